@@ -1,0 +1,48 @@
+# Shared build rules: warnings, and one library per source folder.
+
+function(zx_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                                           -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual
+                                           -Wnull-dereference -Wimplicit-fallthrough)
+endfunction()
+
+# zx_library(NAME DEPS...): every .cpp directly in the calling folder, but main.cpp, becomes library
+# NAME. Sources are globbed so that adding a file needs no CMake edit.
+function(zx_library name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    # A folder that holds only headers so far.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARGN})
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  zx_warnings(${name})
+endfunction()
+
+# zx_test(NAME SOURCE_DIR DEPS...): one GoogleTest executable per test folder, each test known to ctest.
+function(zx_test name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE ZX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                                             ZX_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  zx_warnings(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# zx_program(NAME DEPS...): the folder's main.cpp becomes program NAME in the build tree's bin/.
+function(zx_program name)
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  zx_warnings(${name})
+endfunction()

@@ -1,0 +1,66 @@
+#include "ui/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+struct FormatCase {
+  double value;
+  const char* pattern;
+  const char* expected;
+};
+
+TEST(FormatNumber, PicturePatterns) {
+  const FormatCase cases[] = {
+      {12.34f, "###0.00", "12.34"},
+      {-0.5f, "###0.00", "-0.50"},
+      {0, "###0.00", "0.00"},
+      {-0.004, "###0.00", "0.00"},  // rounds to zero: never "-0.00"
+      {0, "####", ""},              // "#" shows no digit for a whole part of 0
+      {3601, "####", "3601"},
+      {0, "#0", "0"},
+      {7, "##0", "7"},
+      {2.5, "0", "3"},  // half away from zero
+      {-2.5, "0", "-3"},
+      {3.14159, "#########0.000000", "3.141590"},
+      {-1.5, "#########0.00", "-1.50"},
+      {1.25, "####0.####", "1.25"},
+      {2, "####0.####", "2"},
+      {-179.5, "####0.####", "-179.5"},
+      {0.00004, "####0.####", "0"},
+      {99.995, "##0.00", "100.00"},  // the double nearest 99.995 lies above it
+      {12345678.0, "0", "12345678"},
+      {0.125, "0.00", "0.13"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+  }
+}
+
+TEST(PrintedNumber, ClassicSequentialForm) {
+  EXPECT_EQ(ui::PrintedNumber(-180.0f), "-180 ");
+  EXPECT_EQ(ui::PrintedNumber(-12.34f), "-12.34 ");
+  EXPECT_EQ(ui::PrintedNumber(0.0f), " 0 ");
+  EXPECT_EQ(ui::PrintedNumber(0.5f), " .5 ");
+  EXPECT_EQ(ui::PrintedNumber(-0.25f), "-.25 ");
+  EXPECT_EQ(ui::PrintedNumber(-179.5f), "-179.5 ");
+  EXPECT_EQ(ui::PrintedNumber(1234567.0f), " 1234567 ");
+  EXPECT_EQ(ui::PrintedNumber(0.1f), " .1 ");  // 7 significant digits hide the float's tail
+  EXPECT_EQ(ui::PrintedInteger(2), " 2 ");
+  EXPECT_EQ(ui::PrintedInteger(-3), "-3 ");
+}
+
+TEST(Nearest, HalvesGoToEven) {
+  EXPECT_EQ(ui::Nearest(0.5), 0);
+  EXPECT_EQ(ui::Nearest(1.5), 2);
+  EXPECT_EQ(ui::Nearest(2.5), 2);
+  EXPECT_EQ(ui::Nearest(-2.5), -2);
+  EXPECT_EQ(ui::Nearest(2.6), 3);
+  EXPECT_EQ(ui::Nearest(std::nan("")), 0);
+  EXPECT_EQ(ui::Nearest(1e300), INT64_MAX);
+}
+
+}  // namespace

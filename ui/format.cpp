@@ -1,0 +1,131 @@
+#include "ui/format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace ui {
+namespace {
+
+// Exact decimal digits of |value| rounded half away from zero to `decimals` places, as
+// (integer digits, fraction digits). The C library prints the exact binary value, so the rounding
+// is decided on the true digits of the number, not on a second rounding.
+void RoundedDigits(double value, int decimals, std::string& whole, std::string& fraction) {
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 30, std::fabs(value));
+  std::string digits(buffer);
+  const size_t point = digits.find('.');
+  whole = digits.substr(0, point);
+  std::string frac = digits.substr(point + 1);
+  const bool roundUp = frac[static_cast<size_t>(decimals)] >= '5';
+  frac.resize(static_cast<size_t>(decimals));
+  if (roundUp) {
+    std::string all = whole + frac;
+    int i = static_cast<int>(all.size()) - 1;
+    while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
+    if (i < 0) {
+      all.insert(all.begin(), '1');
+    } else {
+      ++all[static_cast<size_t>(i)];
+    }
+    whole = all.substr(0, all.size() - frac.size());
+    frac = all.substr(all.size() - frac.size());
+  }
+  fraction = frac;
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, std::string_view pattern) {
+  const size_t point = pattern.find('.');
+  const std::string_view intPattern = pattern.substr(0, point);
+  const std::string_view fracPattern = point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+
+  int minWhole = 0;
+  for (char c : intPattern) minWhole += c == '0';
+  int decimals = 0;
+  int minDecimals = 0;
+  for (char c : fracPattern) {
+    if (c == '0' || c == '#') ++decimals;
+    if (c == '0') minDecimals = decimals;
+  }
+  // No pattern of ours comes near this; it keeps the digit buffer bounded.
+  if (decimals > 60) decimals = 60;
+  if (minDecimals > decimals) minDecimals = decimals;
+  if (!std::isfinite(value)) value = 0;
+
+  std::string whole;
+  std::string fraction;
+  RoundedDigits(value, decimals, whole, fraction);
+
+  // Leading zeros of the whole part go, but for the digits the pattern always shows.
+  size_t firstDigit = whole.find_first_not_of('0');
+  if (firstDigit == std::string::npos) firstDigit = whole.size();
+  whole.erase(0, firstDigit);
+  while (static_cast<int>(whole.size()) < minWhole) whole.insert(whole.begin(), '0');
+
+  // Trailing zeros of the fraction go where the pattern has "#".
+  while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') fraction.pop_back();
+
+  const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
+                      fraction.find_first_not_of('0') == std::string::npos;
+  std::string out;
+  if (value < 0 && !isZero) out += '-';
+  out += whole;
+  if (!fraction.empty()) {
+    out += '.';
+    out += fraction;
+  } else if (point != std::string_view::npos && minDecimals > 0) {
+    out += '.';
+  }
+  return out;
+}
+
+std::string PrintedNumber(float value) {
+  const std::string sign = value < 0 ? "-" : " ";
+  const double magnitude = std::fabs(static_cast<double>(value));
+  if (magnitude == 0 || !std::isfinite(magnitude)) return " 0 ";
+
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);  // 7 significant digits
+  std::string mantissa(buffer, std::string(buffer).find('e'));
+  const int exponent = std::atoi(std::string(buffer).substr(std::string(buffer).find('e') + 1).c_str());
+  std::string digits;
+  for (char c : mantissa) {
+    if (c != '.') digits += c;
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string body;
+  if (exponent >= 7 || exponent < -4) {
+    body = digits.substr(0, 1);
+    if (digits.size() > 1) body += "." + digits.substr(1);
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    body += exp;
+  } else if (exponent >= 0) {
+    const size_t wholeDigits = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= wholeDigits) {
+      body = digits + std::string(wholeDigits - digits.size(), '0');
+    } else {
+      body = digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
+    }
+  } else {
+    body = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  }
+  return sign + body + " ";
+}
+
+std::string PrintedInteger(long value) {
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -static_cast<long long>(value) : value) + " ";
+}
+
+int64_t Nearest(double x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 9.2e18) return std::numeric_limits<int64_t>::max();
+  if (x <= -9.2e18) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(std::nearbyint(x));  // default rounding mode: halves to even
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+// The classic message-box vocabulary: flag values (buttons + icon + default button) and answer codes.
+
+namespace ui {
+
+// Buttons (low nibble).
+inline constexpr int kMbOk = 0;
+inline constexpr int kMbOkCancel = 1;
+inline constexpr int kMbAbortRetryIgnore = 2;
+inline constexpr int kMbYesNoCancel = 3;
+inline constexpr int kMbYesNo = 4;
+inline constexpr int kMbRetryCancel = 5;
+// Icons.
+inline constexpr int kMbIconStop = 16;
+inline constexpr int kMbIconQuestion = 32;
+inline constexpr int kMbIconExclamation = 48;
+inline constexpr int kMbIconInformation = 64;
+// Default button.
+inline constexpr int kMbDefaultButton1 = 0;
+inline constexpr int kMbDefaultButton2 = 256;
+inline constexpr int kMbDefaultButton3 = 512;
+
+// Answers.
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+inline constexpr int kIdAbort = 3;
+inline constexpr int kIdRetry = 4;
+inline constexpr int kIdIgnore = 5;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+// Mouse pointer shapes.
+inline constexpr int kPointerDefault = 0;
+inline constexpr int kPointerHourglass = 11;
+
+}  // namespace ui
