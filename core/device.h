@@ -1,0 +1,100 @@
+#pragma once
+// The drawing device layer: every chart is drawn in page millimetres (origin at the lower-left page
+// corner, y upwards) through these primitives, which map to the current output target:
+//   0 a window or picture surface (twips, y down)   1 the printer (printer twips, y down)
+//   2 a metafile device context (twips, y down)     3 the record file (mm from the top-left, y down)
+// In measuring mode nothing is drawn and the primitives only grow the extent box.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "ui/surface.h"
+
+namespace ui {
+class MetafileDC;
+}
+
+namespace core {
+
+struct PointBuffer;
+
+// One entry of the font table offered by the font boxes and used for metafile fonts.
+struct FontEntry {
+  std::string name;
+  int charSet = 0;
+  int pitchAndFamily = 0;
+};
+
+class Device {
+ public:
+  // The point buffer is where the polyline and arc drawers find and build their points.
+  explicit Device(PointBuffer& buffer);
+
+  // --- state, set by the callers ---
+  int16_t OutputMode = 0;
+  bool Measuring = false;
+  float xmin = 100000, xmax = -100000, ymin = 100000, ymax = -100000;  // extent box, world units
+  float X0 = 0, Y0 = 0, WW = 1, WH = 1;                                 // world window
+  float DX0 = 0, DY0 = 0, DW = 1, DH = -1;                              // device frame
+  float PageWidth = 0, PageHeight = 0;                                  // printable area, mm
+  int16_t AlignH = 0, AlignV = 0;
+  float FontHeight = 0;
+  std::string FontName;
+  ui::Color PenColor = 0;
+  float ScreenPixelSize = 15;   // twips per pixel, mean of x and y
+  float PrinterPixelSize = 15;
+  ui::Surface* Printer = nullptr;      // mode 1 target, and text measurement in modes 2 and 3
+  ui::MetafileDC* Metafile = nullptr;  // mode 2 target
+  std::ostream* RecordFile = nullptr;  // mode 3 target
+  std::vector<FontEntry> FontTable;
+
+  void ResetExtent();
+
+  // --- operations ---
+  void BeginOutput(ui::Surface* target);
+  void BeginPictureOutput(ui::Surface* target);
+  void SetWorldWindow(float x1, float y1, float x2, float y2);
+  void SetPen(ui::Surface* target, float width, ui::Color color);
+  void SetFont(ui::Surface* target, const std::string& name, float height, ui::Color color);
+  void SetTextAlign(int16_t h, int16_t v);
+  float TextWidthMm(ui::Surface* target, const std::string& text);
+  void DrawLine(ui::Surface* target, float x1, float y1, float x2, float y2);
+  void DrawDot(ui::Surface* target, float x, float y);
+  void DrawCircle(ui::Surface* target, float cx, float cy, float r);
+  void DrawArc(ui::Surface* target, float cx, float cy, float r, float a1, float a2, ui::Color color,
+               int16_t lineType, float width, float unit);
+  void DrawText(ui::Surface* target, float x, float y, const std::string& text);
+  void DrawTextBlock(ui::Surface* target, float x, float y, const std::string& text);
+  // Draws the first n points of the point buffer (slots 1..n) mapped from the data window
+  // (ax0..ax1, ay0..ay1) into the frame (fx0..fx1, fy0..fy1) and clipped to the frame.
+  void DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0, float ax1,
+                    float ay0, float ay1, int n, ui::Color color, int16_t lineType, float width, float unit);
+  void EndRecordFile();
+
+  // The font table: the two Mincho/Gothic entries, then the installed fonts that the table knows.
+  void BuildFontList(const std::vector<std::string>& installedFonts);
+  // 0 when the name is in the font table, 1 otherwise.
+  int IsFontListed(const std::string& name) const;
+
+ private:
+  PointBuffer& buffer_;
+};
+
+struct Point2 {
+  float x = 0;
+  float y = 0;
+};
+
+// Crossing of the edge a-b with the segment c-d.
+bool SegmentCrossing(Point2 a, Point2 b, Point2 c, Point2 d, Point2& crossing);
+
+struct Segment {
+  Point2 a;  // the current point's side
+  Point2 b;  // the previous point's side
+};
+// The visible part of the segment from end a to end b, exactly one of which lies outside the box
+// (x0, y0)-(x1, y1).
+Segment ClipSegmentToFrame(float x0, float y0, float x1, float y1, float xa, float ya, float xb, float yb);
+
+}  // namespace core
