@@ -61,12 +61,12 @@ bool WriteAll(int fd, const std::vector<uint8_t>& bytes) {
 FileError WritePlaceableMetafile(const std::string& path, const std::vector<uint8_t>& placeableHeader,
                                  const std::vector<uint8_t>& metafile) {
   if (path.empty()) return FileError{kErrBadFileName, "empty file name"};
-  std::random_device random;
+  std::random_device entropy;
   int fd = -1;
   std::string tempPath;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(random()));
+    std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
     tempPath = path + suffix;
     // 0666 less the umask, like any file the user saves; O_EXCL so nothing planted is written through.
     fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
