@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annotations/legend_drawing.h"
 #include "cartesian/rect_axes.h"
 #include "cartesian/rect_legend_anchor.h"
 #include "cartesian/rect_series.h"
@@ -32,7 +33,8 @@ void DrawRectChart(const RectChartRefs& refs, ui::Surface* target) {
   if (refs.standardLines.outputOn) DrawRectStandardLines(refs, target);
   if (refs.legend.outputOn) {
     const LegendPlacement p = RectLegendPlacement(refs.axes, refs.legend);
-    (void)p;  // TODO(merge): DrawLegendBox
+    const annotations::LegendRefs legendRefs{refs.legend, refs.traces, refs.buffer, refs.axes.PatternUnit};
+    annotations::DrawLegendBox(refs.device, target, legendRefs, p.anchor, p.x, p.y);
   }
 }
 

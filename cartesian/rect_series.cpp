@@ -6,11 +6,17 @@
 
 namespace cartesian {
 
+void DrawBufferedSeries(const RectChartRefs& refs, ui::Surface* target, int n, const SeriesStyle& style) {
+  if (n <= 0 || !DataWindowUsable(refs.axes)) return;
+  const RectAxisSettings& ax = refs.axes;
+  refs.device.DrawPolyline(target, ax.Albx, ax.Albx + ax.Axlen, ax.Alby, ax.Alby + ax.Aylen, ax.Axleft,
+                           ax.Axright, ax.Aybot, ax.Aytop, n, style.color, style.lineType, style.width,
+                           ax.PatternUnit);
+}
+
 void DrawDataSeries(const RectChartRefs& refs, ui::Surface* target, int64_t count, const SeriesStyle& style,
                     const std::function<core::Point2(int64_t)>& pointAt) {
   if (count <= 0 || !DataWindowUsable(refs.axes)) return;
-  const RectAxisSettings& ax = refs.axes;
-  const float x0 = ax.Albx, x1 = ax.Albx + ax.Axlen, y0 = ax.Alby, y1 = ax.Alby + ax.Aylen;
   constexpr int64_t capacity = core::kPointBufferCapacity;
   int64_t first = 0;
   while (true) {
@@ -21,8 +27,7 @@ void DrawDataSeries(const RectChartRefs& refs, ui::Surface* target, int64_t coun
       refs.buffer.BufferAmplitude[static_cast<size_t>(j + 1)] = p.y;
     }
     refs.buffer.BufferCount = static_cast<int16_t>(n);
-    refs.device.DrawPolyline(target, x0, x1, y0, y1, ax.Axleft, ax.Axright, ax.Aybot, ax.Aytop,
-                             static_cast<int>(n), style.color, style.lineType, style.width, ax.PatternUnit);
+    DrawBufferedSeries(refs, target, static_cast<int>(n), style);
     if (first + n >= count) break;
     first += n - 1;  // the next piece starts at this piece's last point
   }

@@ -21,4 +21,7 @@ struct SeriesStyle {
 void DrawDataSeries(const RectChartRefs& refs, ui::Surface* target, int64_t count, const SeriesStyle& style,
                     const std::function<core::Point2(int64_t)>& pointAt);
 
+// Draws the points already in buffer slots 1..n the same way.
+void DrawBufferedSeries(const RectChartRefs& refs, ui::Surface* target, int n, const SeriesStyle& style);
+
 }  // namespace cartesian
