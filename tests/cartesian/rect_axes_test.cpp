@@ -13,11 +13,11 @@
 namespace cartesian {
 namespace {
 
-using testing::kCodeBlack;
-using testing::kCodeWhite;
-using testing::PlacedText;
-using testing::RectChartFixture;
-using testing::Seg;
+using fixture::kCodeBlack;
+using fixture::kCodeWhite;
+using fixture::PlacedText;
+using fixture::RectChartFixture;
+using fixture::Seg;
 
 constexpr double kTol = 0.006;  // the record file's two decimals
 
@@ -160,7 +160,7 @@ TEST(DrawRectAxes, SixGridTypes) {
       inner.insert(inner.end(), marks->begin(), marks->end());
     }
     if (igrid == 1) EXPECT_EQ(inner.size(), c.inner.size());  // solid: one line per position, no ticks
-    std::map<long, double> across, up;  // drawn length per grid position (0.01 mm keys)
+    std::map<long, double> across, up;                        // drawn length per grid position (0.01 mm keys)
     for (const Seg& s : inner) {
       ASSERT_TRUE(s.Vertical() || s.Horizontal());
       EXPECT_GE(std::min(s.x1, s.x2), 40 - kTol);
@@ -252,9 +252,9 @@ TEST(DrawRectAxes, SingleMajorPositionDrawsTheFrameAndTheEndLabels) {
     RectChartFixture f;
     f.axes.Axleft = c.left, f.axes.Axright = c.right, f.axes.Xsstep = f.axes.Xcsstep = c.step;
     f.axes.Aybot = c.bottom, f.axes.Aytop = c.top, f.axes.Ysstep = f.axes.Ycsstep = c.ystep;
-    f.AddTrace({{-10, -20}, {10, -20}}, testing::kRed);
+    f.AddTrace({{-10, -20}, {10, -20}}, fixture::kRed);
     f.AddStandardLine(1, -10, 10, 0, -20);
-    f.lines.lineColor = testing::kRed;
+    f.lines.lineColor = fixture::kRed;
     const std::string file = f.RecordFile();
     EXPECT_EQ(file.find("nan"), std::string::npos);
     EXPECT_EQ(file.find("inf"), std::string::npos);
@@ -275,7 +275,7 @@ TEST(DrawRectAxes, SingleMajorPositionDrawsTheFrameAndTheEndLabels) {
     }
     // An axis without extent leaves nothing to place data on; otherwise the data is still drawn.
     const bool usable = c.left != c.right && c.bottom != c.top;
-    EXPECT_EQ(f.LinesInColor(testing::kCodeRed).empty(), !usable);
+    EXPECT_EQ(f.LinesInColor(fixture::kCodeRed).empty(), !usable);
   }
 }
 

@@ -16,7 +16,7 @@
 #include "core/trace_store.h"
 #include "ui/recording_surface.h"
 
-namespace cartesian::testing {
+namespace cartesian::fixture {
 
 inline constexpr double kTwipsPerMm = 56.69;
 inline constexpr float kPageWidth = 277;
@@ -182,4 +182,4 @@ struct RectChartFixture {
   }
 };
 
-}  // namespace cartesian::testing
+}  // namespace cartesian::fixture

@@ -8,7 +8,7 @@
 namespace cartesian {
 namespace {
 
-using testing::RectChartFixture;
+using fixture::RectChartFixture;
 
 TEST(FitWorldWindow, LimitingSideGetsTheMarginTheOtherIsCentred) {
   // 100 x 20 mm on a 4000 x 2000 device: the width limits.
@@ -37,7 +37,7 @@ TEST(FitWorldWindow, PointLikeExtentStaysFinite) {
 
 int RedLines(const ui::RecordingSurface& s) {
   int n = 0;
-  for (const ui::RecordedOp& op : s.OpsOf(ui::RecordedOp::Kind::Line)) n += op.color == testing::kRed;
+  for (const ui::RecordedOp& op : s.OpsOf(ui::RecordedOp::Kind::Line)) n += op.color == fixture::kRed;
   return n;
 }
 
@@ -45,7 +45,7 @@ struct WindowChart : RectChartFixture {
   ui::RecordingSurface window{9000, 6000};
   WindowChart() {
     device.Printer = &printer;
-    AddTrace({{-90, -20}, {90, -20}}, testing::kRed);
+    AddTrace({{-90, -20}, {90, -20}}, fixture::kRed);
   }
 };
 

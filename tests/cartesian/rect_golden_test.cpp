@@ -31,8 +31,8 @@ std::string FirstDifference(const std::string& got, const std::string& want) {
 }
 
 TEST(RectChartGolden, SampleChartRecordFile) {
-  testing::RectChartFixture f;
-  testing::BuildSampleChart(f);
+  fixture::RectChartFixture f;
+  fixture::BuildSampleChart(f);
   const std::string got = f.RecordFile();
   EXPECT_FALSE(f.device.RecordTextUnencodable);
 

@@ -10,13 +10,13 @@
 namespace cartesian {
 namespace {
 
-using testing::kBlue;
-using testing::kCodeBlue;
-using testing::kCodeMagenta;
-using testing::kCodeRed;
-using testing::kRed;
-using testing::RectChartFixture;
-using testing::Seg;
+using fixture::kBlue;
+using fixture::kCodeBlue;
+using fixture::kCodeMagenta;
+using fixture::kCodeRed;
+using fixture::kRed;
+using fixture::RectChartFixture;
+using fixture::Seg;
 
 constexpr double kTol = 0.006;
 
@@ -62,7 +62,7 @@ TEST(DrawRectTraces, WhiteTraceIsNotDrawnAndLaterTracesComeLater) {
   const std::vector<Seg> segs = f.Lines();
   std::vector<int> colors;
   for (const Seg& s : segs) {
-    if (s.color != testing::kCodeBlack) colors.push_back(s.color);
+    if (s.color != fixture::kCodeBlack) colors.push_back(s.color);
   }
   EXPECT_EQ(colors, (std::vector<int>{kCodeRed, kCodeBlue}));
 }
@@ -98,7 +98,7 @@ TEST(DrawRectChart, LegendBlockAtEachOfTheSixteenPositions) {
     f.AddTrace({{-90, -20}, {90, -20}}, kBlue);
     f.legend.outputOn = true;
     f.legend.frameOn = 1;
-    f.legend.frameColor = testing::kMagenta;
+    f.legend.frameColor = fixture::kMagenta;
     f.legend.entryCount = 1;
     f.legend.entryText[1] = "Trace";
     f.legend.entryShown[1] = true;
@@ -133,7 +133,7 @@ TEST(DrawRectChart, LegendAndStandardLinesOnlyWhenTheirOutputIsOn) {
   f.lines.lineColor = kRed;
   f.lines.outputOn = false;
   f.legend.frameOn = 1;
-  f.legend.frameColor = testing::kMagenta;
+  f.legend.frameColor = fixture::kMagenta;
   EXPECT_TRUE(f.LinesInColor(kCodeRed).empty());
   EXPECT_TRUE(f.LinesInColor(kCodeMagenta).empty());
   f.lines.outputOn = true;

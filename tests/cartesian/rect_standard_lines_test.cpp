@@ -9,10 +9,10 @@
 namespace cartesian {
 namespace {
 
-using testing::kCodeRed;
-using testing::kRed;
-using testing::RectChartFixture;
-using testing::Seg;
+using fixture::kCodeRed;
+using fixture::kRed;
+using fixture::RectChartFixture;
+using fixture::Seg;
 
 constexpr double kTol = 0.006;
 

@@ -10,7 +10,7 @@
 #include "cartesian/rect_layout.h"
 #include "rect_chart_fixture.h"
 
-namespace cartesian::testing {
+namespace cartesian::fixture {
 
 // 0 at multiples of period, 1 half-way between.
 inline float Triangle(float a, float period) {
@@ -66,4 +66,4 @@ inline void BuildSampleChart(RectChartFixture& f) {
   for (int k = 1; k <= 3; ++k) f.legend.entryShown[static_cast<size_t>(k)] = true;
 }
 
-}  // namespace cartesian::testing
+}  // namespace cartesian::fixture
