@@ -279,6 +279,31 @@ TEST(DrawRectAxes, SingleMajorPositionDrawsTheFrameAndTheEndLabels) {
   }
 }
 
+// On a window the dotted grid is a row of dots, the other grids and the frame are lines.
+TEST(DrawRectAxes, DottedGridOnAWindowIsDots) {
+  for (int16_t igrid : {1, 2}) {
+    SCOPED_TRACE(igrid);
+    RectChartFixture f;
+    f.axes.Igrid = igrid;
+    ui::RecordingSurface window(9000, 6000);
+    f.device.OutputMode = 0;
+    f.device.BeginOutput(&window);
+    f.device.SetWorldWindow(0, 0, f.device.PageWidth, f.device.PageHeight);
+    window.ClearOps();
+    DrawRectAxes(f.Refs(), &window);
+    const auto dots = window.OpsOf(ui::RecordedOp::Kind::Point);
+    const auto lines = window.OpsOf(ui::RecordedOp::Kind::Line);
+    if (igrid == 1) {
+      EXPECT_TRUE(dots.empty());
+      EXPECT_EQ(lines.size(), 4u + 7u + 3u);
+    } else {
+      EXPECT_EQ(lines.size(), 4u);  // the frame sides
+      // A dot every 1.35 mm along 7 grid lines of 90 mm and 3 of 180 mm, ends included.
+      EXPECT_NEAR(static_cast<double>(dots.size()), 7 * (90 / 1.35 + 1) + 3 * (180 / 1.35 + 1), 12);
+    }
+  }
+}
+
 TEST(GridTypeName, SixNamesAndTheirValues) {
   for (int16_t i = 0; i <= 5; ++i) EXPECT_EQ(GridTypeValue(GridTypeName(i)), i);
   EXPECT_EQ(GridTypeName(0), "片側目盛り");
