@@ -74,11 +74,11 @@ std::string AngleLabelText(float angle, int decimals, int16_t range) {
   }
   if (a < -179.9f) a += 360;
   if (a > 180) a -= 360;
-  std::string text = FormatScaleNumber(a, decimals);
+  // At the seam the sign is the "±" itself: a label never reads "±-180".
   if (std::fabs(a) > 179.9f) {
-    text = "±" + text;
+    return "±" + FormatScaleNumber(std::fabs(a), decimals);
   }
-  return text;
+  return FormatScaleNumber(a, decimals);
 }
 
 }  // namespace polar

@@ -13,7 +13,4 @@ namespace polar {
 void LayoutNewPolarChart(float pageWidth, float pageHeight, PolarAxisSettings& axes,
                          annotations::ChartTitles& titles, annotations::LegendSettings& legend);
 
-// Number of characters (not bytes) of a UTF-8 text.
-int CharacterCount(const std::string& text);
-
 }  // namespace polar

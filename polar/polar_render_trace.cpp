@@ -202,7 +202,7 @@ void DrawSolid(core::Device& device, ui::Surface* target, const core::PointBuffe
     const bool curOut = OutsideHalfDisc(frame.cx, frame.cy, frame.radius, cur.x, cur.y);
     if (!prevOut && !curOut) {
       device.DrawLine(target, prev.x, prev.y, cur.x, cur.y);
-    } else if (prevOut != curOut) {
+    } else if (prevOut != curOut && std::isfinite(prev.x + prev.y) && std::isfinite(cur.x + cur.y)) {
       const VisiblePiece v =
           ClipToHalfDisc(frame.cx, frame.cy, frame.radius, cur.x, cur.y, prev.x, prev.y, curOut);
       if (std::isfinite(v.from.x) && std::isfinite(v.from.y) && std::isfinite(v.to.x) &&

@@ -15,12 +15,14 @@
 #include "polar/polar_axis_settings.h"
 #include "polar/polar_render_refs.h"
 #include "ui/recording_surface.h"
+#include "ui/text_codec.h"
 
 namespace polar::testing {
 
 inline constexpr double kTwipsPerMm = 56.69;
 
-// One record of the record file: its letter, its numbers and, for "T", the quoted text.
+// One record of the record file: its letter, its numbers and, for "T", the quoted text (the file holds
+// it in CP932; here it is UTF-8).
 struct Record {
   char kind = 0;
   std::vector<double> v;
@@ -40,7 +42,7 @@ inline std::vector<Record> ParseRecords(const std::string& file) {
     const size_t quote = rest.find('"');
     if (quote != std::string::npos) {
       const size_t close = rest.rfind('"');
-      r.text = rest.substr(quote + 1, close > quote ? close - quote - 1 : std::string::npos);
+      r.text = ui::Cp932ToUtf8(rest.substr(quote + 1, close > quote ? close - quote - 1 : std::string::npos));
       rest = rest.substr(0, quote);
     }
     std::istringstream nums(rest);
@@ -97,8 +99,8 @@ struct ChartState {
   }
 
   // Appends a trace of (angle, amplitude) points behind the slots in use.
-  void AddTrace(const std::vector<std::pair<float, float>>& points, ui::Color color = ui::kBlack, int16_t type = 1,
-                float width = 0.3f) {
+  void AddTrace(const std::vector<std::pair<float, float>>& points, ui::Color color = ui::kBlack,
+                int16_t type = 1, float width = 0.3f) {
     core::TraceRecord t;
     t.Lcolor = color;
     t.Ltype = type;
@@ -114,11 +116,14 @@ struct ChartState {
     store.TraceCount = static_cast<int16_t>(store.Traces.size());
   }
 
-  PolarChartRefs Refs(core::PointBuffer& buffer) const { return {axes, titles, legend, lines, store, buffer}; }
+  PolarChartRefs Refs(core::PointBuffer& buffer) const {
+    return {axes, titles, legend, lines, store, buffer};
+  }
 };
 
 // A device writing the record file of a page of the given size, world window = the page, so that a
-// record's x is the page x and its y is the page height minus the page y.
+// record's x is the page x and its y is the page height minus the page y. The page record that
+// BeginOutput writes is dropped: the file holds only what is drawn afterwards.
 struct RecordTarget {
   explicit RecordTarget(float pageWidth = 280, float pageHeight = 200)
       : printer(pageWidth * kTwipsPerMm, pageHeight * kTwipsPerMm) {
@@ -127,6 +132,7 @@ struct RecordTarget {
     device.OutputMode = 3;
     device.BeginOutput(&printer);
     device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+    out.str("");
   }
   std::vector<Record> Records() const { return ParseRecords(out.str()); }
   void Clear() { out.str(""); }
@@ -156,8 +162,12 @@ struct ScreenTarget {
 };
 
 // Page position of a record-file point.
-inline double PageY(const Record& r, size_t i, double pageHeight = 200) { return pageHeight - r.v[i]; }
+inline double PageY(const Record& r, size_t i, double pageHeight = 200) {
+  return pageHeight - r.v[i];
+}
 
-inline double Distance(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+inline double Distance(double x1, double y1, double x2, double y2) {
+  return std::hypot(x2 - x1, y2 - y1);
+}
 
 }  // namespace polar::testing

@@ -114,14 +114,10 @@ TEST(AngleLabelText, ThreeLabelsForBothRanges) {
     const char* labels[3];  // top, right end, left end
   };
   const Case cases[] = {
-      {90, 1, 2, {"90", "±180", "0"}},
-      {0, -1, 1, {"0", "270", "90"}},
-      {0, 1, 1, {"0", "90", "270"}},
-      {0, 1, 2, {"0", "90", "-90"}},
-      {180, 1, 1, {"180", "270", "90"}},
-      {180, 1, 2, {"±180", "-90", "90"}},
-      {-90, 1, 1, {"270", "0", "180"}},
-      {-90, -1, 2, {"-90", "±180", "0"}},
+      {90, 1, 2, {"90", "±180", "0"}},     {0, -1, 1, {"0", "270", "90"}},
+      {0, 1, 1, {"0", "90", "270"}},       {0, 1, 2, {"0", "90", "-90"}},
+      {180, 1, 1, {"180", "270", "90"}},   {180, 1, 2, {"±180", "-90", "90"}},
+      {-90, 1, 1, {"270", "0", "180"}},    {-90, -1, 2, {"-90", "±180", "0"}},
       {359.95f, 1, 1, {"0", "90", "270"}},  // 359.95 prints as 0 with no decimals
   };
   for (const Case& c : cases) {
@@ -130,7 +126,8 @@ TEST(AngleLabelText, ThreeLabelsForBothRanges) {
       EXPECT_EQ(AngleLabelText(at[i], 0, c.range), c.labels[i]) << c.top << " " << c.rot << " " << c.range;
     }
   }
-  EXPECT_EQ(AngleLabelText(-180, 1, 2), "±-180.0") << "the seam keeps its own sign after the prefix";
+  EXPECT_EQ(AngleLabelText(-180, 1, 2), "±180.0");
+  EXPECT_EQ(AngleLabelText(-179.95f, 0, 2), "±180");
   EXPECT_EQ(AngleLabelText(45, 9, 1), "");
 }
 
@@ -187,7 +184,12 @@ TEST(DrawPolarAxes, SolidGridDrawsCirclesAndSpokes) {
     const double c = std::cos(deg * M_PI / 180), s = std::sin(deg * M_PI / 180);
     EXPECT_TRUE(HasLine(lines, 100 + 80 * c, 50 + 80 * s, 100, 50)) << deg;
   }
-  EXPECT_FALSE(HasLine(lines, 100, 130, 100, 50)) << "no separate vertical axis with a grid";
+  int vertical = 0;
+  for (const Seg& s : lines) {
+    if (std::fabs(s.x1 - 100) < 0.01 && std::fabs(s.x2 - 100) < 0.01 && std::fabs(s.y2 - 50) < 0.01)
+      ++vertical;
+  }
+  EXPECT_EQ(vertical, 1) << "the vertical spoke, and no separate vertical axis";
 }
 
 TEST(DrawPolarAxes, DashedGridCirclesAreDashedButTheRimIsSolid) {

@@ -17,15 +17,27 @@ namespace {
 
 using testing::Only;
 
+// Written the way the record-file export writes a chart: the page, the chart on it, the end record.
 std::string RenderSample() {
   const testing::ChartState chart = testing::SampleChart();
-  testing::RecordTarget t(testing::kSamplePageWidth, testing::kSamplePageHeight);
-  DrawPolarChart(t.device, nullptr, chart.Refs(t.buffer));
-  t.device.EndRecordFile();
-  return t.out.str();
+  core::PointBuffer buffer;
+  core::Device device(buffer);
+  ui::RecordingSurface printer(testing::kSamplePageWidth * testing::kTwipsPerMm,
+                               testing::kSamplePageHeight * testing::kTwipsPerMm);
+  std::ostringstream out;
+  device.Printer = &printer;
+  device.RecordFile = &out;
+  device.OutputMode = 3;
+  device.BeginOutput(&printer);
+  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  DrawPolarChart(device, nullptr, chart.Refs(buffer));
+  device.EndRecordFile();
+  return out.str();
 }
 
-const char* GoldenPath() { return ZX_SOURCE_DIR "/tests/polar/golden/sample_chart.h31"; }
+const char* GoldenPath() {
+  return ZX_SOURCE_DIR "/tests/polar/golden/sample_chart.h31";
+}
 
 TEST(PolarGolden, SampleChartRecordFile) {
   const std::string actual = RenderSample();

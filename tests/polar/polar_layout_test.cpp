@@ -81,7 +81,7 @@ TEST(LayoutNewPolarChart, ScalesWithoutDivisionsOrLabelsStillGiveSizes) {
     l.axes.Rcen = -40;
     l.axes.Rsstep = step;
     LayoutNewPolarChart(280, 200, l.axes, l.titles, l.legend);
-    EXPECT_NEAR(l.axes.ScaleFont.size, (80 / 2.5 / 3) * 2, 1e-4) << step;  // one division, "0"/"-40"
+    EXPECT_NEAR(l.axes.ScaleFont.size, (80 / 2.5 / 1) * 2, 1e-4) << step;  // one division, labelled "0"
   }
   Laid l;
   l.axes.Wrlen = 80;
@@ -91,13 +91,6 @@ TEST(LayoutNewPolarChart, ScalesWithoutDivisionsOrLabelsStillGiveSizes) {
   l.axes.Ndpr = 8;  // no label text at all
   LayoutNewPolarChart(280, 200, l.axes, l.titles, l.legend);
   EXPECT_NEAR(l.axes.ScaleFont.size, (20 / 2.5 / 1) * 2, 1e-4);
-}
-
-TEST(CharacterCount, CountsCharactersNotBytes) {
-  EXPECT_EQ(CharacterCount(""), 0);
-  EXPECT_EQ(CharacterCount("dB"), 2);
-  EXPECT_EQ(CharacterCount("±180"), 4);
-  EXPECT_EQ(CharacterCount("ｱﾝﾃﾅ測定"), 6);
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ TEST(CircleCrossing, TakesTheCrossingBetweenTheEnds) {
     float sx, sy;
   };
   const Case cases[] = {
-      {100, 100, 100, 200, 100, 130},    // vertical, going up
-      {100, 60, 100, -100, 100, -30},    // vertical, going down
-      {150, 60, 250, 60, 179.373f, 60},  // horizontal: x = 100 + sqrt(80^2 - 10^2)
-      {40, 60, -50, 60, 20.627f, 60},    //
+      {100, 100, 100, 200, 100, 130},           // vertical, going up
+      {100, 60, 100, -100, 100, -30},           // vertical, going down
+      {150, 60, 250, 60, 179.373f, 60},         // horizontal: x = 100 + sqrt(80^2 - 10^2)
+      {40, 60, -50, 60, 20.627f, 60},           //
       {100, 50, 200, 150, 156.569f, 106.569f},  // diagonal through the centre
   };
   for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST(CircleCrossing, TakesTheCrossingBetweenTheEnds) {
 TEST(ClipToHalfDisc, CutsAtTheRimAndAtTheBaseline) {
   struct Case {
     const char* what;
-    float xp, yp, x, y;  // previous, current
+    float xp, yp, x, y;    // previous, current
     float fx, fy, tx, ty;  // visible piece
   };
   const Case cases[] = {

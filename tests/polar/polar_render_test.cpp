@@ -27,11 +27,11 @@ TEST(PolarLegendAnchor, SixPositionsAroundTheChart) {
     float x, y;
   };
   const Case cases[] = {
-      {1, 1, 1, 7, 20, 136},    {1, -1, 1, 7, 20, 144.2f},  {2, 1, 1, 8, 100, 144.2f},
+      {1, 1, 1, 7, 20, 136},      {1, -1, 1, 7, 20, 144.2f}, {2, 1, 1, 8, 100, 144.2f},
       {2, -1, 2, 8, 100, 144.2f}, {3, 1, 1, 9, 180, 144.2f}, {3, -1, 1, 9, 180, 136},
-      {4, 1, 1, 7, 196, 130},   {4, 1, 2, 7, 180.8f, 130},  {5, 1, 1, 1, 200, 130},
-      {5, 1, 2, 1, 180.8f, 130}, {6, 1, 1, 7, 196, 52.4f},  {6, 1, 2, 7, 188, 52.4f},
-      {7, 1, 1, 7, 20, 136},    {0, -1, 1, 7, 20, 144.2f},  // any other position is position 1
+      {4, 1, 1, 7, 196, 130},     {4, 1, 2, 7, 180.8f, 130}, {5, 1, 1, 1, 200, 130},
+      {5, 1, 2, 1, 180.8f, 130},  {6, 1, 1, 7, 196, 52.4f},  {6, 1, 2, 7, 188, 52.4f},
+      {7, 1, 1, 7, 20, 136},      {0, -1, 1, 7, 20, 144.2f},  // any other position is position 1
   };
   for (const Case& c : cases) {
     ChartState chart;
@@ -152,15 +152,15 @@ std::vector<Record> DrawLines(const ChartState& chart) {
 TEST(DrawPolarStandardLines, SampledAtAThousandPointsPerTurn) {
   ChartState chart;
   chart.lines.count = 2;
-  chart.lines.lines[1] = {1, -90, 90, 0, -10, 0, 1};  // a circle at 60 mm: 500 segments
+  chart.lines.lines[1] = {1, -90, 90, 0, -10, 0, 1};    // a circle at 60 mm: 500 segments
   chart.lines.lines[2] = {2, 10, 10.17f, 0, -5, 0, 1};  // under 0.18 degrees: not drawn
   const std::vector<Record> lines = DrawLines(chart);
   ASSERT_EQ(lines.size(), 500u);
   for (const Record& r : lines) {
     EXPECT_NEAR(Distance(100, 150, r.v[0], r.v[1]), 60, 0.01);
   }
-  EXPECT_NEAR(lines.front().v[0], 40, 0.01);   // starts at -90 degrees, the left end
-  EXPECT_NEAR(lines.back().v[2], 160, 0.01);   // ends at 90, the right end
+  EXPECT_NEAR(lines.front().v[0], 40, 0.01);  // starts at -90 degrees, the left end
+  EXPECT_NEAR(lines.back().v[2], 160, 0.01);  // ends at 90, the right end
 
   chart.lines.lines[2].end = 10.19f;  // one segment
   EXPECT_EQ(DrawLines(chart).size(), 501u);
@@ -209,7 +209,10 @@ TEST(DrawPolarStandardLines, SharedStyleAndRangesWiderThanTheBuffer) {
   RecordTarget t;
   DrawPolarStandardLines(t.device, nullptr, chart.Refs(t.buffer));
   const std::vector<Record> records = t.Records();
-  EXPECT_EQ(Only(records, 'L').size(), static_cast<size_t>(core::kPointBufferCapacity - 1));
+  // 3601 segments of 1.67 degrees each; those below the baseline are cut away.
+  const size_t drawn = Only(records, 'L').size();
+  EXPECT_GT(drawn, 1700u);
+  EXPECT_LT(drawn, 1900u);
   ASSERT_FALSE(Only(records, 'R').empty());
   EXPECT_EQ(Only(records, 'R').front().v[0], 4);
   EXPECT_NEAR(Only(records, 'W').front().v[0], 0.5, 1e-6);

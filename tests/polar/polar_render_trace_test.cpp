@@ -62,7 +62,9 @@ std::vector<Seg> Draw(const std::vector<std::pair<float, float>>& points, int16_
   return Lines(t);
 }
 
-double R(double x, double y) { return Distance(100, 50, x, y); }
+double R(double x, double y) {
+  return Distance(100, 50, x, y);
+}
 
 TEST(DrawPolarTrace, SolidTraceIsCutExactlyAtTheRimOnBothCrossings) {
   // Out through the rim at the top and back in again.

@@ -86,7 +86,7 @@ inline ChartState SampleChart() {
   }
   legend.outputOn = true;
   legend.frameOn = 1;
-  legend.LegendPosition = 4;
+  legend.LegendPosition = 3;
   return chart;
 }
 
