@@ -168,19 +168,14 @@ void ReadAxes(LeReader& r, cartesian::RectAxisSettings& a) {
   const size_t intervals = r.Position();
   std::array<float*, 4> steps = {&a.Xsstep, &a.Ysstep, &a.Xcsstep, &a.Ycsstep};
   for (float* v : steps) *v = r.F32();
-  if (r.Ok() && !OldRuleKeepsFloatIntervals(a.Xsstep, a.Ysstep, a.Xcsstep, a.Ycsstep)) {
-    // The oldest layout held the intervals as four 16-bit integers. A current document whose minor
-    // interval does not divide the major one fails the old rule too, so decide by the layout:
-    // the 16-bit reading is taken unless only the float reading finds the version word in place.
-    LeReader asIntegers = r;
-    asIntegers.Seek(intervals);
-    std::array<int16_t, 4> integers{};
-    for (int16_t& v : integers) v = asIntegers.I16();
-    const bool floatsFit = VersionWordFollows(r);
-    if (!(floatsFit && !VersionWordFollows(asIntegers))) {
-      for (size_t k = 0; k < 4; ++k) *steps[k] = integers[k];
-      r = asIntegers;
-    }
+  if (r.Ok() && !OldRuleKeepsFloatIntervals(a.Xsstep, a.Ysstep, a.Xcsstep, a.Ycsstep) &&
+      !VersionWordFollows(r)) {
+    // The oldest layout held the intervals as four 16-bit integers, and the old rule took every
+    // document that failed it for one. A current document whose minor interval does not divide
+    // the major one fails the rule too; but read as floats, its version word stands where the
+    // layout puts it, which keeps it out of here. Only documents without that word are re-read.
+    r.Seek(intervals);
+    for (float* v : steps) *v = static_cast<float>(r.I16());
   }
   a.Alwid = r.F32();
   a.Ialcol = r.U32();

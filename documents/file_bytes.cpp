@@ -110,7 +110,7 @@ ui::FileError ReplaceFileContents(const std::string& path, std::span<const uint8
   const fs::path target = ResolveTarget(fs::path(path));
   const fs::path folder = target.parent_path();
   const std::string base = target.filename().string();
-  if (base.empty()) return ErrorFor(EISDIR, path);
+  if (base.empty()) return ErrorFor(EINVAL, path);  // no file name at all
 
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;

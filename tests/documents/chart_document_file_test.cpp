@@ -134,6 +134,10 @@ TEST(ChartDocumentFile, SaveIntoAMissingFolderIsPathNotFound) {
   EXPECT_EQ(r.fileError, 76);
   EXPECT_EQ(r.Code(), 1);
   EXPECT_TRUE(dir.Entries().empty());
+  // A name that is only a folder, or nothing at all, is a bad file name.
+  EXPECT_EQ(SaveChartDocument(dir.Path().string() + "/", SamplePolarChart()).fileError, 64);
+  EXPECT_EQ(SaveChartDocument("", SamplePolarChart()).fileError, 64);
+  EXPECT_TRUE(dir.Entries().empty());
 }
 
 TEST(ChartDocumentFile, ReplacingKeepsPermissionsAndLinks) {
