@@ -40,8 +40,7 @@ void RoundedDigits(double value, int decimals, std::string& whole, std::string& 
 std::string FormatNumber(double value, std::string_view pattern) {
   const size_t point = pattern.find('.');
   const std::string_view intPattern = pattern.substr(0, point);
-  const std::string_view fracPattern =
-      point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+  const std::string_view fracPattern = point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
 
   int minWhole = 0;
   for (char c : intPattern) minWhole += c == '0';
