@@ -32,6 +32,15 @@ inline TraceStore MakeStore(std::initializer_list<int> counts) {
   return store;
 }
 
+// A trace of no points at position k, as a chart document may hold one (the import adds none).
+inline void InsertEmptyTrace(TraceStore& store, int k) {
+  TraceRecord empty;
+  empty.FileName = "empty.txt";
+  empty.FirstPoint = k <= store.TraceCount ? store.Trace(k).FirstPoint : store.TotalPoints;
+  store.Traces.insert(store.Traces.begin() + (k - 1), empty);
+  ++store.TraceCount;
+}
+
 inline std::vector<float> Angles(const TraceStore& store, int k) {
   const TraceRecord& t = store.Trace(k);
   return {store.PointAngle.begin() + t.FirstPoint, store.PointAngle.begin() + t.FirstPoint + t.Ndat};

@@ -17,8 +17,10 @@ TraceStore UnevenStore() {
   TraceStore store = MakeStore({7});
   ClearTraces(store);  // seven old slots stay in front
   int tag = 2;
-  for (const int n : {3, 0, 5, 1, 4}) Import(store, n, tag++);
+  for (const int n : {3, 5, 1, 4}) Import(store, n, tag++);
+  testing::InsertEmptyTrace(store, 2);
   for (int k = 1; k <= store.TraceCount; ++k) store.Trace(k).DeltaR = static_cast<float>(k) / 4;
+  EXPECT_TRUE(StoreIsConsistent(store));
   return store;
 }
 
