@@ -1,0 +1,34 @@
+#pragma once
+// The text Bincvt makes of a PDT file: six header lines copied byte for byte, the scan values,
+// the direction, the count, a column heading and one line per record, every line ending CR LF.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/pdt_reader.h"
+
+namespace converter {
+
+// A stored value in hundredths divided by 100 in single precision and formatted "###0.00" by
+// ui::FormatNumber. There are only 65536 stored values, so each result is kept once it has been
+// made: a batch of files formats every value once instead of once per line.
+class HundredthsFormatter {
+ public:
+  HundredthsFormatter();
+  std::string_view Format(int16_t stored);
+
+ private:
+  struct Entry {
+    uint8_t size = 0;  // 0: not made yet ("###0.00" always gives at least "0.00")
+    std::array<char, 15> text{};
+  };
+  std::vector<Entry> table_;
+};
+
+// Appends the lines for every field the reader read whole, in file order, exactly as they would
+// have been written one by one while the fields arrived. Returns the number of lines appended.
+size_t AppendTextLines(const core::PdtReadResult& read, HundredthsFormatter& format, std::string& out);
+
+}  // namespace converter
