@@ -1,6 +1,7 @@
 #include "converter/pdt_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "ui/format.h"
 
@@ -14,14 +15,25 @@ constexpr size_t kStoredValues = 65536;
 
 HundredthsFormatter::HundredthsFormatter() : table_(kStoredValues) {}
 
-std::string_view HundredthsFormatter::Format(int16_t stored) {
+const HundredthsFormatter::Entry& HundredthsFormatter::Lookup(int16_t stored) {
   Entry& e = table_[static_cast<uint16_t>(stored)];
   if (e.size == 0) {
     const std::string text = ui::FormatNumber(core::HundredthsToValue(stored), "###0.00");
     e.size = static_cast<uint8_t>(std::min(text.size(), e.text.size()));
     std::copy_n(text.begin(), e.size, e.text.begin());
   }
+  return e;
+}
+
+std::string_view HundredthsFormatter::Format(int16_t stored) {
+  const Entry& e = Lookup(stored);
   return {e.text.data(), e.size};
+}
+
+char* HundredthsFormatter::Put(char* p, int16_t stored) {
+  const Entry& e = Lookup(stored);
+  std::memcpy(p, e.text.data(), kMaxWrite);
+  return p + e.size;
 }
 
 size_t AppendTextLines(const core::PdtReadResult& read, HundredthsFormatter& format, std::string& out) {
@@ -44,13 +56,19 @@ size_t AppendTextLines(const core::PdtReadResult& read, HundredthsFormatter& for
   if (!read.Has(PdtField::Reserved)) return lines;
   line("Ang(deg),Amp(dB)");
 
-  out.reserve(out.size() + read.Points.size() * 16);
+  // A data line is two values, a comma and CR LF; the room is made once and cut back after.
+  constexpr size_t kMaxLine = 2 * HundredthsFormatter::kMaxWrite + 3;
+  const size_t start = out.size();
+  out.resize(start + read.Points.size() * kMaxLine);
+  char* end = out.data() + start;
   for (const core::PdtPoint& p : read.Points) {
-    out += format.Format(p.StoredAngle);
-    out += ',';
-    out += format.Format(p.StoredAmplitude);
-    out += kLineEnd;
+    end = format.Put(end, p.StoredAngle);
+    *end++ = ',';
+    end = format.Put(end, p.StoredAmplitude);
+    *end++ = '\r';
+    *end++ = '\n';
   }
+  out.resize(static_cast<size_t>(end - out.data()));
   return lines + read.Points.size();
 }
 

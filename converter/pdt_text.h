@@ -18,12 +18,17 @@ class HundredthsFormatter {
  public:
   HundredthsFormatter();
   std::string_view Format(int16_t stored);
+  // Writes the text at p and returns the end of it. Room for kMaxWrite bytes must be there: the
+  // copy is always that long, which keeps it one fixed-size move.
+  char* Put(char* p, int16_t stored);
+  static constexpr size_t kMaxWrite = 8;
 
  private:
   struct Entry {
-    uint8_t size = 0;  // 0: not made yet ("###0.00" always gives at least "0.00")
-    std::array<char, 15> text{};
+    std::array<char, kMaxWrite> text{};  // "-327.68" is the longest
+    uint8_t size = 0;                    // 0: not made yet ("###0.00" always gives at least "0.00")
   };
+  const Entry& Lookup(int16_t stored);
   std::vector<Entry> table_;
 };
 
