@@ -1,5 +1,9 @@
 #include "core/text_line_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -16,9 +20,24 @@ size_t MemoryByteSource::Read(char* data, size_t size) {
 }
 
 FileByteSource::FileByteSource(const std::string& path) {
-  errno = 0;
-  file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!file_) error_ = ui::FileErrorForPath(errno, path);
+  // Not blocking on open: a pipe named like a data file must not hang the program.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error_ = ui::FileErrorForPath(errno, path);
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // Only plain files end: a device could deliver bytes for ever.
+    error_ = S_ISDIR(st.st_mode) ? ui::kErrPathFileAccess : ui::kErrBadFileMode;
+    ::close(fd);
+    return;
+  }
+  file_.reset(::fdopen(fd, "rb"));
+  if (!file_) {
+    error_ = ui::FileErrorFromErrno(errno);
+    ::close(fd);
+  }
 }
 
 size_t FileByteSource::Read(char* data, size_t size) {

@@ -35,7 +35,8 @@ class MemoryByteSource : public ByteSource {
 
 class FileByteSource : public ByteSource {
  public:
-  // Opens path for reading; errorNumber() tells why when it could not be opened.
+  // Opens a plain file for reading; ErrorNumber() tells why when it could not be opened (a
+  // folder, a device or a pipe is refused).
   explicit FileByteSource(const std::string& path);
   bool IsOpen() const { return file_ != nullptr; }
   int ErrorNumber() const { return error_; }
