@@ -176,6 +176,39 @@ TEST(ReadTextData, BadInputEndsCleanly) {
   EXPECT_EQ(ReadBytes(std::string("1 2\n\0\n3 4\n", 10)).points, (Points{{1, 2}}));
 }
 
+// 100 MB of digits without a line end, then two data lines, made as they are read.
+class HugeLineSource : public ByteSource {
+ public:
+  size_t Read(char* data, size_t size) override {
+    size_t n = 0;
+    for (; n < size && left_ > 0; ++n, --left_) data[n] = '1';
+    for (; n < size && tail_ < kTail.size(); ++n) data[n] = kTail[tail_++];
+    return n;
+  }
+  bool Failed() const override { return false; }
+
+ private:
+  static constexpr std::string_view kTail = " 2\n3 4\n5 6\n";
+  size_t left_ = 100u << 20;
+  size_t tail_ = 0;
+};
+
+TEST(ReadTextData, AHundredMegabyteLineIsReadPastNotKept) {
+  HugeLineSource source;
+  TextLineReader file(source);
+  TextLine line;
+  ASSERT_TRUE(file.ReadLine(line));
+  EXPECT_TRUE(line.truncated);
+  EXPECT_EQ(line.bytes.size(), TextLineReader::kMaxLineBytes);
+  EXPECT_LE(line.bytes.capacity(), 2 * TextLineReader::kMaxLineBytes);
+  file.UnreadLine();
+  PointBuffer buffer;
+  FakePlatform platform;
+  ASSERT_EQ(ReadTextData(file, {}, buffer, platform), TextReadResult::kRead);
+  EXPECT_EQ(buffer.BufferCount, 2);
+  EXPECT_EQ(buffer.BufferAngle[1], 3);
+}
+
 TEST(ReadTextDataFile, FilesOnDisk) {
   TempDir dir;
   PointBuffer buffer;
