@@ -10,13 +10,6 @@ namespace {
 
 constexpr ui::Color kLightGrey = 0xC0C0C0;
 
-// The folder a drive list's drive stands for: the process's current folder when it lies on that
-// drive, else the drive's root.
-std::string DriveFolder(const ui::Platform& platform, const std::string& drive) {
-  const std::string current = platform.CurrentFolder();
-  return current.starts_with(drive) ? current : drive;
-}
-
 }  // namespace
 
 frmBincvt::frmBincvt(ui::Platform& platform) : Form(platform, "frmBincvt") {
@@ -75,21 +68,20 @@ void frmBincvt::ConnectEvents() {
 }
 
 void frmBincvt::DriveChanged(const Side& side) {
-  if (restoringDrive_) return;
   for (;;) {
     try {
-      side.folder.SetPath(DriveFolder(GetPlatform(), side.drive.Drive()));
+      // A bare drive means that drive's current folder.
+      side.folder.SetPath(side.drive.Drive());
       return;
     } catch (const ui::ControlError&) {
       TwoBeeps();
       if (ShowMessage(kDriveNotReady) == ui::kIdOk) continue;
-      // Back to the drive of the folder still shown; the folder list keeps its folder.
-      restoringDrive_ = true;
+      // Back to the drive of the folder still shown; the folder list stays where it is, since
+      // that drive's current folder is the one it shows.
       try {
         side.drive.SetDrive(side.folder.Path());
       } catch (const ui::ControlError&) {
       }
-      restoringDrive_ = false;
       return;
     }
   }

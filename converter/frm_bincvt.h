@@ -55,7 +55,6 @@ class frmBincvt : public ui::Form {
   Side OutputSide() { return {drvOut, dirOut, filOut, txtFilout}; }
 
   std::string outputBaseName_;
-  bool restoringDrive_ = false;
   HundredthsFormatter format_;
 };
 
