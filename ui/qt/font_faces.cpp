@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "ui/face_substitutes.h"
 
@@ -19,9 +20,8 @@ QString ToQString(std::string_view s) {
 
 void RegisterFontSubstitutions() {
   for (const FaceSubstitute& s : kFaceSubstitutes) {
-    const QString face = ToQString(s.windowsFace);
-    const QString standIn = ToQString(s.installedFace);
-    if (!QFont::substitutes(face).contains(standIn)) QFont::insertSubstitution(face, standIn);
+    // Qt keeps each substitute once, however often it is inserted.
+    QFont::insertSubstitution(ToQString(s.windowsFace), ToQString(s.installedFace));
   }
 }
 
@@ -29,6 +29,9 @@ std::vector<std::string> InstalledFontNames() {
   // The family list shows each family under one name, which for some depends on the locale. Qt
   // answers for a family's other names too, and resolves them to the listed one: so the listed
   // name of each stand-in is found by asking for the stand-in, never by comparing names.
+  // The list first: it fills the font database, and before that the other names of a family are
+  // not known yet.
+  const QStringList families = QFontDatabase::families();
   QHash<QString, QString> ownName;
   for (const FaceSubstitute& s : kFaceSubstitutes) {
     const QString standIn = ToQString(s.installedFace);
@@ -39,7 +42,7 @@ std::vector<std::string> InstalledFontNames() {
     if (!listed.isEmpty()) ownName.insert(listed, standIn);
   }
   std::vector<std::string> names;
-  for (const QString& family : QFontDatabase::families()) {
+  for (const QString& family : families) {
     names.push_back(ownName.value(family, family).toStdString());
   }
   return names;
