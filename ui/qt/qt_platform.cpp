@@ -114,11 +114,11 @@ double QtPlatform::ScreenTwipsPerPixelY() const {
   return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-std::unique_ptr<Surface> QtPlatform::CreateSurface(double /*widthTwips*/, double /*heightTwips*/) {
-  // The image surface of the drawing layer goes here; it implements ShownSurface so that the
-  // window showing it repaints from its backing image.
-  return nullptr;
-}
+// The persistent image surface of the drawing layer belongs here, shown through ShownSurface:
+//   CreateSurface: std::make_unique<ImageSurface>(pixels of width, pixels of height, tppX, tppY)
+//   ResizeSurface: dynamic_cast<ImageSurface*>(&surface)->Resize(pixels of width, of height)
+// Until then forms that are drawn on get no surface.
+std::unique_ptr<Surface> QtPlatform::CreateSurface(double /*widthTwips*/, double /*heightTwips*/) { return nullptr; }
 
 void QtPlatform::ResizeSurface(Surface& /*surface*/, double /*widthTwips*/, double /*heightTwips*/) {}
 

@@ -49,7 +49,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (surface_ == nullptr) return;
   QPainter painter(this);
-  painter.drawImage(contentsRect().topLeft(), surface_->BackingImage());
+  painter.drawImage(contentsRect().topLeft(), surface_->Image());
 }
 
 }  // namespace ui::qt
