@@ -13,12 +13,12 @@ namespace {
 
 using converter::frmBincvt;
 using testing_pdt::MakePdt;
-using testing_pdt::PdtSpec;
+using testing_pdt::PdtFields;
 using testing_pdt::ReadFile;
 using testing_pdt::WriteFile;
 
-PdtSpec Good() {
-  PdtSpec s;
+PdtFields Good() {
+  PdtFields s;
   s.records = testing_pdt::SweepRecords(4);
   return s;
 }
@@ -29,10 +29,10 @@ class BincvtWindow : public ::testing::Test {
     std::filesystem::create_directory(in_);
     std::filesystem::create_directory(out_);
     WriteFile(in_ + "/A.PDT", MakePdt(Good()));
-    PdtSpec stepped = Good();
+    PdtFields stepped = Good();
     stepped.stepAxis = 1;
     WriteFile(in_ + "/STEP.PDT", MakePdt(stepped));
-    PdtSpec cut = Good();
+    PdtFields cut = Good();
     cut.ndat = 10;
     WriteFile(in_ + "/CUT.PDT", MakePdt(cut));
     WriteFile(in_ + "/notes.txt", {'n'});
