@@ -9,11 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/metafile_dc.h"
 #include "ui/surface.h"
-
-namespace ui {
-class MetafileDC;
-}
 
 namespace core {
 
@@ -35,21 +32,28 @@ class Device {
   int16_t OutputMode = 0;
   bool Measuring = false;
   float xmin = 100000, xmax = -100000, ymin = 100000, ymax = -100000;  // extent box, world units
-  float X0 = 0, Y0 = 0, WW = 1, WH = 1;                                 // world window
-  float DX0 = 0, DY0 = 0, DW = 1, DH = -1;                              // device frame
-  float PageWidth = 0, PageHeight = 0;                                  // printable area, mm
+  float X0 = 0, Y0 = 0, WW = 1, WH = 1;                                // world window
+  float DX0 = 0, DY0 = 0, DW = 1, DH = -1;                             // device frame
+  float PageWidth = 0, PageHeight = 0;                                 // printable area, mm
   int16_t AlignH = 0, AlignV = 0;
   float FontHeight = 0;
   std::string FontName;
   ui::Color PenColor = 0;
-  float ScreenPixelSize = 15;   // twips per pixel, mean of x and y
+  float ScreenPixelSize = 15;  // twips per pixel, mean of x and y
   float PrinterPixelSize = 15;
   ui::Surface* Printer = nullptr;      // mode 1 target, and text measurement in modes 2 and 3
   ui::MetafileDC* Metafile = nullptr;  // mode 2 target
   std::ostream* RecordFile = nullptr;  // mode 3 target
   std::vector<FontEntry> FontTable;
+  // The logical font that SetFont completes in mode 2 (height, face, character set, pitch and
+  // family); ResetMetafileFont puts back its fixed fields before each export.
+  ui::LogFont MetafileFont;
+  // Set when the text of a "T" record has a character that CP932 cannot hold (written as "?"); the
+  // export command reports it. Only the caller clears it.
+  bool RecordTextUnencodable = false;
 
   void ResetExtent();
+  void ResetMetafileFont();
 
   // --- operations ---
   void BeginOutput(ui::Surface* target);
@@ -78,7 +82,26 @@ class Device {
   int IsFontListed(const std::string& name) const;
 
  private:
+  ui::Surface* Out(ui::Surface* target) const;
+  double Scale() const;  // |DW / WW|: device units per world unit
+  double MapX(double x) const;
+  double MapY(double y) const;
+  double UnmapX(double x) const;
+  double UnmapY(double y) const;
+  double DeviceLength(double r) const;
+  void Extend(double x, double y);
+  void ExtendByDeviceBox(double x1, double y1, double x2, double y2);
+  void Record(const std::string& line);
+  void ApplyMetafileAlign();
+  void SelectMetafileObject(int handle, int& selected);
+  void Line(ui::Surface* target, double x1, double y1, double x2, double y2);
+
   PointBuffer& buffer_;
+  // The pen and font last created in the metafile, deleted once their successor is selected, so
+  // the metafile's object table stays small.
+  const ui::MetafileDC* objectsOf_ = nullptr;
+  int metafilePen_ = -1;
+  int metafileFont_ = -1;
 };
 
 struct Point2 {

@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers shared by the device layer's files: safe ratios, integer device coordinates and the
+// number formats of the record file.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "ui/format.h"
+#include "ui/surface.h"
+
+namespace core::device_support {
+
+// a / b, or 0 when b is 0 or the quotient is not a finite number: a degenerate window maps
+// everything onto its origin instead of dividing by zero.
+inline double Ratio(double a, double b) {
+  if (b == 0) return 0;
+  const double q = a / b;
+  return std::isfinite(q) ? q : 0;
+}
+
+// nint() as the device layer uses it (halves to the even neighbour), saturated to int.
+inline int NearestInt(double v) {
+  const int64_t n = ui::Nearest(v);
+  if (n > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (n < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(n);
+}
+
+// A metafile coordinate: rounded and saturated to the 16-bit range.
+inline int16_t ToInt16(double v) {
+  const int64_t n = ui::Nearest(v);
+  if (n > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
+  if (n < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
+  return static_cast<int16_t>(n);
+}
+
+inline std::string Num(double v) {
+  return ui::FormatNumber(v, "###0.00");
+}
+
+// The colour numbers of the record file; any colour outside the table is 1 (Black).
+inline int16_t RecordColorCode(ui::Color c) {
+  switch (c) {
+    case 0x000000:
+      return 1;
+    case 0x0000FF:
+      return 6;
+    case 0x00FF00:
+      return 4;
+    case 0x00FFFF:
+      return 8;
+    case 0xFF0000:
+      return 3;
+    case 0xFF00FF:
+      return 7;
+    case 0xFFFF00:
+      return 5;
+    case 0xFFFFFF:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+}  // namespace core::device_support
