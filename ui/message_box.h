@@ -34,3 +34,25 @@ inline constexpr int kPointerDefault = 0;
 inline constexpr int kPointerHourglass = 11;
 
 }  // namespace ui
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Masks of the flag groups.
+inline constexpr int kMbButtonsMask = 0x0F;
+inline constexpr int kMbIconMask = 0xF0;
+inline constexpr int kMbDefaultMask = 0xF00;
+
+// The answers of the flags' buttons, in the order the buttons stand (unknown button codes: OK).
+std::vector<int> MsgBoxAnswers(int flags);
+// The answer of the default button (the first one unless the flags say the second or third).
+int MsgBoxDefaultAnswer(int flags);
+// The answer Escape or closing the box gives: Cancel where there is such a button, OK for an OK
+// box, none (0) for Yes/No and Abort/Retry/Ignore, which cannot be dismissed that way.
+int MsgBoxEscapeAnswer(int flags);
+// The Japanese button text for an answer: "OK", "キャンセル", "はい", "いいえ", "再試行", "中止", "無視".
+std::string MsgBoxButtonText(int answer);
+
+}  // namespace ui

@@ -1,10 +1,12 @@
 #pragma once
 // Everything a form or a command asks of the windowing platform goes through this interface, so
 // that the same forms run in a real Qt window or headless under a scripted user in tests.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/message_box.h"
+#include "ui/surface.h"
 
 namespace ui {
 
@@ -22,12 +24,17 @@ class Platform {
   virtual void SetMousePointer(int shape) = 0;
   virtual int MousePointer() const = 0;
 
+  // Forms call these from Form::Show, after Load and Activate; code shows forms with Form::Show.
   // Shows the form modally; returns when the form has been hidden (or unloaded).
   virtual void ShowModal(Form& form) = 0;
   // Shows the form without blocking (the main window); it stays until hidden or unloaded.
   virtual void ShowModeless(Form& form) = 0;
   // Called by a form when it hides, so a modal show can return.
   virtual void FormHidden(Form& form) = 0;
+  // Called by a form when it has been unloaded, and when it is destroyed: the platform lets go of
+  // what it made for it.
+  virtual void FormUnloaded(Form& /*form*/) {}
+  virtual void FormDestroyed(Form& /*form*/) {}
 
   // Names of the installed screen fonts, in the order the system lists them.
   virtual std::vector<std::string> InstalledFontNames() = 0;
@@ -35,6 +42,20 @@ class Platform {
   // Device units (twips) per pixel of the screen, horizontally and vertically.
   virtual double ScreenTwipsPerPixelX() const = 0;
   virtual double ScreenTwipsPerPixelY() const = 0;
+
+  // A drawing surface for a picture box or a form that is drawn on, with a scale of the given size in
+  // twips (y downwards). Null when the platform has none.
+  virtual std::unique_ptr<Surface> CreateSurface(double /*widthTwips*/, double /*heightTwips*/) {
+    return nullptr;
+  }
+  // The control or form behind a surface changed size: the surface takes the new size (its drawing
+  // may be lost; the owner redraws on Resize).
+  virtual void ResizeSurface(Surface& /*surface*/, double /*widthTwips*/, double /*heightTwips*/) {}
+
+  // The drives the drive lists offer: the file system roots (on Linux "/").
+  virtual std::vector<std::string> FileSystemRoots() const;
+  // The process's current folder.
+  virtual std::string CurrentFolder() const;
 
   // Ends the program's event loop (the classic End statement).
   virtual void Quit() = 0;
