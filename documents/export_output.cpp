@@ -1,0 +1,46 @@
+#include "documents/export_output.h"
+
+namespace documents {
+
+DeviceOutputScope::DeviceOutputScope(core::Device& device)
+    : device_(device),
+      outputMode_(device.OutputMode),
+      measuring_(device.Measuring),
+      x0_(device.X0),
+      y0_(device.Y0),
+      ww_(device.WW),
+      wh_(device.WH),
+      dx0_(device.DX0),
+      dy0_(device.DY0),
+      dw_(device.DW),
+      dh_(device.DH),
+      printer_(device.Printer),
+      printerPixelSize_(device.PrinterPixelSize),
+      metafile_(device.Metafile),
+      recordFile_(device.RecordFile) {}
+
+DeviceOutputScope::~DeviceOutputScope() {
+  device_.OutputMode = outputMode_;
+  device_.Measuring = measuring_;
+  device_.X0 = x0_;
+  device_.Y0 = y0_;
+  device_.WW = ww_;
+  device_.WH = wh_;
+  device_.DX0 = dx0_;
+  device_.DY0 = dy0_;
+  device_.DW = dw_;
+  device_.DH = dh_;
+  device_.Printer = printer_;
+  device_.PrinterPixelSize = printerPixelSize_;
+  device_.Metafile = metafile_;
+  device_.RecordFile = recordFile_;
+}
+
+void MeasureChartExtent(core::Device& device, const ChartDrawer& draw, ui::Surface* target) {
+  device.Measuring = true;
+  device.ResetExtent();
+  draw(target);
+  device.Measuring = false;
+}
+
+}  // namespace documents
