@@ -197,6 +197,7 @@ void Device::SelectMetafileObject(int handle, int& selected) {
     metafilePen_ = -1;
     metafileFont_ = -1;
   }
+  if (handle < 0) return;  // the object table is full: the previous object stays selected
   Metafile->SelectObject(handle);
   if (selected >= 0 && selected != handle) Metafile->DeleteObject(selected);
   selected = handle;

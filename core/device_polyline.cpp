@@ -235,7 +235,9 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
     for (int i = 2; i <= n; ++i) {
       const Pt current = map(i);
       const bool currentInside = inside(current);
-      if (previousInside && currentInside) {
+      if (!Finite(previous) || !Finite(current)) {
+        // A point that is not a number breaks the path.
+      } else if (previousInside && currentInside) {
         DrawLine(target, static_cast<float>(previous.x), static_cast<float>(previous.y),
                  static_cast<float>(current.x), static_cast<float>(current.y));
       } else if (previousInside != currentInside) {

@@ -1,0 +1,30 @@
+#pragma once
+// The redraw every Quadrx command ends with: measure the chart, fit a world window with equal scales
+// and a 5 % margin to the window's client area, then draw.
+#include "cartesian/rect_render.h"
+
+namespace cartesian {
+
+struct WorldBox {
+  float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// The world window for a measured extent (xmin..xmax, ymin..ymax) shown on a device area of
+// deviceWidth x deviceHeight (absolute values are used): the side that limits gets a 5 % margin,
+// the other is centred, and one millimetre has the same length across and up. A point-like extent
+// is widened to 1 mm first so that the scale stays finite.
+WorldBox FitWorldWindow(float xmin, float xmax, float ymin, float ymax, float deviceWidth,
+                        float deviceHeight);
+
+enum class FitScale {
+  kKeep,  // measure with the world window left by the last fit (ordinary redraws, resizes)
+  kPage,  // first map the page into the window (after start-up, open, new chart) so text has a scale
+};
+
+// Clears the window, measures the chart, fits the world window and draws the chart onto the
+// window in output mode 0. The extent box is left as measured (the exports reuse it). A window of
+// no size is cleared and measured but not drawn on. The mouse pointer is the caller's: commands
+// that change the chart show the hourglass around this call, a resize does not.
+void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale = FitScale::kKeep);
+
+}  // namespace cartesian

@@ -1,0 +1,41 @@
+#include "cartesian/rect_render.h"
+
+#include <algorithm>
+
+#include "annotations/legend_drawing.h"
+#include "cartesian/rect_axes.h"
+#include "cartesian/rect_legend_anchor.h"
+#include "cartesian/rect_series.h"
+#include "cartesian/rect_standard_lines.h"
+
+namespace cartesian {
+
+void DrawRectTraces(const RectChartRefs& refs, ui::Surface* target) {
+  const core::TraceStore& store = refs.traces;
+  const int64_t traceCount = std::min<int64_t>(store.TraceCount, static_cast<int64_t>(store.Traces.size()));
+  const int64_t slots = static_cast<int64_t>(std::min(store.PointAngle.size(), store.PointAmplitude.size()));
+  for (int64_t k = 1; k <= traceCount; ++k) {
+    const core::TraceRecord& trace = store.Traces[static_cast<size_t>(k - 1)];
+    // A block that reaches past the point arrays (a damaged store) is drawn as far as it exists.
+    const int64_t first = trace.FirstPoint;
+    if (first < 0 || first >= slots) continue;
+    const int64_t n = std::min<int64_t>(trace.Ndat, slots - first);
+    DrawDataSeries(refs, target, n, SeriesStyle{trace.Lcolor, trace.Ltype, trace.Lwidth}, [&](int64_t j) {
+      const auto slot = static_cast<size_t>(first + j);
+      return core::Point2{store.PointAngle[slot], store.PointAmplitude[slot]};
+    });
+  }
+}
+
+void DrawRectChart(const RectChartRefs& refs, ui::Surface* target) {
+  DrawRectAxes(refs, target);
+  DrawRectTraces(refs, target);
+  if (refs.standardLines.outputOn) DrawRectStandardLines(refs, target);
+  if (refs.legend.outputOn) {
+    const LegendPlacement p = RectLegendPlacement(refs.axes, refs.legend);
+    const annotations::LegendRefs legendRefs{refs.legend, refs.traces, refs.buffer, refs.axes.PatternUnit};
+    annotations::DrawLegendBox(refs.device, target, legendRefs, p.anchor, p.x, p.y);
+  }
+}
+
+}  // namespace cartesian

@@ -1,0 +1,34 @@
+#pragma once
+// The Quadrx chart drawer: frame, ticks or grid, labels and titles, every trace, the standard lines
+// and the legend, in page millimetres through the device layer. The same call measures (the device's
+// Measuring flag set: only the extent box grows) or draws; the drawer never knows its target.
+#include "annotations/chart_titles.h"
+#include "annotations/legend_settings.h"
+#include "annotations/standard_lines.h"
+#include "cartesian/rect_axis_settings.h"
+#include "core/device.h"
+#include "core/trace_store.h"
+
+namespace cartesian {
+
+// Everything a Cartesian chart is drawn from. The renderer reads the chart state and writes only
+// into the device (its state and its target) and the point buffer, which must be the buffer the
+// device was built with: the polyline drawer reads its points from there.
+struct RectChartRefs {
+  core::Device& device;
+  core::PointBuffer& buffer;
+  const RectAxisSettings& axes;
+  const annotations::ChartTitles& titles;
+  const annotations::LegendSettings& legend;
+  const annotations::StandardLineTable& standardLines;
+  const core::TraceStore& traces;
+};
+
+// Axes, then the traces in store order, then the standard lines (when their output is on), then the
+// legend block (when its output is on).
+void DrawRectChart(const RectChartRefs& refs, ui::Surface* target);
+
+// Every trace clipped to the frame; a White trace draws nothing.
+void DrawRectTraces(const RectChartRefs& refs, ui::Surface* target);
+
+}  // namespace cartesian

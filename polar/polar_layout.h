@@ -1,0 +1,16 @@
+#pragma once
+// Placing a new half-disc chart on the printer page and choosing its font sizes from the radius, the
+// scale and the lengths of the titles.
+#include "annotations/chart_titles.h"
+#include "annotations/legend_settings.h"
+#include "polar/polar_axis_settings.h"
+
+namespace polar {
+
+// Sets the chart's centre, the six font sizes (scale labels, angle-axis and amplitude-axis titles,
+// title, subtitle, legend) and the legend's sample-line length, for a page of the given size in mm.
+// Reads the radius, the amplitude scale and the title texts.
+void LayoutNewPolarChart(float pageWidth, float pageHeight, PolarAxisSettings& axes,
+                         annotations::ChartTitles& titles, annotations::LegendSettings& legend);
+
+}  // namespace polar

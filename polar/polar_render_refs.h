@@ -1,0 +1,23 @@
+#pragma once
+// Everything the half-disc chart drawers read, grouped so that each drawer takes one argument for the
+// chart state. The drawers never change any of it except the point buffer, which is scratch space.
+#include "annotations/chart_titles.h"
+#include "annotations/legend_settings.h"
+#include "annotations/standard_lines.h"
+#include "core/trace_store.h"
+#include "polar/polar_axis_settings.h"
+
+namespace polar {
+
+struct PolarChartRefs {
+  const PolarAxisSettings& axes;
+  const annotations::ChartTitles& titles;
+  const annotations::LegendSettings& legend;
+  const annotations::StandardLineTable& standardLines;
+  const core::TraceStore& traces;
+  // Must be the buffer the device was built with: grid spokes, legend samples and dashed arcs are
+  // handed to the device through it.
+  core::PointBuffer& buffer;
+};
+
+}  // namespace polar

@@ -1,0 +1,109 @@
+#include "cartesian/rect_fit_view.h"
+
+#include <gtest/gtest.h>
+
+#include "cartesian/rect_layout.h"
+#include "rect_chart_fixture.h"
+
+namespace cartesian {
+namespace {
+
+using fixture::RectChartFixture;
+
+TEST(FitWorldWindow, LimitingSideGetsTheMarginTheOtherIsCentred) {
+  // 100 x 20 mm on a 4000 x 2000 device: the width limits.
+  WorldBox b = FitWorldWindow(10, 110, 30, 50, 4000, -2000);
+  EXPECT_FLOAT_EQ(b.left, 5);
+  EXPECT_FLOAT_EQ(b.right, 115);
+  EXPECT_FLOAT_EQ(b.bottom, 40 - 27.5f);
+  EXPECT_FLOAT_EQ(b.top, 40 + 27.5f);
+  // 100 x 80 mm on the same device: the height limits.
+  b = FitWorldWindow(10, 110, 0, 80, 4000, -2000);
+  EXPECT_FLOAT_EQ(b.bottom, -4);
+  EXPECT_FLOAT_EQ(b.top, 84);
+  EXPECT_FLOAT_EQ(b.left, 60 - 88);
+  EXPECT_FLOAT_EQ(b.right, 60 + 88);
+  // One millimetre is as long across as up.
+  EXPECT_FLOAT_EQ((b.right - b.left) / 4000, (b.top - b.bottom) / 2000);
+}
+
+TEST(FitWorldWindow, PointLikeExtentStaysFinite) {
+  const WorldBox b = FitWorldWindow(50, 50, 20, 20, 4000, -2000);
+  EXPECT_GT(b.right, b.left);
+  EXPECT_GT(b.top, b.bottom);
+  EXPECT_FLOAT_EQ((b.left + b.right) / 2, 50);
+  EXPECT_FLOAT_EQ((b.bottom + b.top) / 2, 20);
+}
+
+int RedLines(const ui::RecordingSurface& s) {
+  int n = 0;
+  for (const ui::RecordedOp& op : s.OpsOf(ui::RecordedOp::Kind::Line)) n += op.color == fixture::kRed;
+  return n;
+}
+
+struct WindowChart : RectChartFixture {
+  ui::RecordingSurface window{9000, 6000};
+  WindowChart() {
+    device.Printer = &printer;
+    AddTrace({{-90, -20}, {90, -20}}, fixture::kRed);
+  }
+};
+
+TEST(FitViewToWindow, NewChartFillsTheWindowWithEqualScales) {
+  WindowChart f;
+  // The new-chart sequence: page mapped into the window, layout, then the fit.
+  f.device.Measuring = true;
+  f.device.BeginOutput(&f.window);
+  LayoutNewRectChart(f.axes, f.titles, f.legend, f.device.PageWidth, f.device.PageHeight);
+  FitViewToWindow(f.Refs(), f.window, FitScale::kPage);
+
+  EXPECT_FALSE(f.device.Measuring);
+  const core::Device& d = f.device;
+  ASSERT_LT(d.xmin, d.xmax);
+  ASSERT_LT(d.ymin, d.ymax);
+  // The world window holds the measured box and keeps the window's proportions.
+  EXPECT_NEAR(std::fabs(d.DW / d.WW), std::fabs(d.DH / d.WH), 1e-3);
+  EXPECT_LE(d.X0, d.xmin);
+  EXPECT_GE(d.X0 + d.WW, d.xmax);
+  EXPECT_LE(d.Y0, d.ymin);
+  EXPECT_GE(d.Y0 + d.WH, d.ymax);
+  // 5 % of the measured size on the side that limits.
+  const float w = d.xmax - d.xmin, h = d.ymax - d.ymin;
+  if (w / 9000 > h / 6000) {
+    EXPECT_NEAR(d.xmin - d.X0, 0.05f * w, 1e-3);
+  } else {
+    EXPECT_NEAR(d.ymin - d.Y0, 0.05f * h, 1e-3);
+  }
+  // The window was cleared first, then drawn on: the frame's left side runs the frame's height.
+  const auto& ops = f.window.Ops();
+  ASSERT_FALSE(ops.empty());
+  EXPECT_EQ(ops.front().kind, ui::RecordedOp::Kind::Cls);
+  EXPECT_EQ(RedLines(f.window), 1);  // the trace
+  EXPECT_FALSE(f.window.OpsOf(ui::RecordedOp::Kind::Text).empty());
+}
+
+TEST(FitViewToWindow, RefitAfterAResizeKeepsTheChartCentred) {
+  WindowChart f;
+  f.device.BeginOutput(&f.window);
+  FitViewToWindow(f.Refs(), f.window, FitScale::kPage);
+  const float cx = f.device.X0 + f.device.WW / 2;
+  const float cy = f.device.Y0 + f.device.WH / 2;
+  f.window.SetScale(0, 0, 3000, 6000);  // narrower: now the width limits
+  FitViewToWindow(f.Refs(), f.window);
+  EXPECT_NEAR(f.device.X0 + f.device.WW / 2, cx, 0.05);
+  EXPECT_NEAR(f.device.Y0 + f.device.WH / 2, cy, 0.05);
+  EXPECT_NEAR(std::fabs(f.device.WW) / 3000, std::fabs(f.device.WH) / 6000, 1e-5);
+}
+
+TEST(FitViewToWindow, WindowOfNoSizeIsNotDrawnOn) {
+  WindowChart f;
+  f.window.SetScale(0, 0, 0, 0);
+  f.device.BeginOutput(&f.window);
+  FitViewToWindow(f.Refs(), f.window, FitScale::kPage);
+  EXPECT_FALSE(f.device.Measuring);
+  EXPECT_EQ(RedLines(f.window), 0);
+  EXPECT_TRUE(f.window.OpsOf(ui::RecordedOp::Kind::Text).empty());
+}
+
+}  // namespace
+}  // namespace cartesian

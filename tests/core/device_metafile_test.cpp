@@ -1,0 +1,192 @@
+// Mode 2: the device layer drives a metafile device context. The recorded metafile is read back
+// with the strict test reader.
+#include <cmath>
+
+#include "tests/core/device_fixture.h"
+#include "tests/ui/wmf_reader.h"
+#include "ui/metafile_dc.h"
+
+namespace devicetest {
+namespace {
+
+using wmftest::Primitive;
+
+class MetafileTest : public DeviceTest {
+ protected:
+  // A chart extent of 100 x 80 mm at (10, 20).
+  void SetUp() override {
+    device.OutputMode = 2;
+    device.Metafile = &dc;
+    device.xmin = 10;
+    device.xmax = 110;
+    device.ymin = 20;
+    device.ymax = 100;
+    device.BuildFontList({"Liberation Sans"});
+    device.ResetMetafileFont();
+    device.BeginOutput(nullptr);
+    device.SetWorldWindow(5, 16, 115, 104);  // the extent widened by 5 % on each side
+  }
+
+  wmftest::Metafile Read() {
+    const wmftest::ReadOutcome outcome = wmftest::ReadMetafile(dc.Close());
+    EXPECT_TRUE(outcome.file.has_value()) << outcome.error;
+    return outcome.file.value_or(wmftest::Metafile{});
+  }
+
+  wmftest::Drawing Replay() { return wmftest::Replay(Read()); }
+
+  ui::MetafileDC dc;
+};
+
+TEST_F(MetafileTest, FrameIsTheExtentWithMarginsInTwips) {
+  EXPECT_FLOAT_EQ(device.DX0, 0);
+  EXPECT_NEAR(device.DW, 1.1 * 100 * kTwipsPerMm, 1e-2);
+  EXPECT_NEAR(device.DY0, 1.1 * 80 * kTwipsPerMm, 1e-2);
+  EXPECT_FLOAT_EQ(device.DH, -device.DY0);
+  const wmftest::Drawing drawing = Replay();
+  EXPECT_EQ(drawing.extX, 6236);
+  EXPECT_EQ(drawing.extY, 4989);
+}
+
+TEST_F(MetafileTest, LinesAndEllipsesInRoundedTwips) {
+  device.SetPen(nullptr, 0.5f, 0x0000FF);
+  device.DrawLine(nullptr, 5, 104, 115, 16);
+  device.DrawCircle(nullptr, 60, 60, 10);
+  device.DrawDot(nullptr, 60, 60);  // no dots in a metafile
+  const wmftest::Drawing drawing = Replay();
+  ASSERT_EQ(drawing.items.size(), 2u);
+  const Primitive& line = drawing.items[0];
+  EXPECT_EQ(line.kind, Primitive::Kind::kLine);
+  EXPECT_EQ(line.x1, 0);
+  EXPECT_EQ(line.y1, 0);
+  EXPECT_EQ(line.x2, 6236);
+  EXPECT_EQ(line.y2, 4989);
+  ASSERT_TRUE(line.pen.has_value());
+  EXPECT_EQ(line.pen->width, 28);  // 0.5 mm of 56.69 twips
+  EXPECT_EQ(line.pen->color, 0x0000FFu);
+  const Primitive& circle = drawing.items[1];
+  EXPECT_EQ(circle.kind, Primitive::Kind::kEllipse);
+  // Centre (55 mm, 44 mm) from the top-left of the picture, radius 10 mm.
+  EXPECT_EQ(circle.x1, 2551);
+  EXPECT_EQ(circle.y1, 1927);
+  EXPECT_EQ(circle.x2, 3685);
+  EXPECT_EQ(circle.y2, 3061);
+}
+
+// Each new pen or font replaces the previous one, which is deleted once the new one is selected:
+// a chart with thousands of pen changes keeps a small object table.
+TEST_F(MetafileTest, ReplacedPensAndFontsAreDeleted) {
+  for (int i = 0; i < 2000; ++i) {
+    device.SetPen(nullptr, 0.1f * static_cast<float>(i % 7 + 1), i % 2 == 0 ? ui::kBlack : 0x0000FF);
+    device.SetFont(nullptr, "Arial", 3, ui::kBlack);
+    device.DrawLine(nullptr, 10, 20, 30, 40);
+  }
+  const wmftest::Metafile file = Read();
+  EXPECT_LE(file.objects, 4);
+  const wmftest::Drawing drawing = wmftest::Replay(file);
+  ASSERT_EQ(drawing.items.size(), 2000u);
+  ASSERT_TRUE(drawing.items.back().pen.has_value());
+  EXPECT_EQ(drawing.items.back().pen->color, 0x0000FFu);
+}
+
+TEST_F(MetafileTest, FontsComeFromTheTable) {
+  device.SetFont(nullptr, "Arial", 4, 0x00FF00);
+  device.DrawText(nullptr, 10, 20, "A");
+  device.SetFont(nullptr, "NoSuchFace", 2, ui::kBlack);  // keeps the previous face
+  device.DrawText(nullptr, 10, 20, "B");
+  device.SetFont(nullptr, "ＭＳ 明朝", 3, ui::kBlack);
+  device.DrawText(nullptr, 10, 20, "C");
+  const wmftest::Drawing drawing = Replay();
+  ASSERT_EQ(drawing.items.size(), 3u);
+  const wmftest::Font& arial = drawing.items[0].font.value();
+  EXPECT_EQ(arial.face, "Arial");
+  EXPECT_EQ(arial.height, -227);  // 4 mm of 56.69 twips
+  EXPECT_EQ(arial.charSet, 0);
+  EXPECT_EQ(arial.pitchAndFamily, 34);
+  EXPECT_EQ(arial.weight, 400);
+  EXPECT_EQ(arial.outPrecision, 3);
+  EXPECT_EQ(arial.clipPrecision, 2);
+  EXPECT_EQ(arial.quality, 1);
+  EXPECT_EQ(drawing.items[0].textColor, 0x00FF00u);
+  EXPECT_EQ(drawing.items[0].bkMode, ui::kBkTransparent);
+  const wmftest::Font& unknown = drawing.items[1].font.value();
+  EXPECT_EQ(unknown.face, "Arial");
+  EXPECT_EQ(unknown.height, -113);
+  const wmftest::Font& mincho = drawing.items[2].font.value();
+  EXPECT_EQ(mincho.charSet, 128);
+  EXPECT_EQ(mincho.pitchAndFamily, 17);
+  EXPECT_EQ(mincho.face, "\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9");  // ＭＳ 明朝 in CP932
+}
+
+struct TextAlignCase {
+  int16_t h, v;
+  uint16_t flags;
+  int16_t y;  // where a 4 mm text at world y = 60 goes
+};
+
+TEST_F(MetafileTest, TextAlignmentAndPosition) {
+  device.SetFont(nullptr, "Arial", 4, ui::kBlack);
+  // World y = 60 is 44 mm below the top; GDI has no vertical centre, so V = 1 moves the text up
+  // by half its height and aligns its top.
+  const TextAlignCase cases[] = {
+      {0, 0, ui::kTaLeft | ui::kTaTop, 2494},
+      {1, 1, ui::kTaCenter | ui::kTaTop, 2381},
+      {2, 2, ui::kTaRight | ui::kTaBottom, 2494},
+  };
+  for (const TextAlignCase& c : cases) {
+    device.SetTextAlign(c.h, c.v);
+    device.DrawText(nullptr, 60, 60, "T");
+  }
+  const wmftest::Drawing drawing = Replay();
+  ASSERT_EQ(drawing.items.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(drawing.items[i].textAlign, cases[i].flags) << i;
+    EXPECT_EQ(drawing.items[i].x1, 3118) << i;
+    EXPECT_EQ(drawing.items[i].y1, cases[i].y) << i;
+  }
+}
+
+TEST_F(MetafileTest, TextBlockIsLeftTopThenTheAlignmentComesBack) {
+  device.SetFont(nullptr, "Arial", 4, ui::kBlack);
+  device.SetTextAlign(1, 0);
+  device.DrawTextBlock(nullptr, 60, 60, "ab\r\nabcd");
+  device.DrawText(nullptr, 60, 60, "x");
+  const wmftest::Drawing drawing = Replay();
+  ASSERT_EQ(drawing.items.size(), 3u);
+  // The widest line measured on the printer: 4 half ems of 4 mm, times 1.03; centred by hand.
+  const int16_t left = static_cast<int16_t>(std::lround(3118.0 - 1.03 * 8 * kTwipsPerMm / 2));
+  EXPECT_EQ(drawing.items[0].textAlign, ui::kTaLeft | ui::kTaTop);
+  EXPECT_EQ(drawing.items[0].x1, left);
+  EXPECT_EQ(drawing.items[0].y1, 2494);
+  EXPECT_EQ(drawing.items[1].x1, left);
+  EXPECT_EQ(drawing.items[1].y1, 2494 + 227);
+  EXPECT_EQ(drawing.items[2].textAlign, ui::kTaCenter | ui::kTaTop);
+}
+
+TEST_F(MetafileTest, SolidArcRunsCounterClockwiseAsSeen) {
+  device.DrawArc(nullptr, 60, 60, 10, 0, 90, ui::kBlack, 1, 0.3f, 1);
+  const wmftest::Drawing drawing = Replay();
+  ASSERT_EQ(drawing.items.size(), 1u);
+  const Primitive& arc = drawing.items[0];
+  EXPECT_EQ(arc.kind, Primitive::Kind::kArc);
+  EXPECT_EQ(arc.x1, 3118 - 567);
+  EXPECT_EQ(arc.y2, 2494 + 567);
+  // From the right of the centre to the top of it (y down): the upper right quarter.
+  EXPECT_EQ(arc.xStart, 3118 + 567);
+  EXPECT_EQ(arc.yStart, 2494);
+  EXPECT_EQ(arc.xEnd, 3118);
+  EXPECT_EQ(arc.yEnd, 2494 - 567);
+}
+
+TEST_F(MetafileTest, CoordinatesBeyondSixteenBitsSaturate) {
+  device.DrawLine(nullptr, -1e6f, 1e6f, 1e9f, -1e9f);
+  const wmftest::Drawing drawing = Replay();
+  ASSERT_EQ(drawing.items.size(), 1u);
+  EXPECT_EQ(drawing.items[0].x1, -32768);
+  EXPECT_EQ(drawing.items[0].y1, -32768);
+  EXPECT_EQ(drawing.items[0].x2, 32767);
+  EXPECT_EQ(drawing.items[0].y2, 32767);
+}
+
+}  // namespace
+}  // namespace devicetest

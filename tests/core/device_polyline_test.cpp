@@ -1,0 +1,261 @@
+// Polylines with the six line types, their patterns and their clipping.
+#include <cmath>
+#include <limits>
+
+#include "tests/core/device_fixture.h"
+
+namespace devicetest {
+namespace {
+
+using Kind = ui::RecordedOp::Kind;
+
+struct Piece {
+  double from;
+  double to;
+};
+
+class PolylineTest : public DeviceTest {
+ protected:
+  void SetUp() override { IdentityWindow(); }
+
+  // The frame and the data window are both (-100, -100)-(100, 100): points are drawn where they are.
+  void Draw(const std::vector<std::pair<float, float>>& points, int16_t type, float unit = 1,
+            ui::Color color = ui::kBlack) {
+    SetPoints(points);
+    device.DrawPolyline(&window, -100, 100, -100, 100, -100, 100, -100, 100, static_cast<int>(points.size()),
+                        color, type, 0.3f, unit);
+  }
+
+  // The drawn pieces of a path along the x axis, as x ranges.
+  std::vector<Piece> PiecesAlongX() const {
+    std::vector<Piece> pieces;
+    for (const WorldLine& l : WorldLines()) {
+      EXPECT_NEAR(l.y1, 0, 1e-4);
+      EXPECT_NEAR(l.y2, 0, 1e-4);
+      pieces.push_back({l.x1, l.x2});
+    }
+    return pieces;
+  }
+
+  static void ExpectPieces(const std::vector<Piece>& actual, const std::vector<Piece>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+      EXPECT_NEAR(actual[i].from, expected[i].from, 1e-4) << "piece " << i;
+      EXPECT_NEAR(actual[i].to, expected[i].to, 1e-4) << "piece " << i;
+    }
+  }
+};
+
+struct PatternCase {
+  int16_t type;
+  float length;
+  std::vector<Piece> pieces;
+};
+
+TEST_F(PolylineTest, PatternsAlongAStraightPath) {
+  const PatternCase cases[] = {
+      {3, 10, {{0, 3}, {4.35, 7.35}, {8.7, 10}}},
+      {4, 10, {{0, 1.5}, {2.85, 4.35}, {5.7, 7.2}, {8.55, 10}}},
+      {5, 20, {{0, 3}, {4.2, 4.7}, {5.9, 8.9}, {10.1, 10.6}, {11.8, 14.8}, {16, 16.5}, {17.7, 20}}},
+      {6,
+       20,
+       {{0, 3}, {4.2, 4.7}, {5.9, 6.4}, {7.6, 10.6}, {11.8, 12.3}, {13.5, 14}, {15.2, 18.2}, {19.4, 19.9}}},
+  };
+  for (const PatternCase& c : cases) {
+    window.ClearOps();
+    Draw({{0, 0}, {c.length, 0}}, c.type);
+    SCOPED_TRACE(c.type);
+    ExpectPieces(PiecesAlongX(), c.pieces);
+  }
+}
+
+TEST_F(PolylineTest, PatternScalesWithTheUnit) {
+  Draw({{0, 0}, {10, 0}}, 3, 2);  // gaps of 2.7
+  ExpectPieces(PiecesAlongX(), {{0, 3}, {5.7, 8.7}});
+}
+
+// A damaged document's unit of 0 or less falls back to 1 instead of stalling the walk.
+TEST_F(PolylineTest, UnitThatIsNotPositiveFallsBackToOne) {
+  for (float unit : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    window.ClearOps();
+    Draw({{0, 0}, {10, 0}}, 3, unit);
+    ExpectPieces(PiecesAlongX(), {{0, 3}, {4.35, 7.35}, {8.7, 10}});
+  }
+}
+
+TEST_F(PolylineTest, DashBendsAroundACorner) {
+  Draw({{0, 0}, {2, 0}, {2, 2}}, 3);
+  const std::vector<WorldLine> lines = WorldLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0].x1, 0, 1e-4);
+  EXPECT_NEAR(lines[0].x2, 2, 1e-4);
+  EXPECT_NEAR(lines[1].x1, 2, 1e-4);
+  EXPECT_NEAR(lines[1].y1, 0, 1e-4);
+  EXPECT_NEAR(lines[1].x2, 2, 1e-4);
+  EXPECT_NEAR(lines[1].y2, 1, 1e-4);  // 2 + 1 = the dash's 3 mm
+}
+
+TEST_F(PolylineTest, PatternStartsAfreshWithEveryCall) {
+  Draw({{0, 0}, {2, 0}}, 3);
+  Draw({{2, 0}, {4, 0}}, 3);  // one call would end the dash at 3
+  ExpectPieces(PiecesAlongX(), {{0, 2}, {2, 4}});
+}
+
+TEST_F(PolylineTest, ZeroLengthSegmentsKeepThePattern) {
+  Draw({{0, 0}, {1, 0}, {1, 0}, {1, 0}, {10, 0}}, 3);
+  const std::vector<Piece> pieces = PiecesAlongX();
+  // The dash is split at the repeated vertex but its end stays at 3.
+  ASSERT_GE(pieces.size(), 3u);
+  EXPECT_NEAR(pieces.back().from, 8.7, 1e-4);
+  double dashed = 0;
+  for (const Piece& p : pieces) dashed += p.to - p.from;
+  EXPECT_NEAR(dashed, 3 + 3 + 1.3, 1e-4);
+}
+
+TEST_F(PolylineTest, DotsOnTheScreen) {
+  Draw({{0, 0}, {5, 0}}, 2);
+  const std::vector<ui::RecordedOp> dots = window.OpsOf(Kind::Point);
+  ASSERT_EQ(dots.size(), 4u);
+  for (size_t i = 0; i < dots.size(); ++i) EXPECT_NEAR(dots[i].x1, 1.35 * static_cast<double>(i), 1e-4);
+  EXPECT_TRUE(window.OpsOf(Kind::Line).empty());
+}
+
+TEST_F(PolylineTest, DotsOnTheFrameEdgeAreKept) {
+  Draw({{97.3f, 0}, {101, 0}}, 2);  // the third dot falls on x = 100 within rounding
+  EXPECT_EQ(window.OpsOf(Kind::Point).size(), 3u);
+}
+
+TEST_F(PolylineTest, DottedTypeIsShortDashesOffTheScreen) {
+  device.OutputMode = 1;
+  device.Printer = &window;
+  Draw({{0, 0}, {3, 0}}, 2);
+  ExpectPieces(PiecesAlongX(), {{0, 0.2}, {1.55, 1.75}});
+}
+
+TEST_F(PolylineTest, SolidSegmentsAreClippedToTheFrame) {
+  Draw({{50, 0}, {150, 0}, {150, 50}, {50, 50}, {-150, 50}, {150, 0}}, 1);
+  const std::vector<WorldLine> lines = WorldLines();
+  // The last segment crosses the frame with both ends outside and is left out.
+  ASSERT_EQ(lines.size(), 3u);
+  // Inside to outside: drawn from the inside point to the edge.
+  EXPECT_NEAR(lines[0].x1, 50, 1e-4);
+  EXPECT_NEAR(lines[0].x2, 100, 1e-4);
+  // Outside to inside: drawn from the edge to the inside point.
+  EXPECT_NEAR(lines[1].x1, 100, 1e-4);
+  EXPECT_NEAR(lines[1].y1, 50, 1e-4);
+  EXPECT_NEAR(lines[1].x2, 50, 1e-4);
+  EXPECT_NEAR(lines[2].x1, 50, 1e-4);
+  EXPECT_NEAR(lines[2].x2, -100, 1e-4);
+}
+
+TEST_F(PolylineTest, SolidSegmentThroughTheFrameWithBothEndsOutsideIsNotDrawn) {
+  Draw({{-150, 0}, {150, 0}}, 1);
+  EXPECT_TRUE(window.Ops().empty());
+}
+
+// Pieces of a pattern are clipped one by one: a long dashed segment through the frame shows its
+// dashes inside, cut at the edges.
+TEST_F(PolylineTest, PatternPiecesAreClippedAtTheEdges) {
+  Draw({{-150, 0}, {150, 0}}, 3);
+  const std::vector<Piece> pieces = PiecesAlongX();
+  ASSERT_GT(pieces.size(), 40u);
+  // The dash from -150 + 11 * 4.35 = -102.15 to -99.15 is cut at the left edge.
+  EXPECT_NEAR(pieces.front().from, -100, 1e-3);
+  EXPECT_NEAR(pieces.front().to, -99.15, 1e-3);
+  for (const Piece& p : pieces) {
+    EXPECT_GE(std::min(p.from, p.to), -100 - 1e-4);
+    EXPECT_LE(std::max(p.from, p.to), 100 + 1e-4);
+  }
+}
+
+TEST_F(PolylineTest, WhiteDrawsAndMeasuresNothing) {
+  device.Measuring = true;
+  device.ResetExtent();
+  for (int16_t type = 1; type <= 6; ++type) Draw({{0, 0}, {10, 10}}, type, 1, ui::kWhite);
+  EXPECT_FLOAT_EQ(device.xmin, 100000);
+  EXPECT_FLOAT_EQ(device.xmax, -100000);
+  device.Measuring = false;
+  for (int16_t type = 1; type <= 6; ++type) Draw({{0, 0}, {10, 10}}, type, 1, ui::kWhite);
+  EXPECT_TRUE(window.Ops().empty());
+}
+
+TEST_F(PolylineTest, MeasuringGrowsTheBoxByTheClippedPath) {
+  device.Measuring = true;
+  device.ResetExtent();
+  Draw({{10, 20}, {30, 5}, {150, 5}}, 1);
+  EXPECT_FLOAT_EQ(device.xmin, 10);
+  EXPECT_FLOAT_EQ(device.xmax, 100);
+  EXPECT_FLOAT_EQ(device.ymin, 5);
+  EXPECT_FLOAT_EQ(device.ymax, 20);
+}
+
+TEST_F(PolylineTest, UnknownLineTypesDrawNothingAndKeepThePen) {
+  window.SetDrawWidth(7);
+  for (int16_t type : {0, 7, -1, 100}) Draw({{0, 0}, {10, 0}}, type);
+  EXPECT_TRUE(window.Ops().empty());
+  EXPECT_EQ(window.DrawWidth(), 7);
+}
+
+TEST_F(PolylineTest, PointCountIsClampedToTheBuffer) {
+  for (size_t i = 0; i < buffer.BufferAngle.size(); ++i) {
+    buffer.BufferAngle[i] = static_cast<float>(i % 50);
+    buffer.BufferAmplitude[i] = 0;
+  }
+  device.DrawPolyline(&window, -100, 100, -100, 100, -100, 100, -100, 100, 1000000, ui::kBlack, 1, 0.3f, 1);
+  EXPECT_EQ(window.Ops().size(), static_cast<size_t>(core::kPointBufferCapacity - 1));
+  window.ClearOps();
+  device.DrawPolyline(&window, -100, 100, -100, 100, -100, 100, -100, 100, -5, ui::kBlack, 3, 0.3f, 1);
+  EXPECT_TRUE(window.Ops().empty());
+}
+
+TEST_F(PolylineTest, DataWindowIsMappedIntoTheFrame) {
+  SetPoints({{0, -40}, {180, 0}});
+  // Angles 0..180 across the frame 10..100, amplitudes -40..0 up the frame 20..80.
+  device.DrawPolyline(&window, 10, 100, 20, 80, 0, 180, -40, 0, 2, ui::kBlack, 1, 0.3f, 1);
+  const std::vector<WorldLine> lines = WorldLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NEAR(lines[0].x1, 10, 1e-4);
+  EXPECT_NEAR(lines[0].y1, 20, 1e-4);
+  EXPECT_NEAR(lines[0].x2, 100, 1e-4);
+  EXPECT_NEAR(lines[0].y2, 80, 1e-4);
+}
+
+// Data far outside the axis range (a narrow amplitude axis) maps to points kilometres away: the
+// walk passes whole cycles out there at once and the dashes inside keep their rhythm.
+TEST_F(PolylineTest, FarAwayPointsKeepThePatternInside) {
+  for (float far : {-1e4f, -1e9f, -1e15f}) {
+    window.ClearOps();
+    Draw({{far, 0}, {60, 0}, {1e6f, 0}}, 3);
+    const std::vector<Piece> pieces = PiecesAlongX();
+    ASSERT_GT(pieces.size(), 40u) << far;
+    for (size_t i = 1; i + 1 < pieces.size(); ++i) {
+      const double start = pieces[i].from;
+      if (start < -99 || pieces[i].to > 99) continue;
+      // Dashes split at the vertex x = 60 continue there.
+      if (std::fabs(pieces[i].to - 60) < 1e-3 || std::fabs(start - 60) < 1e-3) continue;
+      EXPECT_NEAR(pieces[i].to - start, 3, 2e-3) << far << " piece " << i;
+    }
+  }
+}
+
+TEST_F(PolylineTest, PointsThatAreNotNumbersBreakThePath) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (int16_t type = 1; type <= 6; ++type) {
+    window.ClearOps();
+    Draw({{0, 0}, {nan, 0}, {10, 0}, {20, 0}, {inf, 5}, {30, 0}}, type);
+    EXPECT_FALSE(window.Ops().empty()) << type;
+    for (const ui::RecordedOp& op : window.Ops()) {
+      for (double v : {op.x1, op.y1, op.x2, op.y2}) EXPECT_TRUE(std::isfinite(v)) << type;
+    }
+  }
+}
+
+TEST_F(PolylineTest, TinyUnitStillEnds) {
+  Draw({{0, 0}, {10.005f, 0}}, 2, 1e-30f);
+  // Dots no closer than 0.01 mm.
+  EXPECT_EQ(window.OpsOf(Kind::Point).size(), 1001u);
+}
+
+}  // namespace
+}  // namespace devicetest
