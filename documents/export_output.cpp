@@ -1,5 +1,8 @@
 #include "documents/export_output.h"
 
+#include "ui/message_box.h"
+#include "ui/platform.h"
+
 namespace documents {
 
 DeviceOutputScope::DeviceOutputScope(core::Device& device)
@@ -36,11 +39,32 @@ DeviceOutputScope::~DeviceOutputScope() {
   device_.RecordFile = recordFile_;
 }
 
+BusyPointer::BusyPointer(ui::Platform& platform) : platform_(platform) {
+  platform_.SetMousePointer(ui::kPointerHourglass);
+}
+
+BusyPointer::~BusyPointer() {
+  platform_.SetMousePointer(ui::kPointerDefault);
+}
+
+void Beep(ui::Platform& platform, int count) {
+  for (int i = 0; i < count; ++i) platform.Beep();
+}
+
 void MeasureChartExtent(core::Device& device, const ChartDrawer& draw, ui::Surface* target) {
   device.Measuring = true;
   device.ResetExtent();
   draw(target);
   device.Measuring = false;
+}
+
+void MeasureChartOnPage(core::Device& device, const ChartDrawer& draw) {
+  DeviceOutputScope scope(device);
+  device.OutputMode = 1;
+  device.Measuring = true;
+  device.BeginOutput(device.Printer);
+  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  MeasureChartExtent(device, draw, device.Printer);
 }
 
 }  // namespace documents

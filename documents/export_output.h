@@ -48,8 +48,28 @@ class DeviceOutputScope {
   std::ostream* recordFile_;
 };
 
+// Shows the hourglass for the length of a command; the arrow comes back on every way out.
+class BusyPointer {
+ public:
+  explicit BusyPointer(ui::Platform& platform);
+  ~BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  ui::Platform& platform_;
+};
+
+// Beeps count times (error messages are preceded by beeps).
+void Beep(ui::Platform& platform, int count);
+
 // A measuring pass in the device's current mode and mapping: the extent box is reset and grows to
 // the chart's extent in page millimetres; nothing is drawn.
 void MeasureChartExtent(core::Device& device, const ChartDrawer& draw, ui::Surface* target);
+
+// A measuring pass on the printer page (output mode 1 on the device's printer, world window = the
+// page), for callers that have no window to measure on, such as the command line. The device's
+// mode and mapping are as before afterwards; the extent box holds the chart's extent.
+void MeasureChartOnPage(core::Device& device, const ChartDrawer& draw);
 
 }  // namespace documents
