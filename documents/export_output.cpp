@@ -17,6 +17,8 @@ DeviceOutputScope::DeviceOutputScope(core::Device& device)
       dy0_(device.DY0),
       dw_(device.DW),
       dh_(device.DH),
+      pageWidth_(device.PageWidth),
+      pageHeight_(device.PageHeight),
       printer_(device.Printer),
       printerPixelSize_(device.PrinterPixelSize),
       metafile_(device.Metafile),
@@ -33,6 +35,8 @@ DeviceOutputScope::~DeviceOutputScope() {
   device_.DY0 = dy0_;
   device_.DW = dw_;
   device_.DH = dh_;
+  device_.PageWidth = pageWidth_;
+  device_.PageHeight = pageHeight_;
   device_.Printer = printer_;
   device_.PrinterPixelSize = printerPixelSize_;
   device_.Metafile = metafile_;

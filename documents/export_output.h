@@ -26,9 +26,10 @@ struct ChartOutput {
   ui::Surface* window = nullptr;
 };
 
-// Keeps the device's output mode, mapping and targets for the length of one print or export and
-// puts them back afterwards, so that the main window's view mapping survives the command. The
-// extent box is not touched: a print leaves the extent it measured.
+// Keeps the device's output mode, mapping, page size and targets for the length of one print or
+// export and puts them back afterwards, so that the main window's view mapping (and the page of
+// its own printer) survive the command. The extent box is not touched: a print leaves the extent
+// it measured.
 class DeviceOutputScope {
  public:
   explicit DeviceOutputScope(core::Device& device);
@@ -42,6 +43,7 @@ class DeviceOutputScope {
   bool measuring_;
   float x0_, y0_, ww_, wh_;
   float dx0_, dy0_, dw_, dh_;
+  float pageWidth_, pageHeight_;
   ui::Surface* printer_;
   float printerPixelSize_;
   ui::MetafileDC* metafile_;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/device.h"
-#include "ui/format.h"
 
 namespace documents {
 
@@ -15,11 +14,6 @@ std::optional<ExportWindow> PictureExportWindow(const core::Device& device) {
   const float mx = 0.05F * w;
   const float my = 0.05F * h;
   return ExportWindow{device.xmin - mx, device.ymin - my, device.xmax + mx, device.ymax + my};
-}
-
-PictureExtent MetafilePictureExtent(double frameWidthTwips, double frameHeightTwips) {
-  return PictureExtent{static_cast<long>(ui::Nearest(frameWidthTwips * 100 / kTwipsPerMm)),
-                       static_cast<long>(ui::Nearest(frameHeightTwips * 100 / kTwipsPerMm))};
 }
 
 }  // namespace documents

@@ -24,12 +24,4 @@ struct ExportWindow {
 // has been measured, or it is a point or a line).
 std::optional<ExportWindow> PictureExportWindow(const core::Device& device);
 
-// The size of a clipboard metafile picture in hundredths of a millimetre, from the metafile's
-// frame in twips (the nearest integer, halves to the even one).
-struct PictureExtent {
-  long width = 0;
-  long height = 0;
-};
-PictureExtent MetafilePictureExtent(double frameWidthTwips, double frameHeightTwips);
-
 }  // namespace documents
