@@ -66,7 +66,8 @@ bool ReportExportFailure(ui::Platform& platform, const ExportOutcome& outcome) {
 
 bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard) {
   ui::Platform& platform = out.platform;
-  if (platform.MsgBox(kClipboardQuestion.text, kClipboardQuestion.flags, kClipboardQuestion.title) != ui::kIdYes) {
+  if (platform.MsgBox(kClipboardQuestion.text, kClipboardQuestion.flags, kClipboardQuestion.title) !=
+      ui::kIdYes) {
     return false;
   }
   ChartMetafile picture;
@@ -95,14 +96,16 @@ bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, core::SharedFlags&
   dialog.Show(ui::kModal);
   if (!flags.DialogAccepted) return false;
   const std::string path = dialog.ChosenPath();
-  return WriteWithRetry(out.platform, [&] { return WriteMetafileFile(path, out.device, out.draw, out.window); });
+  return WriteWithRetry(out.platform,
+                        [&] { return WriteMetafileFile(path, out.device, out.draw, out.window); });
 }
 
 bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, core::SharedFlags& flags) {
   dialog.Show(ui::kModal);
   if (!flags.DialogAccepted) return false;
   const std::string path = dialog.ChosenPath();
-  return WriteWithRetry(out.platform, [&] { return WriteRecordFile(path, out.device, out.draw, out.window); });
+  return WriteWithRetry(out.platform,
+                        [&] { return WriteRecordFile(path, out.device, out.draw, out.window); });
 }
 
 }  // namespace documents

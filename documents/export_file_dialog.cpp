@@ -154,8 +154,8 @@ bool ExportFileDialog::AcceptName(const std::string& name) {
     platform.MsgBox(kBadFileName.text, kBadFileName.flags, kBadFileName.title);
     return false;
   }
-  if (core::FileExists(platform, name) &&
-      platform.MsgBox(kOverwriteQuestion.text, kOverwriteQuestion.flags, kOverwriteQuestion.title) != ui::kIdOk) {
+  if (core::FileExists(platform, name) && platform.MsgBox(kOverwriteQuestion.text, kOverwriteQuestion.flags,
+                                                          kOverwriteQuestion.title) != ui::kIdOk) {
     return false;
   }
   for (;;) {
@@ -164,7 +164,8 @@ bool ExportFileDialog::AcceptName(const std::string& name) {
     Beep(platform, kErrorBeeps);
     const int16_t decision = core::DiskErrorPrompt(platform, error.number);
     if (decision == core::kDiskRetry) continue;
-    if (decision == core::kDiskNotFileError) core::ShowNotice(platform, core::UnexpectedErrorNotice(error.number));
+    if (decision == core::kDiskNotFileError)
+      core::ShowNotice(platform, core::UnexpectedErrorNotice(error.number));
     return false;
   }
 }

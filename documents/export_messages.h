@@ -15,7 +15,8 @@ inline constexpr MessageText kClipboardQuestion{
     "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ"};
 inline constexpr MessageText kPrintQuestion{"印刷を開始してよろしいですか？", ui::kMbYesNo, "印刷確認"};
 inline constexpr MessageText kOffPage{
-    "ｸﾞﾗﾌが、印字領域からはみ出していますので、印刷できません。\r\nﾌﾟﾘﾝﾀあるいは、ｸﾞﾗﾌの設定を変更をしてください。",
+    "ｸﾞﾗﾌが、印字領域からはみ出していますので、印刷できません。\r\nﾌﾟﾘﾝﾀあるいは、ｸﾞﾗﾌの設定を変更をしてくだ"
+    "さい。",
     ui::kMbIconExclamation, "印刷エラー"};
 inline constexpr MessageText kOverwriteQuestion{"このﾌｧｲﾙは既に存在します。\r\n上書きしてよろしいですか",
                                                 ui::kMbOkCancel | ui::kMbIconQuestion,
@@ -27,7 +28,8 @@ inline constexpr MessageText kBadFileName{"ﾌｧｲﾙ名が不正です。", u
 // Failures the commands report beyond those above. The print job's own error text follows
 // kPrintFailed on a new line.
 inline constexpr MessageText kPrintFailed{"印刷できませんでした。", ui::kMbIconExclamation, "印刷エラー"};
-inline constexpr MessageText kNothingToExport{"出力するｸﾞﾗﾌがありません。", ui::kMbIconExclamation, "出力エラー"};
+inline constexpr MessageText kNothingToExport{"出力するｸﾞﾗﾌがありません。", ui::kMbIconExclamation,
+                                              "出力エラー"};
 inline constexpr MessageText kPictureTooLarge{"ｸﾞﾗﾌが大きすぎるため、ﾒﾀﾌｧｲﾙに出力できません。",
                                               ui::kMbIconExclamation, "出力エラー"};
 inline constexpr MessageText kUnencodableText{

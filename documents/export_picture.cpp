@@ -21,8 +21,8 @@ ExportOutcome WritePicture(const std::string& path, PictureFormat format, double
 
 }  // namespace
 
-ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, PictureFormat format, double dpi,
-                                 std::vector<uint8_t>& bytes) {
+ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, PictureFormat format,
+                                 double dpi, std::vector<uint8_t>& bytes) {
   bytes.clear();
   const std::optional<ExportWindow> window = PictureExportWindow(device);
   if (!window) return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};

@@ -16,8 +16,8 @@ using ui::qt::PictureFormat;
 
 // The picture's bytes. dpi counts for PNG only. The device's mode and mapping are as before
 // afterwards.
-ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, PictureFormat format, double dpi,
-                                 std::vector<uint8_t>& bytes);
+ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, PictureFormat format,
+                                 double dpi, std::vector<uint8_t>& bytes);
 
 // Renders the picture and replaces the file at path with it.
 ExportOutcome WriteSvg(const std::string& path, core::Device& device, const ChartDrawer& draw);

@@ -131,7 +131,8 @@ TEST_F(ExportCommand, RecordFileTwiceAsksTheSecondTimeAndReplacesTheFile) {
 }
 
 TEST_F(ExportCommand, AFailedWriteIsToldAndCanBeRetried) {
-  const ExportOutcome full{ExportStatus::kFileError, ui::FileError{ui::kErrDiskFull, "No space left on device"}, {}};
+  const ExportOutcome full{
+      ExportStatus::kFileError, ui::FileError{ui::kErrDiskFull, "No space left on device"}, {}};
   platform.QueueAnswer(ui::kIdRetry);
   EXPECT_TRUE(ReportExportFailure(platform, full));
   platform.QueueAnswer(ui::kIdCancel);

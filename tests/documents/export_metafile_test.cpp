@@ -23,7 +23,8 @@ std::vector<int16_t> FirstRecord(const std::vector<uint8_t>& metafile, uint16_t 
     if (words < 3) break;
     if (WordAt(metafile, at + 4) == function) {
       std::vector<int16_t> params;
-      for (size_t p = at + 6; p < at + words * 2; p += 2) params.push_back(static_cast<int16_t>(WordAt(metafile, p)));
+      for (size_t p = at + 6; p < at + words * 2; p += 2)
+        params.push_back(static_cast<int16_t>(WordAt(metafile, p)));
       return params;
     }
     at += words * 2;
@@ -37,7 +38,8 @@ TEST(ChartMetafile, ChartOf100By80MmGivesA110By88MmPicture) {
   SampleChart chart;
   chart.SetFrameExtent();
   ChartMetafile picture;
-  ASSERT_TRUE(RecordChartMetafile(chart.device, chart.Drawer(), nullptr, ui::MetafileType::kDisk, picture).Done());
+  ASSERT_TRUE(
+      RecordChartMetafile(chart.device, chart.Drawer(), nullptr, ui::MetafileType::kDisk, picture).Done());
 
   EXPECT_EQ(picture.widthTwips, 6236);
   EXPECT_EQ(picture.heightTwips, 4989);
@@ -121,7 +123,8 @@ TEST(MetafileFile, ReplacesALongerFileWholeAndLeavesNothingBeside) {
   ASSERT_TRUE(WriteMetafileFile(path, chart.device, chart.Drawer(), nullptr).Done());
 
   ChartMetafile picture;
-  ASSERT_TRUE(RecordChartMetafile(chart.device, chart.Drawer(), nullptr, ui::MetafileType::kDisk, picture).Done());
+  ASSERT_TRUE(
+      RecordChartMetafile(chart.device, chart.Drawer(), nullptr, ui::MetafileType::kDisk, picture).Done());
   std::vector<uint8_t> expected = picture.placeableHeader;
   expected.insert(expected.end(), picture.metafile.begin(), picture.metafile.end());
   EXPECT_EQ(ReadAll(path), expected);
@@ -147,7 +150,8 @@ TEST(MetafileFile, Wmf2gdDrawsTheChartWhereItIs) {
   SampleChart chart;
   chart.SetFrameExtent();
   ASSERT_TRUE(WriteMetafileFile(wmf, chart.device, chart.Drawer(), nullptr).Done());
-  ASSERT_EQ(RunTool({"wmf2gd", "--maxwidth=1100", "--maxheight=880", "--maxpect", "-t", "png", "-o", png, wmf}), 0);
+  ASSERT_EQ(
+      RunTool({"wmf2gd", "--maxwidth=1100", "--maxheight=880", "--maxpect", "-t", "png", "-o", png, wmf}), 0);
   ASSERT_EQ(RunTool({"convert", png, "-background", "white", "-flatten", "-depth", "8", ppm}), 0);
   Pixmap image;
   ASSERT_TRUE(image.Load(ppm));

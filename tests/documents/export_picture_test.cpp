@@ -23,7 +23,8 @@ class ChartPicture : public ::testing::Test {
 };
 
 uint32_t BigEndian32(const std::vector<uint8_t>& b, size_t at) {
-  return (uint32_t{b.at(at)} << 24) | (uint32_t{b.at(at + 1)} << 16) | (uint32_t{b.at(at + 2)} << 8) | b.at(at + 3);
+  return (uint32_t{b.at(at)} << 24) | (uint32_t{b.at(at + 1)} << 16) | (uint32_t{b.at(at + 2)} << 8) |
+         b.at(at + 3);
 }
 
 TEST_F(ChartPicture, SvgDeclaresItsSizeInMillimetres) {
@@ -66,7 +67,8 @@ TEST_F(ChartPicture, PngHasThePixelsOfItsResolutionAndTheChartInThem) {
   Pixmap image;
   ASSERT_TRUE(image.Load(ppm));
   const auto at = [&](double x, double y, ui::Color c) {
-    return image.InkNear(static_cast<int>((x - 15) / 25.4 * 150), static_cast<int>((114 - y) / 25.4 * 150), c, 2);
+    return image.InkNear(static_cast<int>((x - 15) / 25.4 * 150), static_cast<int>((114 - y) / 25.4 * 150), c,
+                         2);
   };
   EXPECT_TRUE(at(70, 30, ui::kBlack));
   EXPECT_TRUE(at(20, 70, ui::kBlack));
@@ -87,7 +89,8 @@ TEST_F(ChartPicture, RefusesAPngBeyondItsPixelLimit) {
 
 TEST_F(ChartPicture, NothingMeasuredNothingWritten) {
   chart.device.ResetExtent();
-  EXPECT_EQ(WriteSvg(dir.File("chart.svg"), chart.device, chart.Drawer()).status, ExportStatus::kNothingToExport);
+  EXPECT_EQ(WriteSvg(dir.File("chart.svg"), chart.device, chart.Drawer()).status,
+            ExportStatus::kNothingToExport);
   EXPECT_TRUE(dir.Entries().empty());
 }
 

@@ -97,7 +97,8 @@ TEST(RecordFile, ATextCp932CannotHoldKeepsTheOldFile) {
   SampleChart chart;
   chart.device.Printer = &page.printer;
   chart.title = "Pattern \xF0\x9F\x93\xA1";  // an antenna emoji
-  EXPECT_EQ(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).status, ExportStatus::kUnencodableText);
+  EXPECT_EQ(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).status,
+            ExportStatus::kUnencodableText);
   EXPECT_EQ(ReadText(path), "old");
   EXPECT_FALSE(chart.device.RecordTextUnencodable);
 }
@@ -106,7 +107,8 @@ TEST(RecordFile, NoPageNoFile) {
   TempDir dir;
   SampleChart chart;  // no printer, so no page size
   const std::string path = dir.File("chart.h31");
-  EXPECT_EQ(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).status, ExportStatus::kNothingToExport);
+  EXPECT_EQ(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).status,
+            ExportStatus::kNothingToExport);
   EXPECT_TRUE(dir.Entries().empty());
 }
 

@@ -3,8 +3,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <fcntl.h>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>

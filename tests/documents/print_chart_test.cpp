@@ -19,7 +19,7 @@ using Kind = ui::RecordedOp::Kind;
 struct PrintFixture {
   ui::HeadlessPlatform platform;
   ui::RecordingSurface window{9000, 6000};
-  ui::RecordingSurface printer{kPageWidth * kTwipsPerMm, kPageHeight * kTwipsPerMm};
+  ui::RecordingSurface printer{kPageWidth * kTwipsPerMm, kPageHeight* kTwipsPerMm};
   SampleChart chart;
 
   PrintFixture() {
@@ -156,7 +156,8 @@ TEST(PrintChart, AFailedJobIsReportedWithItsReason) {
   f.platform.QueueAnswer(ui::kIdOk);
   EXPECT_EQ(f.Print(f.chart.Drawer(), &broken), PrintOutcome::kFailed);
   ASSERT_EQ(f.platform.Messages().size(), 2u);
-  EXPECT_EQ(f.platform.Messages()[1].text, "印刷できませんでした。\r\nﾌﾟﾘﾝﾀに出力できません。: /nowhere/chart.pdf");
+  EXPECT_EQ(f.platform.Messages()[1].text,
+            "印刷できませんでした。\r\nﾌﾟﾘﾝﾀに出力できません。: /nowhere/chart.pdf");
   EXPECT_EQ(f.platform.Messages()[1].title, "印刷エラー");
   EXPECT_EQ(f.platform.Messages()[1].beepsBefore, 2);
 }

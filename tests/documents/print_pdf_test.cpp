@@ -69,7 +69,8 @@ TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReported) {
   platform.QueueAnswer(ui::kIdOk);
   EXPECT_EQ(Print(PrintSettings{dir.File("missing/print.pdf"), 210, 297}), PrintOutcome::kFailed);
   ASSERT_EQ(platform.Messages().size(), 2u);
-  EXPECT_EQ(platform.Messages()[1].text.rfind("印刷できませんでした。\r\n", 0), 0u) << platform.Messages()[1].text;
+  EXPECT_EQ(platform.Messages()[1].text.rfind("印刷できませんでした。\r\n", 0), 0u)
+      << platform.Messages()[1].text;
   EXPECT_EQ(platform.Messages()[1].title, "印刷エラー");
 }
 

@@ -59,7 +59,8 @@ std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) {
   return OpenPrinter(PrinterSettings{}, error);
 }
 
-std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm, double pageHeightMm) {
+std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
+                                            double pageHeightMm) {
   std::string error;
   return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm}, error);
 }
@@ -109,7 +110,8 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
                 std::to_string(static_cast<long long>(ph)) + " pixels out of range";
         return false;
       }
-      ImageSurface surface(static_cast<int>(pw), static_cast<int>(ph), kTwipsPerInch / dpi, kTwipsPerInch / dpi);
+      ImageSurface surface(static_cast<int>(pw), static_cast<int>(ph), kTwipsPerInch / dpi,
+                           kTwipsPerInch / dpi);
       draw(surface);
       surface.EndDoc();
       if (!surface.Image().save(&buffer, "PNG")) {
