@@ -43,6 +43,13 @@ std::unique_ptr<ui::Printer> OpenChartPrinter(const PrintSettings& settings, std
   return ui::qt::OpenDefaultPrinter(error);
 }
 
+std::unique_ptr<ui::Printer> OpenLayoutPrinter(const PrintSettings& settings) {
+  if (!settings.pdfFile.empty()) {
+    return ui::qt::OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm);
+  }
+  return ui::qt::OpenMeasuringOnlyPrinter();
+}
+
 PrintOutcome PrintChart(const ChartOutput& out, const PrintSettings& settings) {
   std::string error;
   std::unique_ptr<ui::Printer> printer = OpenChartPrinter(settings, error);

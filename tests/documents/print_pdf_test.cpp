@@ -85,6 +85,18 @@ TEST_F(PrintToPdf, NoSystemPrinterIsAMessage) {
   EXPECT_EQ(platform.Messages()[0].title, ui::kNoPrinterTitle);
 }
 
+TEST_F(PrintToPdf, TheLayoutPrinterGivesThePdfPageAndWritesNothing) {
+  const std::string pdf = dir.File("layout.pdf");
+  std::unique_ptr<ui::Printer> layout = OpenLayoutPrinter(PrintSettings{pdf, 200, 285});
+  ASSERT_NE(layout, nullptr);
+  EXPECT_NEAR(layout->ScaleWidth() / 56.69, 200 - 2 * kMarginMm, 0.3);
+  EXPECT_NEAR(layout->ScaleHeight() / 56.69, 285 - 2 * kMarginMm, 0.3);
+  EXPECT_GT(layout->TextWidth("Pattern"), 0);
+  layout.reset();
+  EXPECT_TRUE(dir.Entries().empty());
+  EXPECT_NE(OpenLayoutPrinter(PrintSettings{}), nullptr);
+}
+
 TEST(PrintSettings, ReadFromTheEnvironmentsValues) {
   struct Case {
     const char* pdf;

@@ -65,6 +65,10 @@ std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double page
   return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm}, error);
 }
 
+std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() {
+  return OpenMeasuringPrinter();
+}
+
 bool RenderPicture(const PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
                    std::vector<uint8_t>& bytes, std::string& error) {
   bytes.clear();

@@ -18,8 +18,12 @@ void EnsureGuiApplication();
 
 // The system's default printer; null when the system has none (error then holds the message).
 std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error);
-// A printer that prints into a PDF file with pages of the given size (and the usual margins).
+// A printer that prints into a PDF file with pages of the given size (and the usual margins); the
+// file is made when something is printed. Null for an empty path.
 std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm, double pageHeightMm);
+// The printer that gives the page size and measures texts when nothing is printed: the default
+// printer, or an A4 PDF printer that never prints when the system has none. Never null.
+std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter();
 
 enum class PictureFormat { kSvg, kPdf, kPng };
 
