@@ -107,6 +107,7 @@ DirList::DirList(ControlParent parent, std::string name)
   } catch (const ControlError&) {
     path_ = "/";
   }
+  lastOnDrive_[RootOf(path_, ParentForm().GetPlatform().FileSystemRoots())] = path_;
   Read();
 }
 
@@ -131,9 +132,33 @@ void DirList::Read() {
 }
 
 void DirList::SetPath(const std::string& path) {
+  const std::vector<std::string> roots = ParentForm().GetPlatform().FileSystemRoots();
+  if (std::find(roots.begin(), roots.end(), path) == roots.end()) {
+    GoTo(path);
+    return;
+  }
+  // A drive by itself means the drive's current folder: the one shown when the list is on that
+  // drive already, else the last one it showed there, else the drive's root. So setting a drive
+  // list back to the drive of the folder shown leaves the folder as it is.
+  if (RootOf(path_, roots) == path) return;
+  const auto last = lastOnDrive_.find(path);
+  std::error_code ec;
+  if (last != lastOnDrive_.end() && fs::is_directory(last->second, ec)) {
+    GoTo(last->second);
+    return;
+  }
+  try {
+    GoTo(path);
+  } catch (const ControlError&) {
+    throw ControlError(kErrDiskNotReady, FileErrorText(kErrDiskNotReady) + ": " + path);
+  }
+}
+
+void DirList::GoTo(const std::string& path) {
   const std::string resolved = ResolveFolder(path);
   if (resolved == path_) return;
   path_ = resolved;
+  lastOnDrive_[RootOf(path_, ParentForm().GetPlatform().FileSystemRoots())] = path_;
   Read();
   Changed(Aspect::kList);
   Raise(OnChange);
@@ -165,7 +190,7 @@ void DirList::UserOpen(int index) {
 void DirList::UserOpenPath(const std::string& path) {
   if (!CanFocus() || !ParentForm().UserFocus(*this)) return;
   try {
-    SetPath(path);
+    GoTo(path);
   } catch (const ControlError&) {
     ParentForm().GetPlatform().Beep();
     Refresh();
@@ -176,7 +201,7 @@ void DirList::DefaultDoubleClick(int index) {
   const std::string target = List(index);
   if (target.empty()) return;
   try {
-    SetPath(target);
+    GoTo(target);
   } catch (const ControlError&) {
     ParentForm().GetPlatform().Beep();
     Refresh();

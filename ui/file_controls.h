@@ -5,6 +5,7 @@
 // A folder or file list sent to a path that is not a reachable folder raises ControlError with the
 // file error number (76 path not found, 71 disk not ready, 68 device unavailable): a form that
 // changes the folder when the drive list changes catches it to offer a retry.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,12 @@ class DirList : public ListControl {
   // The folder shown, absolute and without a trailing separator (but for a root).
   const std::string& Path() const { return path_; }
   // Changes the folder (Change when it differs); relative paths count from the current folder. A
-  // path that is not a reachable folder raises ControlError and leaves the list as it was.
+  // path that is not a reachable folder raises ControlError (76) and leaves the list as it was.
+  // A path that is exactly one of the drives means that drive's current folder, as drive letters
+  // did: the folder shown when the list is on that drive already, else the last folder the list
+  // showed there, else the drive's root (an unreachable drive: ControlError 71, disk not ready).
+  // So `dirX.SetPath(drvX.Drive())` in a drive list's Change moves to the chosen drive, and setting
+  // the drive list back to the folder's drive leaves the folder where it is.
   void SetPath(const std::string& path);
   // Reads the subfolders again.
   void Refresh();
@@ -68,8 +74,12 @@ class DirList : public ListControl {
 
  private:
   void Read();
+  // Goes to a folder, without the meaning a bare drive has for SetPath (the user opening "/" in
+  // the list goes to the root).
+  void GoTo(const std::string& path);
   std::string path_;
   std::vector<std::string> ancestors_;  // [0] the folder itself, [1] its parent, ...
+  std::map<std::string, std::string> lastOnDrive_;
 };
 
 class FileList : public ListControl {

@@ -1,0 +1,233 @@
+// The drive, folder and file lists on a real temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "ui/controls.h"
+#include "ui/file_error.h"
+#include "ui/file_pattern.h"
+#include "ui/headless_platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::random_device rd;
+    path_ = fs::temp_directory_path() / ("zx_ui_files_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+  void Touch(const std::string& name) const { std::ofstream(path_ / name) << "x"; }
+  void Folder(const std::string& name) const { fs::create_directories(path_ / name); }
+
+ private:
+  fs::path path_;
+};
+
+class FileListsForm : public ui::Form {
+ public:
+  explicit FileListsForm(ui::Platform& platform) : Form(platform, "frmFiles") {}
+  ui::TextBox txtName{*this, "txtName"};
+  ui::FileList filInp{*this, "filInp"};
+  ui::DirList dirInp{*this, "dirInp"};
+  ui::DriveList drvInp{*this, "drvInp"};
+};
+
+class FileListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name :
+         {"b.pdt", "a.PDT", "C.Pdt", "d.txt", ".hidden.pdt", "x.pdt.bak", "y.pdtx", "ﾃﾞｰﾀ.PDT"}) {
+      temp.Touch(name);
+    }
+    temp.Folder("sub.pdt");  // a folder never shows among the files
+    temp.Folder("Beta");
+    temp.Folder("alpha");
+    temp.Folder(".git");
+    form.Show();
+  }
+  TempFolder temp;
+  ui::HeadlessPlatform platform;
+  FileListsForm form{platform};
+  ui::User user{form};
+};
+
+TEST_F(FileListsTest, FileListMatchesThePatternWithoutRegardToCaseSorted) {
+  form.filInp.SetPattern("*.PDT");
+  form.filInp.SetPath(temp.Path().string());
+  EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt", "C.Pdt", "ﾃﾞｰﾀ.PDT"}));
+  form.filInp.SetPattern("*.txt;?.PDT");
+  EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt", "C.Pdt", "d.txt"}));
+  form.filInp.SetPattern("*.*");
+  EXPECT_EQ(form.filInp.ListCount(), 7);  // all but the hidden file
+  form.filInp.SetShowHidden(true);
+  EXPECT_EQ(form.filInp.List(0), ".hidden.pdt");
+}
+
+TEST_F(FileListsTest, RefreshShowsNewFilesAndKeepsTheSelection) {
+  form.filInp.SetPattern("*.pdt");
+  form.filInp.SetPath(temp.Path().string());
+  form.filInp.SetFileName("b.pdt");
+  EXPECT_EQ(form.filInp.FileName(), "b.pdt");
+  temp.Touch("0first.PDT");
+  EXPECT_EQ(form.filInp.ListCount(), 4);  // not yet
+  form.filInp.Refresh();
+  EXPECT_EQ(form.filInp.List(0), "0first.PDT");
+  EXPECT_EQ(form.filInp.FileName(), "b.pdt");
+  // A new path or pattern selects nothing.
+  form.filInp.SetPattern("*.txt");
+  EXPECT_EQ(form.filInp.ListIndex(), -1);
+  EXPECT_EQ(form.filInp.FileName(), "");
+}
+
+TEST_F(FileListsTest, ClickingAFileMovesTheFocusAndRaisesClickEachTime) {
+  form.filInp.SetPath(temp.Path().string());
+  form.filInp.SetPattern("*.PDT");
+  int clicks = 0;
+  form.filInp.OnClick = [&] {
+    ++clicks;
+    form.txtName.SetText(form.filInp.Path() + "/" + form.filInp.FileName());
+    form.txtName.SetFocus();
+  };
+  user.ClickFile(form.filInp, "C.Pdt");
+  user.ClickFile(form.filInp, "C.Pdt");
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(form.txtName.Text(), (temp.Path() / "C.Pdt").string());
+  EXPECT_EQ(form.ActiveControl(), &form.txtName);
+}
+
+TEST_F(FileListsTest, FolderListShowsThePathItsAncestorsAndSortedSubfolders) {
+  form.dirInp.SetPath(temp.Path().string() + "/");  // a trailing separator is dropped
+  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
+  EXPECT_EQ(form.dirInp.List(-1), temp.Path().string());
+  EXPECT_EQ(form.dirInp.List(-2), temp.Path().parent_path().string());
+  EXPECT_EQ(form.dirInp.List(-form.dirInp.Depth()), "/");
+  EXPECT_EQ(form.dirInp.List(-form.dirInp.Depth() - 1), "");
+  EXPECT_EQ(form.dirInp.ListIndex(), -1);
+  EXPECT_EQ(form.dirInp.Items(), (Names{(temp.Path() / "alpha").string(), (temp.Path() / "Beta").string(),
+                                        (temp.Path() / "sub.pdt").string()}));
+}
+
+TEST_F(FileListsTest, OpeningAFolderChangesThePathAndAMissingOneRaisesPathNotFound) {
+  form.dirInp.SetPath(temp.Path().string());
+  std::vector<std::string> changes;
+  form.dirInp.OnChange = [&] {
+    changes.push_back(form.dirInp.Path());
+    form.filInp.SetPath(form.dirInp.Path());
+  };
+  user.DoubleClick(form.dirInp, 1);  // Beta
+  EXPECT_EQ(changes, (Names{(temp.Path() / "Beta").string()}));
+  EXPECT_EQ(form.filInp.Path(), (temp.Path() / "Beta").string());
+  user.OpenFolder(form.dirInp, (temp.Path() / "Beta" / "..").string());
+  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
+
+  try {
+    form.dirInp.SetPath((temp.Path() / "gone").string());
+    FAIL() << "no error";
+  } catch (const ui::ControlError& e) {
+    EXPECT_EQ(e.Number(), ui::kErrPathNotFound);
+  }
+  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
+  EXPECT_THROW(form.filInp.SetPath((temp.Path() / "d.txt").string()), ui::ControlError);
+
+  // A folder the user opens that has gone away beeps and leaves the list readable.
+  temp.Folder("vanishing");
+  form.dirInp.Refresh();
+  fs::remove(temp.Path() / "vanishing");
+  user.OpenFolder(form.dirInp, (temp.Path() / "vanishing").string());
+  EXPECT_EQ(platform.Beeps(), 1);
+  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
+}
+
+TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
+  EXPECT_EQ(form.drvInp.Items(), (Names{"/"}));
+  EXPECT_EQ(form.drvInp.Drive(), "/");
+
+  // A machine with a second drive that is not ready.
+  const std::string absent = (temp.Path() / "drive_b").string();
+  platform.SetRoots({"/", absent});
+  FileListsForm other(platform);
+  other.Show();
+  other.dirInp.SetPath(temp.Path().string());
+  int failures = 0;
+  other.drvInp.OnChange = [&] {
+    try {
+      other.dirInp.SetPath(other.drvInp.Drive());
+    } catch (const ui::ControlError&) {
+      ++failures;
+      other.drvInp.SetDrive(other.dirInp.Path());  // back to the drive of the folder shown
+    }
+  };
+  ui::User otherUser(other);
+  otherUser.ChooseDrive(other.drvInp, absent);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(other.drvInp.Drive(), "/");
+  EXPECT_EQ(other.dirInp.Path(), temp.Path().string());  // the folder stays
+  try {
+    other.dirInp.SetPath(absent);
+    FAIL() << "no error";
+  } catch (const ui::ControlError& e) {
+    EXPECT_EQ(e.Number(), ui::kErrDiskNotReady);
+  }
+  // Once the drive is there, choosing it goes to its root, and back on "/" to the folder left there.
+  fs::create_directories(absent);
+  otherUser.ChooseDrive(other.drvInp, absent);
+  EXPECT_EQ(other.dirInp.Path(), absent);
+  otherUser.ChooseDrive(other.drvInp, "/");
+  EXPECT_EQ(other.dirInp.Path(), temp.Path().string());
+  // The user opening the root entry does go to the root.
+  otherUser.DoubleClick(other.dirInp, -other.dirInp.Depth());
+  EXPECT_EQ(other.dirInp.Path(), "/");
+
+  // A path on none of the drives.
+  platform.SetRoots({absent});
+  FileListsForm third(platform);
+  try {
+    third.drvInp.SetDrive("/etc");
+    FAIL() << "no error";
+  } catch (const ui::ControlError& e) {
+    EXPECT_EQ(e.Number(), ui::kErrDeviceUnavailable);
+  }
+}
+
+TEST(FilePattern, Cases) {
+  struct Case {
+    const char* name;
+    const char* pattern;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"A.PDT", "*.PDT", true},
+      {"a.pdt", "*.PDT", true},
+      {"a.Pdt", "*.pDT", true},
+      {"a.pdt.bak", "*.PDT", false},
+      {"a.pdtx", "*.PDT", false},
+      {"README", "*.*", true},
+      {"x", "", true},
+      {"ab.txt", "?.txt", false},
+      {"a.txt", "?.txt", true},
+      {"ﾃ.txt", "?.txt", true},
+      {"a.b.c", "*.c", true},
+      {"abc", "a*b*c*", true},
+      {"a.txt", "*.PDT; *.TXT", true},
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ui::MatchesFilePattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+  }
+}
+
+}  // namespace
