@@ -16,8 +16,9 @@ int Clamp(int pixels) {
 
 }  // namespace
 
-ImageSurface::ImageSurface(int widthPixels, int heightPixels, double twipsPerPixelX, double twipsPerPixelY)
-    : PaintSurface(true),
+ImageSurface::ImageSurface(int widthPixels, int heightPixels, double twipsPerPixelX, double twipsPerPixelY,
+                           bool antialiased)
+    : PaintSurface(antialiased),
       tppX_(twipsPerPixelX > 0 ? twipsPerPixelX : 15),
       tppY_(twipsPerPixelY > 0 ? twipsPerPixelY : 15) {
   Allocate(widthPixels, heightPixels);

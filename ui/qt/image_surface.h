@@ -12,8 +12,10 @@ namespace ui::qt {
 
 class ImageSurface : public PaintSurface {
  public:
-  // The classic screen has 15 twips to the pixel (96 dots per inch).
-  ImageSurface(int widthPixels, int heightPixels, double twipsPerPixelX = 15, double twipsPerPixelY = 15);
+  // The classic screen has 15 twips to the pixel (96 dots per inch). Antialiased lines look
+  // smoother; aliased ones are drawn several times faster and look like the classic screen's.
+  ImageSurface(int widthPixels, int heightPixels, double twipsPerPixelX = 15, double twipsPerPixelY = 15,
+               bool antialiased = true);
   ~ImageSurface() override;
 
   // The drawing so far (painting is ended first; the next primitive starts it again).

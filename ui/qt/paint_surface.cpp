@@ -208,12 +208,9 @@ void PaintSurface::PSet(double x, double y, Color color) {
     // The pixel nearest to the point, as the classic surfaces set it.
     painter->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), ToQColor(color));
   } else {
-    const double r = drawWidth_ / 2.0;
-    painter->save();
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ToQColor(color));
-    painter->drawEllipse(QPointF(px, py), r, r);
-    painter->restore();
+    // A round dot as wide as the pen (its caps are round).
+    UsePen(color);
+    painter->drawPoint(QPointF(px, py));
   }
   Changed();
 }

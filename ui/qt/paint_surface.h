@@ -3,7 +3,7 @@
 // scale is the device's paint area in twips (y downwards, origin at its top-left corner); a twip
 // is 1/1440 inch on the device, so drawings keep their true size. Painting starts with the first
 // primitive; EndDoc ends it (an SVG or PDF file is complete then) and NewPage goes on with the
-// next page of a paged device.
+// next page of a paged device. Texts need the application object (fonts).
 #include <QColor>
 #include <QFont>
 #include <QPen>
