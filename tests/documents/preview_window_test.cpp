@@ -116,7 +116,7 @@ TEST_F(Preview, LeavesTheMainWindowsMappingAndDrawsAfreshEachTime) {
       std::count_if(ops.begin(), ops.end(), [](const ui::RecordedOp& op) { return op.kind == Kind::Cls; });
   EXPECT_EQ(cls, 2);
   // The page's corners, as the second chart draws them: the last page area fits the width now.
-  const ui::RecordedOp& line = platform.last->OpsOf(Kind::Line).back();
+  const ui::RecordedOp line = platform.last->OpsOf(Kind::Line).back();
   EXPECT_NEAR(line.x2 - line.x1, 0.9 * preview.ScaleWidth(), 0.5);
 }
 
