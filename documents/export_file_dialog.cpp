@@ -92,12 +92,8 @@ void ExportFileDialog::Form_Activate() {
 void ExportFileDialog::drvList_Change() {
   ui::Platform& platform = GetPlatform();
   for (;;) {
-    const std::string drive = drvList.Drive();
-    const std::string current = platform.CurrentFolder();
-    // The drive's current folder: the process's own when it lies on that drive.
-    const std::string folder = current.compare(0, drive.size(), drive) == 0 ? current : drive;
     try {
-      dirList.SetPath(folder);
+      dirList.SetPath(drvList.Drive());  // the drive's current folder
       return;
     } catch (const ui::ControlError&) {
       Beep(platform, kErrorBeeps);

@@ -186,6 +186,28 @@ TEST_F(ExportDialog, AFolderOfTheNameCannotBeWrittenOver) {
   EXPECT_FALSE(flags.DialogAccepted);
 }
 
+TEST_F(ExportDialog, ADriveThatIsNotReadyCanBeRetriedOrLeft) {
+  const std::string drive = File("card");  // a drive whose medium is not there
+  platform.SetRoots({"/", drive});
+  platform.QueueModal("frmflWMF", [&](ui::User& user) {
+    GoToFolder(user);
+    user.ChooseDrive(wmf.drvList, drive);  // OK: still not there; Cancel: back to the folder's drive
+    EXPECT_EQ(wmf.drvList.Drive(), "/");
+    EXPECT_EQ(wmf.dirList.Path(), Folder());
+    user.Click(wmf.cmdCancel);
+  });
+  platform.QueueAnswer(ui::kIdOk);
+  platform.QueueAnswer(ui::kIdCancel);
+  wmf.Show(ui::kModal);
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  for (const ui::MessageRecord& m : platform.Messages()) {
+    EXPECT_EQ(m.text, "ﾃﾞｨｽｸをﾄﾞﾗｲﾌﾞに入れて、ﾄﾞｱを閉じて下さい。");
+    EXPECT_EQ(m.flags, 49);
+    EXPECT_EQ(m.title, "ﾄﾞﾗｲﾌﾞｴﾗｰ");
+    EXPECT_EQ(m.beepsBefore, 2);
+  }
+}
+
 TEST_F(ExportDialog, KeepsItsFolderAndTextBetweenUses) {
   platform.QueueModal("frmflWMF", [&](ui::User& user) {
     GoToFolder(user);
