@@ -7,6 +7,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "ui/face_substitutes.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/image_surface.h"
 #include "ui/qt/printer.h"
@@ -41,6 +42,18 @@ bool Finish(PaintSurface& surface, QBuffer& buffer, std::vector<uint8_t>& bytes,
   }
   bytes = Bytes(buffer.data());
   return true;
+}
+
+// The SVG names the faces as the chart does ("ＭＳ 明朝"), which other programs on this platform do
+// not have: each such name becomes its stand-in, the face the chart was measured and drawn with.
+// (A list of both would suit browsers, but Qt's own SVG renderer reads no lists.)
+QByteArray WithStandInFaces(QByteArray svg) {
+  for (const FaceSubstitute& face : kFaceSubstitutes) {
+    const QByteArray windows(face.windowsFace.data(), static_cast<qsizetype>(face.windowsFace.size()));
+    const QByteArray installed(face.installedFace.data(), static_cast<qsizetype>(face.installedFace.size()));
+    svg.replace("font-family=\"" + windows + "\"", "font-family=\"" + installed + "\"");
+  }
+  return svg;
 }
 
 }  // namespace
@@ -92,7 +105,9 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
       generator.setViewBox(QRect(QPoint(0, 0), size));
       DeviceSurface surface(&generator, 1);
       draw(surface);
-      return Finish(surface, buffer, bytes, error);
+      if (!Finish(surface, buffer, bytes, error)) return false;
+      bytes = Bytes(WithStandInFaces(buffer.data()));
+      return true;
     }
     case PictureFormat::kPdf: {
       QPdfWriter writer(&buffer);
