@@ -74,6 +74,9 @@ void frmRondax::Form_Load() {
   }
   device.BuildFontList(platform.InstalledFontNames());
   FillChoiceLists();
+  // The persistent drawing is made now, before the window is first shown, so that the window shows
+  // this surface from the start.
+  GetSurface();
   documents::ShowNoChart(*this, state_.session);
   if (!commandLine_.empty()) OpenFromCommandLine();
 }
