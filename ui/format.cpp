@@ -40,7 +40,8 @@ void RoundedDigits(double value, int decimals, std::string& whole, std::string& 
 std::string FormatNumber(double value, std::string_view pattern) {
   const size_t point = pattern.find('.');
   const std::string_view intPattern = pattern.substr(0, point);
-  const std::string_view fracPattern = point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
+  const std::string_view fracPattern =
+      point == std::string_view::npos ? std::string_view{} : pattern.substr(point + 1);
 
   int minWhole = 0;
   for (char c : intPattern) minWhole += c == '0';
@@ -118,7 +119,9 @@ std::string PrintedNumber(float value) {
 }
 
 std::string PrintedInteger(long value) {
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? -static_cast<long long>(value) : value) + " ";
+  // The magnitude in unsigned arithmetic: negating the most negative long would overflow.
+  const auto bits = static_cast<unsigned long>(value);
+  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? 0UL - bits : bits) + " ";
 }
 
 int64_t Nearest(double x) {

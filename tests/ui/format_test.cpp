@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace {
 
@@ -51,6 +53,8 @@ TEST(PrintedNumber, ClassicSequentialForm) {
   EXPECT_EQ(ui::PrintedNumber(0.1f), " .1 ");  // 7 significant digits hide the float's tail
   EXPECT_EQ(ui::PrintedInteger(2), " 2 ");
   EXPECT_EQ(ui::PrintedInteger(-3), "-3 ");
+  EXPECT_EQ(ui::PrintedInteger(0), " 0 ");
+  EXPECT_EQ(ui::PrintedInteger(LONG_MIN), "-" + std::to_string(LONG_MIN).substr(1) + " ");
 }
 
 TEST(Nearest, HalvesGoToEven) {

@@ -1,0 +1,155 @@
+#include "converter/command_line.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string_view>
+
+#include "converter/conversion.h"
+#include "converter/messages.h"
+#include "converter/output_name.h"
+#include "converter/path_checks.h"
+#include "ui/file_error.h"
+
+namespace converter {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: bincvt [--force] IN.PDT OUT.txt\n"
+    "       bincvt [--force] -d DIR IN.PDT...\n"
+    "       bincvt --help\n"
+    "Converts PDT measurement files to text. Without arguments, opens the window.\n"
+    "\n"
+    "  -d, --dir DIR  write each output into DIR, named as the window proposes (X.PDT -> X.txt)\n"
+    "  -f, --force    overwrite output files that already exist\n"
+    "  -h, --help     show this text\n"
+    "\n"
+    "Exit status: 0 all converted, 1 some file failed, 2 usage error.\n";
+
+struct Options {
+  bool help = false;
+  bool force = false;
+  std::optional<std::string> dir;
+  std::vector<std::string> files;
+};
+
+// Parses the arguments; nothing on a usage error, which has then been reported.
+std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err) {
+  Options o;
+  bool optionsEnded = false;
+  const auto usageError = [&](const std::string& what) {
+    err << "bincvt: " << what << "\n" << kUsage;
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a.size() < 2 || a[0] != '-') {
+      o.files.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "-h" || a == "--help") {
+      o.help = true;
+    } else if (a == "-f" || a == "--force") {
+      o.force = true;
+    } else if (a == "-d" || a == "--dir" || a.starts_with("--dir=")) {
+      if (o.dir) return usageError("-d given twice");
+      if (a.starts_with("--dir=")) {
+        o.dir = a.substr(6);
+      } else if (i + 1 < args.size()) {
+        o.dir = args[++i];
+      } else {
+        return usageError(a + " needs a folder");
+      }
+      if (o.dir->empty()) return usageError("empty folder name");
+    } else {
+      return usageError("unknown option " + a);
+    }
+  }
+  if (o.help) return o;
+  if (o.dir && o.files.empty()) return usageError("no input files");
+  if (!o.dir && o.files.size() != 2) return usageError("give one input and one output file, or -d DIR");
+  return o;
+}
+
+// The same output path however it was spelled, to notice two inputs of one batch aiming at it.
+std::string Identity(const std::string& path) {
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(path, ec);
+  return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
+}
+
+class Batch {
+ public:
+  Batch(bool force, std::ostream& err) : force_(force), err_(err) {}
+
+  bool Convert(const std::string& input, const std::string& output) {
+    const PathCheckResult check = CheckPaths(input, output);
+    switch (check.check) {
+      case PathCheck::Ok:
+        break;
+      case PathCheck::BadInputName:
+        return Report(input, kBadInputName.text);
+      case PathCheck::BadOutputName:
+        return Report(output, kBadOutputName.text);
+      case PathCheck::InputNotFound:
+        return Report(input, kInputNotFound.text);
+      case PathCheck::Rejected:
+        return Report(input + " -> " + output, kBadPaths.text, ui::FileErrorText(check.errorNumber));
+    }
+    // A second input of the same batch must not replace the first one's output, even with --force.
+    const bool madeHere = written_.count(Identity(output)) > 0;
+    if (check.outputExists && (!force_ || madeHere)) {
+      return Report(output, kOutputExists, madeHere ? "written by this run" : "use --force to overwrite");
+    }
+    const ConversionResult r = ConvertPdtToText(input, output, format_);
+    if (!r.outputFailed && r.inputFault != core::PdtFault::OpenFailed) written_.insert(Identity(output));
+    switch (r.status) {
+      case ConversionStatus::Converted:
+        return true;
+      case ConversionStatus::StepAxisNotOff:
+        return Report(input, kStepAxisNotOff.text);
+      case ConversionStatus::Failed:
+        break;
+    }
+    return Report(r.outputFailed ? output : input, kConversionFailed.text, DescribeFailure(r));
+  }
+
+ private:
+  bool Report(const std::string& path, std::string_view message, const std::string& detail = {}) {
+    err_ << "bincvt: " << path << ": " << message;
+    if (!detail.empty()) err_ << " (" << detail << ")";
+    err_ << "\n";
+    return false;
+  }
+
+  bool force_;
+  std::ostream& err_;
+  HundredthsFormatter format_;
+  std::set<std::string> written_;
+};
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<Options> options = Parse(args, err);
+  if (!options) return kExitUsage;
+  if (options->help) {
+    out << kUsage;
+    return kExitConverted;
+  }
+  Batch batch(options->force, err);
+  if (!options->dir) {
+    return batch.Convert(options->files[0], options->files[1]) ? kExitConverted : kExitSomeFailed;
+  }
+  bool all = true;
+  for (const std::string& input : options->files) {
+    const auto proposal = ProposeOutputName(input, {});
+    // Without a PDT name there is no output name either; the checks report the input name.
+    const std::string output = proposal ? JoinFolder(*options->dir, proposal->baseName) : *options->dir;
+    all = batch.Convert(input, output) && all;
+  }
+  return all ? kExitConverted : kExitSomeFailed;
+}
+
+}  // namespace converter

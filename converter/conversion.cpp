@@ -1,0 +1,112 @@
+#include "converter/conversion.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "ui/file_error.h"
+
+namespace converter {
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+ConversionStatus StatusOf(const core::PdtReadResult& read) {
+  switch (read.Outcome) {
+    case core::PdtOutcome::Good:
+      return ConversionStatus::Converted;
+    case core::PdtOutcome::StepAxisNotOff:
+      return ConversionStatus::StepAxisNotOff;
+    case core::PdtOutcome::Invalid:
+      break;
+  }
+  return ConversionStatus::Failed;
+}
+
+}  // namespace
+
+ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
+                                  HundredthsFormatter& format) {
+  ConversionResult result;
+  const core::PdtReadResult read = core::ReadPdtFile(input);
+  result.recordsRead = read.Points.size();
+  result.inputComplete = read.Complete;
+  result.inputFault = read.Fault;
+  result.errorNumber = read.ErrorNumber;
+  if (read.Fault == core::PdtFault::OpenFailed) return result;
+
+  std::string text;
+  const size_t lines = AppendTextLines(read, format, text);
+
+  result.outputFailed = true;
+  result.inputFault = core::PdtFault::None;
+  if (output.find('\0') != std::string::npos) {
+    result.errorNumber = ui::kErrBadFileName;
+    return result;
+  }
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(output.c_str(), "wb"));
+  if (!out) {
+    result.errorNumber = ui::FileErrorForPath(errno != 0 ? errno : EIO, output);
+    return result;
+  }
+  errno = 0;
+  const size_t written = text.empty() ? 0 : std::fwrite(text.data(), 1, text.size(), out.get());
+  int err = errno;
+  bool ok = written == text.size();
+  errno = 0;
+  // Buffered data may reach the disk only when the file is closed; a full disk can show here.
+  if (std::fclose(out.release()) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    result.errorNumber = ui::FileErrorFromErrno(err != 0 ? err : EIO);
+    return result;
+  }
+
+  result.outputFailed = false;
+  result.status = StatusOf(read);
+  result.inputFault = read.Fault;
+  result.errorNumber = read.ErrorNumber;
+  result.linesWritten = lines;
+  return result;
+}
+
+std::string DescribeFailure(const ConversionResult& result) {
+  std::string what;
+  if (result.outputFailed) {
+    what = "cannot write the output";
+  } else {
+    switch (result.inputFault) {
+      case core::PdtFault::None:
+      case core::PdtFault::TooManyRecords:
+        break;
+      case core::PdtFault::BadFlag:
+        what = "a header flag is neither 0 nor 1";
+        break;
+      case core::PdtFault::BadStepAxisFlag:
+        what = "the step-axis flag is not 0, 1 or 2";
+        break;
+      case core::PdtFault::EndOfFile:
+        what = result.inputComplete == core::PdtField::Reserved
+                   ? "the file ends inside record " + std::to_string(result.recordsRead + 1)
+                   : "the file ends inside the header";
+        break;
+      case core::PdtFault::OpenFailed:
+        what = "cannot open the input";
+        break;
+      case core::PdtFault::ReadFailed:
+        what = "cannot read the input";
+        break;
+    }
+  }
+  if (result.errorNumber != 0) {
+    what += (what.empty() ? "" : ": ") + ui::FileErrorText(result.errorNumber);
+  }
+  return what;
+}
+
+}  // namespace converter

@@ -1,0 +1,46 @@
+#include "core/data_import.h"
+
+#include <string>
+
+#include "core/pdt_reader.h"
+#include "ui/format.h"
+#include "ui/message_box.h"
+#include "ui/platform.h"
+
+namespace core {
+
+bool IsPdtFileName(std::string_view name) {
+  if (name.size() < 3) return false;
+  const std::string_view tail = name.substr(name.size() - 3);
+  return tail == "PDT" || tail == "pdt";
+}
+
+Notice StepAxisNotice() {
+  return {"ｽﾃｯﾌﾟ軸がOFFではありません。", ui::kMbOk, "PDTﾃﾞｰﾀｴﾗｰ"};
+}
+
+PdtImport ReadPdtFile(const std::string& path, PointBuffer& buffer, ui::Platform& platform) {
+  const PdtReadResult read = ReadPdtFile(path, PdtReadOptions{kPointBufferCapacity});
+  if (read.Outcome == PdtOutcome::StepAxisNotOff) {
+    ShowNotice(platform, StepAxisNotice());
+    return PdtImport::kStepAxisNotOff;
+  }
+  if (!read.Good() || read.Points.size() > static_cast<size_t>(kPointBufferCapacity))
+    return PdtImport::kNotPdt;
+  for (size_t j = 0; j < read.Points.size(); ++j) {
+    buffer.BufferAngle[j + 1] = read.Points[j].Angle;
+    buffer.BufferAmplitude[j + 1] = read.Points[j].Amplitude;
+  }
+  buffer.BufferCount = static_cast<int16_t>(read.Points.size());
+  return PdtImport::kGood;
+}
+
+Notice PointCountNotice(int count) {
+  return {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:" + ui::FormatNumber(count, "###0"), ui::kMbOkCancel, "ﾃﾞｰﾀﾎﾟｲﾝﾄ数ﾁｪｯｸ"};
+}
+
+Notice DataFileInvalidNotice() {
+  return {"ﾃﾞｰﾀﾌｧｲﾙが不正です。", ui::kMbOk, "ﾃﾞｰﾀ入力ｴﾗｰ"};
+}
+
+}  // namespace core

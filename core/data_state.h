@@ -1,0 +1,15 @@
+#pragma once
+// What one run of a plotter shares between its main window and the data windows: the traces, the
+// scratch point buffer and the hand-shake flags. The main window owns one of these and hands it
+// to every form by reference; a test builds a fresh one.
+#include "core/trace_store.h"
+
+namespace core {
+
+struct DataState {
+  TraceStore store;
+  PointBuffer buffer;
+  SharedFlags flags;
+};
+
+}  // namespace core

@@ -1,0 +1,37 @@
+#pragma once
+// The import command of the data list window, from the trace-count check to the new trace in
+// the store. The three dialogs are the caller's (they are forms); the command only asks them for
+// their answers, so the window that runs it stays thin and the flow can be tested without one.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/data_state.h"
+#include "core/store_ops.h"
+#include "core/text_data_reader.h"
+
+namespace ui {
+class Platform;
+}
+
+namespace core {
+
+struct ImportDialogs {
+  // The file dialog: the chosen name, nothing on Cancel.
+  std::function<std::optional<std::string>()> chooseFile;
+  // The read-position dialog, given the file's first lines: the columns and the start, nothing on
+  // Cancel.
+  std::function<std::optional<TextReadRequest>(const std::vector<std::string>& firstLines)> choosePosition;
+  // The line-attribute dialog: colour, type and width, nothing on Cancel.
+  std::function<std::optional<LineAttributes>()> chooseLine;
+};
+
+enum class ImportOutcome {
+  kAdded,    // trace TraceCount is new; DataChanged is set
+  kStopped,  // cancelled or refused (with its message); the store is as it was
+};
+
+ImportOutcome RunImport(DataState& state, ui::Platform& platform, const ImportDialogs& dialogs);
+
+}  // namespace core

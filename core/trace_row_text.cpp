@@ -1,0 +1,19 @@
+#include "core/trace_row_text.h"
+
+#include "core/line_style.h"
+#include "ui/format.h"
+
+namespace core {
+
+std::array<std::string, kDataGridColumns> TraceRowTexts(const TraceRecord& trace) {
+  return {trace.FileName,
+          std::to_string(trace.Ica),
+          std::to_string(trace.Icr),
+          ColorName(trace.Lcolor),
+          LineTypeName(trace.Ltype),
+          ui::FormatNumber(trace.Lwidth, "###0.00"),
+          ui::FormatNumber(trace.DeltaA, "###0.00"),
+          ui::FormatNumber(trace.DeltaR, "###0.00")};
+}
+
+}  // namespace core

@@ -1,0 +1,159 @@
+#include "converter/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "converter/conversion.h"
+#include "tests/core/pdt_fixture.h"
+
+namespace {
+
+using testing_pdt::MakePdt;
+using testing_pdt::PdtSpec;
+using testing_pdt::ReadFile;
+using testing_pdt::WriteFile;
+
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CliRun Bincvt(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const int code = converter::RunCommandLine(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PdtSpec good;
+    good.records = testing_pdt::SweepRecords(3);
+    WriteFile(dir_ / "A.PDT", MakePdt(good));
+    WriteFile(dir_ / "b.pdt", MakePdt(good));
+    PdtSpec stepped = good;
+    stepped.stepAxis = 1;
+    WriteFile(dir_ / "S.PDT", MakePdt(stepped));
+    PdtSpec cut = good;
+    cut.ndat = 9;
+    WriteFile(dir_ / "C.PDT", MakePdt(cut));
+    std::filesystem::create_directory(dir_.path() / "out");
+  }
+  std::string Expected(const std::string& pdt) {
+    converter::HundredthsFormatter f;
+    const std::string probe = dir_ / "probe.txt";
+    std::filesystem::remove(probe);
+    converter::ConvertPdtToText(dir_ / pdt, probe, f);
+    return ReadFile(probe);
+  }
+  testing_pdt::TempDir dir_;
+};
+
+TEST_F(CommandLine, OneFile) {
+  const std::string out = dir_ / "A.txt";
+  CliRun r = Bincvt({dir_ / "A.PDT", out});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFile(out), Expected("A.PDT"));
+
+  // An existing output is kept unless --force is given.
+  WriteFile(out, {'o', 'l', 'd'});
+  r = Bincvt({dir_ / "A.PDT", out});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "bincvt: " + out + ": このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n");
+  EXPECT_EQ(ReadFile(out), "old");
+  r = Bincvt({"--force", dir_ / "A.PDT", out});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(ReadFile(out), Expected("A.PDT"));
+}
+
+TEST_F(CommandLine, RefusalsUseTheWindowsMessages) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::string a = dir_ / "A.PDT";
+  const Case cases[] = {
+      {{dir_ / "A.Pdt", dir_ / "x.txt"}, "bincvt: " + dir_ / "A.Pdt" + ": 入力ﾌｧｲﾙ名が不正です。\n"},
+      {{a, dir_ / ""}, "bincvt: " + dir_ / "" + ": 出力ﾌｧｲﾙ名が不正です。\n"},
+      {{a, a}, "bincvt: " + a + ": 出力ﾌｧｲﾙ名が不正です。\n"},
+      {{dir_ / "none.PDT", dir_ / "x.txt"}, "bincvt: " + dir_ / "none.PDT" + ": ﾌｧｲﾙが見つかりません。\n"},
+      {{dir_ / "S.PDT", dir_ / "s.txt"}, "bincvt: " + dir_ / "S.PDT" + ": ｽﾃｯﾌﾟ軸がOFFではありません。\n"},
+      {{dir_ / "C.PDT", dir_ / "c.txt"},
+       "bincvt: " + dir_ / "C.PDT" +
+           ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n"},
+      {{a, dir_ / "no/such/x.txt"},
+       "bincvt: " + dir_ / "no/such/x.txt" +
+           ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (cannot write the output: Path not found)\n"},
+      {{a, dir_ / (std::string(300, 'x') + ".txt")},
+       "bincvt: " + a + " -> " + dir_ / (std::string(300, 'x') + ".txt") +
+           ": 入力ﾌｧｲﾙ名 or 出力ﾌｧｲﾙ名が、不正です。 (Bad file name)\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Bincvt(c.args);
+    EXPECT_EQ(r.code, 1) << c.args[0];
+    EXPECT_EQ(r.err, c.err);
+  }
+  // What the failures leave: six lines for the step axis, the lines before the cut otherwise.
+  EXPECT_EQ(ReadFile(dir_ / "s.txt"), Expected("S.PDT"));
+  EXPECT_EQ(ReadFile(dir_ / "c.txt"), Expected("C.PDT"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.txt"));
+}
+
+TEST_F(CommandLine, BatchNamesOutputsAsTheWindowProposes) {
+  const std::string out = dir_ / "out";
+  WriteFile(dir_ / "out/S.txt", {'o', 'l', 'd'});
+  CliRun r =
+      Bincvt({"-d", out, dir_ / "A.PDT", dir_ / "b.pdt", dir_ / "S.PDT", dir_ / "C.PDT", dir_ / "x.Pdt"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "bincvt: " + out + "/S.txt: このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n" +
+                       "bincvt: " + dir_ / "C.PDT" +
+                       ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n" +
+                       "bincvt: " + dir_ / "x.Pdt" + ": 入力ﾌｧｲﾙ名が不正です。\n");
+  EXPECT_EQ(ReadFile(out + "/A.txt"), Expected("A.PDT"));
+  EXPECT_EQ(ReadFile(out + "/b.txt"), Expected("b.pdt"));
+  EXPECT_EQ(ReadFile(out + "/S.txt"), "old");
+
+  // Two inputs of one batch aiming at one output: the second never replaces the first, even forced.
+  std::filesystem::create_directory(dir_.path() / "sub");
+  WriteFile(dir_ / "sub/A.PDT", MakePdt({}));
+  r = Bincvt({"--force", "--dir=" + out + "/", dir_ / "A.PDT", dir_ / "sub/A.PDT", dir_ / "A.PDT"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "bincvt: " + out + "/A.txt: このﾌｧｲﾙは既に存在します。 (written by this run)\n" +
+                       "bincvt: " + out + "/A.txt: このﾌｧｲﾙは既に存在します。 (written by this run)\n");
+  EXPECT_EQ(ReadFile(out + "/A.txt"), Expected("A.PDT"));
+
+  r = Bincvt({"-f", "-d", out, dir_ / "A.PDT", dir_ / "b.pdt"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CommandLine, UsageErrorsAndHelp) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"A.PDT"},
+      {"A.PDT", "B.txt", "C.txt"},
+      {"-d"},
+      {"-d", "out"},
+      {"--dir="},
+      {"-x", "A.PDT", "B.txt"},
+      {"-d", "a", "-d", "b", "A.PDT"},
+  };
+  for (const auto& args : bad) {
+    const CliRun r = Bincvt(args);
+    EXPECT_EQ(r.code, 2) << args[0];
+    EXPECT_NE(r.err.find("Usage: bincvt"), std::string::npos);
+  }
+  const CliRun help = Bincvt({"--help"});
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("Usage: bincvt"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  // After "--" a name that looks like an option is a file.
+  const CliRun dashed = Bincvt({"--", "-x.PDT", dir_ / "y.txt"});
+  EXPECT_EQ(dashed.code, 1);
+  EXPECT_EQ(dashed.err, "bincvt: -x.PDT: ﾌｧｲﾙが見つかりません。\n");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Runs the built bincvt as a user's script would: no display, exit codes, standard error texts and
+// the files it leaves.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/core/pdt_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+using testing_pdt::MakePdt;
+using testing_pdt::PdtSpec;
+using testing_pdt::ReadFile;
+using testing_pdt::WriteFile;
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+class BincvtProgram : public ::testing::Test {
+ protected:
+  // Runs bincvt with no display at all: were it to start the window toolkit, it would fail.
+  Result Run(const std::vector<std::string>& args) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+      const std::string_view v(*e);
+      if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") ||
+          v.starts_with("QT_QPA_PLATFORM=")) {
+        continue;
+      }
+      env.emplace_back(v);
+    }
+    env.emplace_back("QT_QPA_PLATFORM=no-such-platform");
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    std::vector<std::string> argStore = {BINCVT_PATH};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    const std::string outPath = dir_ / ".stdout";
+    const std::string errPath = dir_ / ".stderr";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    Result r;
+    const int rc = posix_spawn(&pid, BINCVT_PATH, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+      ADD_FAILURE() << "cannot start " << BINCVT_PATH << ": " << std::strerror(rc);
+      return r;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = ReadFile(outPath);
+    r.err = ReadFile(errPath);
+    return r;
+  }
+
+  testing_pdt::TempDir dir_;
+};
+
+const char* const kThreePointText =
+    "ANT-01      \r\n"
+    "1999/04/01  \r\n"
+    "HORN 10GHz            \r\n"
+    "E-PLANE               \r\n"
+    "CH1                   \r\n"
+    "TEST RANGE A                    \r\n"
+    "START: -180.00\r\n"
+    "STOP:  180.00\r\n"
+    "STEP:  1.00\r\n"
+    "FORWARD\r\n"
+    "Ndat= 3\r\n"
+    "Ang(deg),Amp(dB)\r\n"
+    "-180.00,0.00\r\n"
+    "0.05,-12.34\r\n"
+    "180.00,-0.50\r\n";
+
+PdtSpec ThreePoints() {
+  PdtSpec s;
+  s.records = {{-18000, 0}, {5, -1234}, {18000, -50}};
+  return s;
+}
+
+TEST_F(BincvtProgram, ConvertsOneFileAndKeepsWhatExists) {
+  WriteFile(dir_ / "A.PDT", MakePdt(ThreePoints()));
+  const std::string out = dir_ / "A.txt";
+  Result r = Run({dir_ / "A.PDT", out});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(ReadFile(out), kThreePointText);
+
+  WriteFile(out, {'o', 'l', 'd'});
+  r = Run({dir_ / "A.PDT", out});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "bincvt: " + out + ": このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n");
+  EXPECT_EQ(ReadFile(out), "old");
+
+  r = Run({"--force", dir_ / "A.PDT", out});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(ReadFile(out), kThreePointText);
+}
+
+TEST_F(BincvtProgram, BatchReportsEachFailureAndConvertsTheRest) {
+  WriteFile(dir_ / "A.PDT", MakePdt(ThreePoints()));
+  PdtSpec stepped = ThreePoints();
+  stepped.stepAxis = 0;
+  WriteFile(dir_ / "S.pdt", MakePdt(stepped));
+  PdtSpec cut = ThreePoints();
+  cut.ndat = 4;
+  WriteFile(dir_ / "C.PDT", MakePdt(cut));
+  std::filesystem::create_directory(dir_.path() / "out");
+  const std::string out = dir_ / "out";
+
+  const Result r = Run({"-d", out, dir_ / "A.PDT", dir_ / "S.pdt", dir_ / "missing.PDT", dir_ / "C.PDT"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "bincvt: " + dir_ / "S.pdt" + ": ｽﾃｯﾌﾟ軸がOFFではありません。\n" + "bincvt: " +
+                       dir_ / "missing.PDT" + ": ﾌｧｲﾙが見つかりません。\n" + "bincvt: " + dir_ / "C.PDT" +
+                       ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n");
+  EXPECT_EQ(ReadFile(out + "/A.txt"), kThreePointText);
+  const std::string text = kThreePointText;
+  // Six header lines after the step-axis stop; everything but the missing record after the cut.
+  size_t sixth = 0;
+  for (int i = 0; i < 6; ++i) sixth = text.find("\r\n", sixth) + 2;
+  EXPECT_EQ(ReadFile(out + "/S.txt"), text.substr(0, sixth));
+  std::string cutText = text;
+  cutText.replace(cutText.find("Ndat= 3"), 7, "Ndat= 4");
+  EXPECT_EQ(ReadFile(out + "/C.txt"), cutText);
+  EXPECT_FALSE(std::filesystem::exists(out + "/missing.txt"));
+}
+
+TEST_F(BincvtProgram, UsageAndHelp) {
+  Result r = Run({"only-one.PDT"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.err.starts_with("bincvt: give one input and one output file, or -d DIR\nUsage: bincvt"))
+      << r.err;
+  r = Run({"--bogus", "a.PDT", "b.txt"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_TRUE(r.err.starts_with("bincvt: unknown option --bogus\n")) << r.err;
+  r = Run({"--help"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_TRUE(r.out.starts_with("Usage: bincvt")) << r.out;
+  EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// Fuzz target for the text data reader. The first byte of the input chooses the read position
+// (columns, automatic or fixed start, start row); the rest is the file. Whatever the bytes, the
+// reader must end with a result, never deliver more than 3601 points, and the preview must be
+// valid UTF-8.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/text_data_reader.h"
+#include "core/text_line_reader.h"
+#include "tests/core/fake_platform.h"
+#include "ui/text_codec.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const uint8_t choice = data[0];
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+  core::TextReadRequest request;
+  request.angleColumn = 1 + (choice & 0x03);
+  request.amplitudeColumn = 1 + ((choice >> 2) & 0x03);
+  request.automaticStart = (choice & 0x10) == 0;
+  request.startRow = (choice >> 5) - 1;
+
+  core::testing::FakePlatform platform;
+  core::PointBuffer buffer;
+  {
+    core::MemoryByteSource source(bytes);
+    core::TextLineReader file(source);
+    const auto result = core::ReadTextData(file, request, buffer, platform);
+    if (result == core::TextReadResult::kRead && (buffer.BufferCount < 0 || buffer.BufferCount > 3601))
+      std::abort();
+    if (platform.shown.size() > 1) std::abort();
+  }
+  {
+    core::MemoryByteSource source(bytes);
+    core::TextLineReader file(source);
+    for (const auto& line : core::ReadPreviewLines(file)) {
+      if (!ui::IsValidUtf8(line)) std::abort();
+    }
+  }
+  {
+    core::MemoryByteSource source(bytes);
+    core::TextLineReader file(source);
+    core::TextLine line;
+    core::LineValues values;
+    while (file.ReadLine(line)) {
+      if (line.bytes.size() > core::TextLineReader::kMaxLineBytes) std::abort();
+      core::ParseDataFields(line.bytes, request.angleColumn, request.amplitudeColumn, values);
+    }
+  }
+  return 0;
+}
