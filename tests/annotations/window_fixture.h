@@ -53,3 +53,59 @@ inline const ui::Control* Focused(const ui::Form& form) {
 }
 
 }  // namespace annotations_test
+
+namespace annotations_test {
+
+// Fills a text box or an editable combo box as the user would.
+inline void FillField(ui::User& user, ui::Control& field, const std::string& text) {
+  if (field.Kind() == ui::ControlKind::kComboBox) {
+    user.Fill(static_cast<ui::ComboBox&>(field), text);
+  } else {
+    user.Fill(static_cast<ui::TextBox&>(field), text);
+  }
+}
+
+inline std::string FieldText(const ui::Control& field) {
+  if (field.Kind() == ui::ControlKind::kComboBox) return static_cast<const ui::ComboBox&>(field).Text();
+  return static_cast<const ui::TextBox&>(field).Text();
+}
+
+// One field of a dialog, the text typed into it, and the message it must give (empty: accepted).
+struct FieldCase {
+  ui::Control* field;
+  std::string text;
+  std::string message;
+};
+
+// Shows the dialog once per case; the user types the text and presses Enter. A refused text gives
+// its message (flags 48, "入力エラー", two beeps), keeps the focus and the text in the field, and
+// Escape then puts back the text the field had when the dialog opened and moves the focus to
+// Cancel. An accepted text moves the focus to OK. The dialog is left with Cancel.
+inline void ExpectFieldChecks(ui::HeadlessPlatform& platform, ui::Form& dialog, ui::CommandButton& ok,
+                              ui::CommandButton& cancel, const std::vector<FieldCase>& cases) {
+  for (const FieldCase& c : cases) {
+    SCOPED_TRACE(c.field->Name() + " \"" + c.text + "\"");
+    platform.ClearRecords();
+    platform.QueueModal(dialog.Name(), [&](ui::User& user) {
+      const std::string opening = FieldText(*c.field);
+      FillField(user, *c.field, c.text);
+      user.Enter();
+      if (c.message.empty()) {
+        EXPECT_TRUE(platform.Messages().empty());
+        EXPECT_EQ(dialog.ActiveControl(), &ok);
+      } else {
+        ExpectInputError(platform, c.message);
+        EXPECT_EQ(dialog.ActiveControl(), c.field);
+        EXPECT_EQ(FieldText(*c.field), c.text);
+        user.Escape();
+        EXPECT_EQ(FieldText(*c.field), opening);
+        EXPECT_EQ(dialog.ActiveControl(), &cancel);
+        EXPECT_EQ(platform.Messages().size(), 1u);
+      }
+      user.Click(cancel);
+    });
+    dialog.Show(ui::kModal);
+  }
+}
+
+}  // namespace annotations_test
