@@ -2,7 +2,7 @@
 // The checks the legend and standard-line dialogs run on their fields when they lose the focus.
 #include <vector>
 
-#include "annotations/dialog_fields.h"
+#include "annotations/dialog_field_rules.h"
 #include "core/device.h"
 
 namespace annotations {

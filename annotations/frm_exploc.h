@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "annotations/chart_kind.h"
-#include "annotations/dialog_fields.h"
+#include "annotations/dialog_field_rules.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -32,7 +32,7 @@ class LegendPositionForm : public ui::Form {
 
  private:
   void RedrawPicture();
-  DialogFields fields_;
+  DialogFieldRules fields_;
 };
 
 class frmExplLoc final : public LegendPositionForm {

@@ -4,7 +4,7 @@
 // DialogAccepted is set.
 #include <vector>
 
-#include "annotations/dialog_fields.h"
+#include "annotations/dialog_field_rules.h"
 #include "core/device.h"
 #include "ui/controls.h"
 
@@ -20,7 +20,7 @@ class frmExplength : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFields fields_;
+  DialogFieldRules fields_;
 };
 
 class frmExplfont : public ui::Form {
@@ -42,7 +42,7 @@ class frmExplfont : public ui::Form {
 
  private:
   const std::vector<core::FontEntry>& fontTable_;
-  DialogFields fields_;
+  DialogFieldRules fields_;
 };
 
 class frmExplrec : public ui::Form {
@@ -60,7 +60,7 @@ class frmExplrec : public ui::Form {
  private:
   // Colour and width (with their labels) are usable only while the frame is ticked.
   void EnableFrameFields();
-  DialogFields fields_;
+  DialogFieldRules fields_;
 };
 
 // Fills a colour box with the eight colour names in table order.

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that adds or changes one standard line: its function, range, constants and flags.
 // The standard-line window fills it, shows it and reads it back when DialogAccepted is set.
-#include "annotations/dialog_fields.h"
+#include "annotations/dialog_field_rules.h"
 #include "annotations/standard_lines.h"
 #include "ui/controls.h"
 
@@ -34,7 +34,7 @@ class frmSpcin : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFields fields_;
+  DialogFieldRules fields_;
 };
 
 }  // namespace annotations

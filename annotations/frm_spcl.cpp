@@ -1,7 +1,7 @@
 #include "annotations/frm_spcl.h"
 
 #include "annotations/annotation_notices.h"
-#include "annotations/dialog_fields.h"
+#include "annotations/dialog_field_rules.h"
 #include "annotations/field_checks.h"
 #include "annotations/grid_rows.h"
 #include "annotations/standard_line_edit.h"

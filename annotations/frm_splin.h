@@ -1,6 +1,6 @@
 #pragma once
 // The dialog for the colour, line type and width that all standard lines share.
-#include "annotations/dialog_fields.h"
+#include "annotations/dialog_field_rules.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -19,7 +19,7 @@ class frmSplin : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFields fields_;
+  DialogFieldRules fields_;
 };
 
 }  // namespace annotations

@@ -1,4 +1,4 @@
-#include "annotations/dialog_fields.h"
+#include "annotations/dialog_field_rules.h"
 
 #include <memory>
 
@@ -12,7 +12,8 @@ void ShowInputError(ui::Platform& platform, const core::Notice& notice) {
   core::ShowNotice(platform, notice);
 }
 
-DialogFields::DialogFields(ui::Form& form, bool& accepted, ui::CommandButton& ok, ui::CommandButton& cancel)
+DialogFieldRules::DialogFieldRules(ui::Form& form, bool& accepted, ui::CommandButton& ok,
+                                   ui::CommandButton& cancel)
     : form_(form), accepted_(accepted), ok_(ok), cancel_(cancel) {
   form_.OnActivate = [this] {
     TakeOpeningValues();
@@ -29,13 +30,13 @@ DialogFields::DialogFields(ui::Form& form, bool& accepted, ui::CommandButton& ok
   };
 }
 
-void DialogFields::AddText(ui::TextBox& box, FieldCheck check) {
+void DialogFieldRules::AddText(ui::TextBox& box, FieldCheck check) {
   fields_.push_back(std::make_unique<Field>(Field{&box, std::move(check), {}, 0}));
   box.OnGotFocus = [&box] { box.SelectAll(); };
   Attach(*fields_.back());
 }
 
-void DialogFields::AddCombo(ui::ComboBox& box, FieldCheck check) {
+void DialogFieldRules::AddCombo(ui::ComboBox& box, FieldCheck check) {
   fields_.push_back(std::make_unique<Field>(Field{&box, std::move(check), {}, 0}));
   box.OnGotFocus = [&box] {
     box.SetSelStart(0);
@@ -44,12 +45,12 @@ void DialogFields::AddCombo(ui::ComboBox& box, FieldCheck check) {
   Attach(*fields_.back());
 }
 
-void DialogFields::AddCheckBox(ui::CheckBox& box) {
+void DialogFieldRules::AddCheckBox(ui::CheckBox& box) {
   fields_.push_back(std::make_unique<Field>(Field{&box, {}, {}, 0}));
   Attach(*fields_.back());
 }
 
-void DialogFields::AddOptionGroup(std::vector<ui::OptionButton*> group) {
+void DialogFieldRules::AddOptionGroup(std::vector<ui::OptionButton*> group) {
   const size_t index = groups_.size();
   groups_.push_back(std::move(group));
   groupOpening_.push_back(0);
@@ -68,7 +69,7 @@ void DialogFields::AddOptionGroup(std::vector<ui::OptionButton*> group) {
   }
 }
 
-void DialogFields::Attach(Field& field) {
+void DialogFieldRules::Attach(Field& field) {
   field.control->OnKeyPress = [this, &field](int& key) {
     if (key == ui::kKeyReturn) {
       key = 0;
@@ -86,7 +87,7 @@ void DialogFields::Attach(Field& field) {
   }
 }
 
-std::string DialogFields::TextOf(const ui::Control& control) const {
+std::string DialogFieldRules::TextOf(const ui::Control& control) const {
   switch (control.Kind()) {
     case ui::ControlKind::kTextBox:
       return static_cast<const ui::TextBox&>(control).Text();
@@ -97,7 +98,7 @@ std::string DialogFields::TextOf(const ui::Control& control) const {
   }
 }
 
-void DialogFields::Restore(Field& field) {
+void DialogFieldRules::Restore(Field& field) {
   switch (field.control->Kind()) {
     case ui::ControlKind::kTextBox:
       static_cast<ui::TextBox*>(field.control)->SetText(field.openingText);
@@ -113,7 +114,7 @@ void DialogFields::Restore(Field& field) {
   }
 }
 
-bool DialogFields::Check(Field& field) {
+bool DialogFieldRules::Check(Field& field) {
   if (!field.check) return true;
   const std::optional<core::Notice> failure = field.check(TextOf(*field.control));
   if (!failure) return true;
@@ -121,7 +122,7 @@ bool DialogFields::Check(Field& field) {
   return false;
 }
 
-bool DialogFields::CheckAll() {
+bool DialogFieldRules::CheckAll() {
   for (auto& field : fields_) {
     if (!field->control->EffectivelyEnabled()) continue;
     if (!Check(*field)) {
@@ -132,7 +133,7 @@ bool DialogFields::CheckAll() {
   return true;
 }
 
-void DialogFields::TakeOpeningValues() {
+void DialogFieldRules::TakeOpeningValues() {
   for (auto& field : fields_) {
     field->openingText = TextOf(*field->control);
     if (field->control->Kind() == ui::ControlKind::kCheckBox) {
@@ -147,14 +148,14 @@ void DialogFields::TakeOpeningValues() {
   }
 }
 
-void DialogFields::Ok() {
+void DialogFieldRules::Ok() {
   if (!CheckAll()) return;
   if (OnAccept) OnAccept();
   accepted_ = true;
   form_.Hide();
 }
 
-void DialogFields::Cancel() {
+void DialogFieldRules::Cancel() {
   accepted_ = false;
   form_.Hide();
 }

@@ -22,12 +22,12 @@ namespace annotations {
 // Nothing when the field's text is accepted, else the message to show.
 using FieldCheck = std::function<std::optional<core::Notice>(const std::string& text)>;
 
-class DialogFields {
+class DialogFieldRules {
  public:
   // `accepted` is the shared DialogAccepted flag.
-  DialogFields(ui::Form& form, bool& accepted, ui::CommandButton& ok, ui::CommandButton& cancel);
-  DialogFields(const DialogFields&) = delete;
-  DialogFields& operator=(const DialogFields&) = delete;
+  DialogFieldRules(ui::Form& form, bool& accepted, ui::CommandButton& ok, ui::CommandButton& cancel);
+  DialogFieldRules(const DialogFieldRules&) = delete;
+  DialogFieldRules& operator=(const DialogFieldRules&) = delete;
 
   void AddText(ui::TextBox& box, FieldCheck check = {});
   void AddCombo(ui::ComboBox& box, FieldCheck check = {});
