@@ -150,7 +150,6 @@ void DialogFieldRules::TakeOpeningValues() {
 
 void DialogFieldRules::Ok() {
   if (!CheckAll()) return;
-  if (OnAccept) OnAccept();
   accepted_ = true;
   form_.Hide();
 }

@@ -40,8 +40,6 @@ class DialogFieldRules {
 
   // Runs after the opening values have been taken, when the dialog is shown.
   std::function<void()> OnOpen;
-  // Runs when OK has passed every check, before the dialog hides.
-  std::function<void()> OnAccept;
 
   // The checks of all enabled fields in order; the first failure is reported as on leaving the
   // field. True when every field passes.
