@@ -1,4 +1,5 @@
 #include "cartesian/rect_axes.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -19,15 +20,6 @@ constexpr int16_t kTicksBothSides = 5;
 
 bool IsGridLineType(int16_t igrid) {
   return igrid >= 1 && igrid <= 4;
-}
-
-// A scale label with 0..5 decimals (five asks for six, as everywhere in the tool set).
-std::string LabelText(float value, int16_t decimals) {
-  static constexpr std::array<const char*, 6> kPatterns = {
-      "#########0", "#########0.0", "#########0.00", "#########0.000", "#########0.0000", "#########0.000000",
-  };
-  if (decimals < 0 || decimals > 5) return {};
-  return ui::FormatNumber(value, kPatterns[static_cast<size_t>(decimals)]);
 }
 
 class AxesDrawer {
@@ -59,7 +51,7 @@ class AxesDrawer {
         VerticalMark(x, T);
       }
       const float value = ax_.Axleft + (x - g_.x0) * g_.KX;
-      dev_.DrawText(target_, x, g_.y0 - S / 5, LabelText(value, ax_.Ndpa));
+      dev_.DrawText(target_, x, g_.y0 - S / 5, core::FormatDecimals(value, ax_.Ndpa));
       if (i < n) {
         for (int64_t j = 1; j <= d.minorsPerInterval; ++j) {
           VerticalMark(x + static_cast<float>(j) * d.minorSpacing, T / 2);
@@ -82,7 +74,7 @@ class AxesDrawer {
         HorizontalMark(y, T);
       }
       const float value = ax_.Aybot + (y - g_.y0) * g_.KY;
-      const std::string text = LabelText(value, ax_.Ndpr);
+      const std::string text = core::FormatDecimals(value, ax_.Ndpr);
       W = std::max(W, dev_.TextWidthMm(target_, text));
       dev_.DrawText(target_, g_.x0 - S / 5, y, text);
       if (i < n) {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/device_support.h"
+#include "core/line_style.h"
 #include "core/trace_store.h"
 #include "ui/metafile_dc.h"
 
@@ -13,7 +14,6 @@ namespace core {
 using device_support::NearestInt;
 using device_support::Num;
 using device_support::Ratio;
-using device_support::RecordColorCode;
 using device_support::ToInt16;
 
 namespace {
@@ -226,7 +226,7 @@ void Device::SetPen(ui::Surface* target, float width, ui::Color color) {
     case 3:
       PenColor = color;
       Record("W" + ui::FormatNumber(width * k, "##0.00"));
-      Record("R" + ui::FormatNumber(RecordColorCode(color), "#0"));
+      Record("R" + ui::FormatNumber(ColorCode(color), "#0"));
       return;
     default:
       return;
@@ -275,7 +275,7 @@ void Device::SetFont(ui::Surface* target, const std::string& name, float height,
       FontName = name;
       if (Measuring) return;
       Record("S" + ui::FormatNumber(k * height * 72 / 25.4, "##0.00"));
-      Record("O" + ui::FormatNumber(RecordColorCode(color), "#0"));
+      Record("O" + ui::FormatNumber(ColorCode(color), "#0"));
       return;
     default:
       return;
@@ -322,10 +322,12 @@ void Device::Line(ui::Surface* target, double x1, double y1, double x2, double y
     Extend(x2, y2);
     return;
   }
-  const double dx1 = MapX(x1);
-  const double dy1 = MapY(y1);
-  const double dx2 = MapX(x2);
-  const double dy2 = MapY(y2);
+  const double kx = Ratio(DW, WW);
+  const double ky = Ratio(DH, WH);
+  const double dx1 = kx * (x1 - X0) + DX0;
+  const double dy1 = ky * (y1 - Y0) + DY0;
+  const double dx2 = kx * (x2 - X0) + DX0;
+  const double dy2 = ky * (y2 - Y0) + DY0;
   switch (OutputMode) {
     case 0:
     case 1:

@@ -71,12 +71,15 @@ class Device {
   void DrawText(ui::Surface* target, float x, float y, const std::string& text);
   void DrawTextBlock(ui::Surface* target, float x, float y, const std::string& text);
   // Draws the first n points of the point buffer (slots 1..n) mapped from the data window
-  // (ax0..ax1, ay0..ay1) into the frame (fx0..fx1, fy0..fy1) and clipped to the frame.
+  // (ax0..ax1, ay0..ay1) into the frame (fx0..fx1, fy0..fy1) and clipped to the frame. n is
+  // clamped to the buffer; a pattern unit that is not a positive number counts as 1.
   void DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0, float ax1,
                     float ay0, float ay1, int n, ui::Color color, int16_t lineType, float width, float unit);
   void EndRecordFile();
 
   // The font table: the two Mincho/Gothic entries, then the installed fonts that the table knows.
+  // An installed name stands for a known face when it is the face or its stand-in here
+  // (ui/face_substitutes.h): "Liberation Sans" lists "Arial".
   void BuildFontList(const std::vector<std::string>& installedFonts);
   // 0 when the name is in the font table, 1 otherwise.
   int IsFontListed(const std::string& name) const;

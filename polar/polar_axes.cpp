@@ -1,4 +1,5 @@
 #include "polar/polar_axes.h"
+#include "core/number_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -93,7 +94,7 @@ void DrawScaleLabels(core::Device& device, ui::Surface* target, const PolarAxisS
   for (int k = 1; k <= s.n + 1; ++k) {
     const float value = axes.Rout - static_cast<float>(k - 1) * axes.Rsstep;
     device.DrawText(target, cx + r - static_cast<float>(k - 1) * s.dr, cy - 0.2f * fs,
-                    FormatScaleNumber(value, axes.Ndpr));
+                    core::FormatDecimals(value, axes.Ndpr));
   }
 
   const float dir = axes.Arot == -1 ? -1.0f : 1.0f;

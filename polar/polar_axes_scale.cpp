@@ -1,5 +1,7 @@
 #include "polar/polar_axes_scale.h"
 
+#include "core/number_text.h"
+
 #include <cmath>
 
 #include "ui/format.h"
@@ -46,39 +48,20 @@ PolarScale ComputePolarScale(const PolarAxisSettings& axes) {
   return s;
 }
 
-std::string FormatScaleNumber(float value, int decimals) {
-  switch (decimals) {
-    case 0:
-      return ui::FormatNumber(value, "#########0");
-    case 1:
-      return ui::FormatNumber(value, "#########0.0");
-    case 2:
-      return ui::FormatNumber(value, "#########0.00");
-    case 3:
-      return ui::FormatNumber(value, "#########0.000");
-    case 4:
-      return ui::FormatNumber(value, "#########0.0000");
-    case 5:
-      return ui::FormatNumber(value, "#########0.000000");
-    default:
-      return std::string();
-  }
-}
-
 std::string AngleLabelText(float angle, int decimals, int16_t range) {
   float a = angle;
   if (range == 1) {
     if (a < 0) a += 360;
     if (a > 359.9f) a -= 360;
-    return FormatScaleNumber(a, decimals);
+    return core::FormatDecimals(a, decimals);
   }
   if (a < -179.9f) a += 360;
   if (a > 180) a -= 360;
   // At the seam the sign is the "±" itself: a label never reads "±-180".
   if (std::fabs(a) > 179.9f) {
-    return "±" + FormatScaleNumber(std::fabs(a), decimals);
+    return "±" + core::FormatDecimals(std::fabs(a), decimals);
   }
-  return FormatScaleNumber(a, decimals);
+  return core::FormatDecimals(a, decimals);
 }
 
 }  // namespace polar

@@ -32,8 +32,6 @@ struct PolarScale {
 
 PolarScale ComputePolarScale(const PolarAxisSettings& axes);
 
-// value with `decimals` decimals (0..4; 5 gives six decimals); any other count gives an empty text.
-std::string FormatScaleNumber(float value, int decimals);
 
 // The label of the angle `angle` shown at one of the three label places: brought into 0..360 (range
 // 1) or -180..180 (range 2, and any other value) by at most one turn each way; with range 2 an angle

@@ -1,4 +1,5 @@
 #include "polar/polar_layout.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <string>
@@ -31,7 +32,7 @@ void LayoutNewPolarChart(float pageWidth, float pageHeight, PolarAxisSettings& a
   const float step = (axes.Rout - axes.Rcen) / static_cast<float>(n);
   size_t longest = 1;
   for (int k = 1; k <= n; ++k) {
-    const std::string label = FormatScaleNumber(axes.Rcen + static_cast<float>(k) * step, axes.Ndpr);
+    const std::string label = core::FormatDecimals(axes.Rcen + static_cast<float>(k) * step, axes.Ndpr);
     longest = std::max(longest, ui::Utf8Length(label));
   }
   axes.ScaleFont.size = ((r / static_cast<float>(n)) / 2.5f / static_cast<float>(longest)) * 2;

@@ -218,6 +218,21 @@ TEST(DrawPolarStandardLines, SharedStyleAndRangesWiderThanTheBuffer) {
   EXPECT_NEAR(Only(records, 'W').front().v[0], 0.5, 1e-6);
 }
 
+TEST(DrawPolarChart, MeasuringDrawsNothingAndGrowsTheExtentBox) {
+  ChartState chart;
+  chart.AddTrace({{-90, -10}, {0, 0}, {90, -10}});
+  testing::ScreenTarget t;
+  t.device.Measuring = true;
+  t.device.ResetExtent();
+  DrawPolarChart(t.device, &t.surface, chart.Refs(t.buffer));
+  EXPECT_TRUE(t.surface.Ops().empty());
+  // The rim, the labels at both ends and the title above and below widen the box beyond the disc.
+  EXPECT_LT(t.device.xmin, 20);
+  EXPECT_GT(t.device.xmax, 180);
+  EXPECT_GT(t.device.ymax, 130);
+  EXPECT_LT(t.device.ymin, 40);
+}
+
 TEST(FitWorldWindow, FivePercentMarginOnTheLimitingSideAndEqualScales) {
   // A wide box in a square window: limited by its width.
   std::optional<WorldWindow> v = FitWorldWindow(0, 200, 0, 100, 1000, -1000);

@@ -1,0 +1,360 @@
+#include "ui/qt/paint_surface.h"
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "ui/text_lines.h"
+
+namespace ui::qt {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kMaxFontPoints = 2048;
+constexpr int kMaxDrawWidth = 32767;
+// Shapes larger than this many pixels are not drawn: no device is that large, and the paint
+// engines misbehave on such coordinates.
+constexpr double kMaxExtent = 1e7;
+
+QString ToQString(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+bool Finite(double v) {
+  return std::isfinite(v) && std::fabs(v) < 1e12;
+}
+
+// Strokes are centred on pixel centres, as on the classic surfaces, where a whole device
+// coordinate names a pixel; fills and texts start at the pixel's corner.
+constexpr double kPixelCentre = 0.5;
+
+}  // namespace
+
+QColor ToQColor(Color color) {
+  return QColor(static_cast<int>(color & 0xFFu), static_cast<int>((color >> 8) & 0xFFu),
+                static_cast<int>((color >> 16) & 0xFFu));
+}
+
+PaintSurface::PaintSurface(QPaintDevice* device, bool antialiased) : antialiased_(antialiased) {
+  if (device != nullptr) {
+    const int dpiX = std::max(1, device->logicalDpiX());
+    const int dpiY = std::max(1, device->logicalDpiY());
+    Bind(device, kTwipsPerInch / dpiX, kTwipsPerInch / dpiY);
+  }
+}
+
+PaintSurface::PaintSurface(bool antialiased) : antialiased_(antialiased) {}
+
+PaintSurface::~PaintSurface() {
+  EndPainting();
+}
+
+void PaintSurface::Bind(QPaintDevice* device, double twipsPerPixelX, double twipsPerPixelY) {
+  EndPainting();
+  device_ = device;
+  tppX_ = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
+  tppY_ = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
+  scaleWidth_ = device_ != nullptr ? device_->width() * tppX_ : 0;
+  scaleHeight_ = device_ != nullptr ? device_->height() * tppY_ : 0;
+}
+
+void PaintSurface::EndPainting() const {
+  if (painter_ && painter_->isActive()) painter_->end();
+  painter_.reset();
+}
+
+QPainter* PaintSurface::Painter() {
+  if (device_ == nullptr || failed_) return nullptr;
+  if (painter_) return painter_.get();
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(device_)) {
+    painter_.reset();
+    failed_ = true;
+    lastError_ = "ﾌﾟﾘﾝﾀに出力できません。: " + deviceName_;
+    return nullptr;
+  }
+  lastError_.clear();
+  painter_->setRenderHint(QPainter::Antialiasing, antialiased_);
+  painter_->setRenderHint(QPainter::TextAntialiasing, true);
+  painter_->setBrush(Qt::NoBrush);
+  penValid_ = false;
+  return painter_.get();
+}
+
+void PaintSurface::UsePen(Color color) {
+  if (penValid_ && penColor_ == color && penWidth_ == drawWidth_) return;
+  QPen pen(ToQColor(color), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  painter_->setPen(pen);
+  penValid_ = true;
+  penColor_ = color;
+  penWidth_ = drawWidth_;
+}
+
+// Clips the line (device pixels) to the device widened by margin; false when nothing of it is
+// there. Lines inside are left exactly as they are. A cut end is put on the edge it crosses and
+// its other coordinate follows from the slope, which stays exact for far-away ends.
+bool PaintSurface::Visible(double& x1, double& y1, double& x2, double& y2, double margin) const {
+  const double lo[2] = {-margin, -margin};
+  const double hi[2] = {device_->width() + margin, device_->height() + margin};
+  double a[2] = {x1, y1};
+  double b[2] = {x2, y2};
+  const double d[2] = {x2 - x1, y2 - y1};
+  if (!std::isfinite(a[0]) || !std::isfinite(a[1]) || !std::isfinite(d[0]) || !std::isfinite(d[1]))
+    return false;
+  const auto inside = [&](const double* p) {
+    return p[0] >= lo[0] && p[0] <= hi[0] && p[1] >= lo[1] && p[1] <= hi[1];
+  };
+  if (inside(a) && inside(b)) return true;
+  double enter = 0;
+  double leave = 1;
+  int enterAxis = -1;
+  int leaveAxis = -1;
+  double enterEdge = 0;
+  double leaveEdge = 0;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] == 0) {
+      if (a[axis] < lo[axis] || a[axis] > hi[axis]) return false;
+      continue;
+    }
+    double edge1 = lo[axis];
+    double edge2 = hi[axis];
+    if (d[axis] < 0) std::swap(edge1, edge2);
+    const double t1 = (edge1 - a[axis]) / d[axis];
+    const double t2 = (edge2 - a[axis]) / d[axis];
+    if (t1 > enter) {
+      enter = t1;
+      enterAxis = axis;
+      enterEdge = edge1;
+    }
+    if (t2 < leave) {
+      leave = t2;
+      leaveAxis = axis;
+      leaveEdge = edge2;
+    }
+    if (enter > leave) return false;
+  }
+  const double from[2] = {a[0], a[1]};
+  const auto onEdge = [&](int axis, double edge, double* out) {
+    const int other = 1 - axis;
+    out[axis] = edge;
+    out[other] = from[other] + (edge - from[axis]) * (d[other] / d[axis]);
+  };
+  if (enterAxis >= 0) onEdge(enterAxis, enterEdge, a);
+  if (leaveAxis >= 0) onEdge(leaveAxis, leaveEdge, b);
+  x1 = a[0];
+  y1 = a[1];
+  x2 = b[0];
+  y2 = b[1];
+  return true;
+}
+
+void PaintSurface::Cls() {
+  currentX_ = 0;
+  currentY_ = 0;
+  QPainter* painter = Painter();
+  if (painter == nullptr) return;
+  painter->fillRect(QRectF(0, 0, device_->width(), device_->height()), ToQColor(backColor_));
+  Changed();
+}
+
+void PaintSurface::Line(double x1, double y1, double x2, double y2, Color color) {
+  currentX_ = x2;
+  currentY_ = y2;
+  double px1 = x1 / tppX_ + kPixelCentre;
+  double py1 = y1 / tppY_ + kPixelCentre;
+  double px2 = x2 / tppX_ + kPixelCentre;
+  double py2 = y2 / tppY_ + kPixelCentre;
+  QPainter* painter = Painter();
+  if (painter == nullptr || !Visible(px1, py1, px2, py2, drawWidth_ + 2.0)) return;
+  UsePen(color);
+  painter->drawLine(QLineF(px1, py1, px2, py2));
+  Changed();
+}
+
+void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+  currentX_ = x2;
+  currentY_ = y2;
+  QPainter* painter = Painter();
+  const QRectF rect = QRectF(QPointF(x1 / tppX_, y1 / tppY_), QPointF(x2 / tppX_, y2 / tppY_)).normalized();
+  if (painter == nullptr || !Finite(rect.left()) || !Finite(rect.right()) || !Finite(rect.top()) ||
+      !Finite(rect.bottom())) {
+    return;
+  }
+  const QRectF area = rect.intersected(QRectF(-kMaxExtent, -kMaxExtent, 2 * kMaxExtent, 2 * kMaxExtent));
+  if (filled) {
+    painter->fillRect(area, ToQColor(color));
+  } else {
+    UsePen(color);
+    painter->drawRect(area.translated(kPixelCentre, kPixelCentre));
+  }
+  Changed();
+}
+
+void PaintSurface::PSet(double x, double y, Color color) {
+  currentX_ = x;
+  currentY_ = y;
+  const double px = x / tppX_ + kPixelCentre;
+  const double py = y / tppY_ + kPixelCentre;
+  QPainter* painter = Painter();
+  if (painter == nullptr || !Finite(px) || !Finite(py)) return;
+  if (drawWidth_ <= 1) {
+    // The pixel nearest to the point, as the classic surfaces set it.
+    painter->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), ToQColor(color));
+  } else {
+    // A round dot as wide as the pen (its caps are round).
+    UsePen(color);
+    painter->drawPoint(QPointF(px, py));
+  }
+  Changed();
+}
+
+void PaintSurface::Circle(double cx, double cy, double radius, Color color) {
+  currentX_ = cx;
+  currentY_ = cy;
+  const double rx = std::fabs(radius) / tppX_;
+  const double ry = std::fabs(radius) / tppY_;
+  QPainter* painter = Painter();
+  if (painter == nullptr || !Finite(cx) || !Finite(cy) || !(rx < kMaxExtent) || !(ry < kMaxExtent)) return;
+  UsePen(color);
+  painter->drawEllipse(QPointF(cx / tppX_ + kPixelCentre, cy / tppY_ + kPixelCentre), rx, ry);
+  Changed();
+}
+
+void PaintSurface::Arc(double cx, double cy, double radius, Color color, double startRadians,
+                       double endRadians) {
+  currentX_ = cx;
+  currentY_ = cy;
+  const double rx = std::fabs(radius) / tppX_;
+  const double ry = std::fabs(radius) / tppY_;
+  QPainter* painter = Painter();
+  if (painter == nullptr || !Finite(cx) || !Finite(cy) || !(rx < kMaxExtent) || !(ry < kMaxExtent) ||
+      !std::isfinite(startRadians) || !std::isfinite(endRadians)) {
+    return;
+  }
+  constexpr double kTurn = 2 * std::numbers::pi;
+  double span = std::fmod(endRadians - startRadians, kTurn);
+  if (span <= 0) span += kTurn;
+  const double toDegrees = 180 / std::numbers::pi;
+  const QRectF rect(cx / tppX_ + kPixelCentre - rx, cy / tppY_ + kPixelCentre - ry, 2 * rx, 2 * ry);
+  QPainterPath path;
+  path.arcMoveTo(rect, startRadians * toDegrees);
+  path.arcTo(rect, startRadians * toDegrees, span * toDegrees);
+  UsePen(color);
+  painter->drawPath(path);
+  Changed();
+}
+
+void PaintSurface::SetDrawWidth(int pixels) {
+  drawWidth_ = std::clamp(pixels, 1, kMaxDrawWidth);
+}
+
+void PaintSurface::SetFontName(const std::string& name) {
+  fontName_ = name;
+  fontSize_ = kDefaultFontSize;
+  font_.reset();
+}
+
+void PaintSurface::SetFontSize(double points) {
+  fontSize_ = std::isfinite(points) ? std::clamp(points, 1.0, kMaxFontPoints) : kDefaultFontSize;
+  font_.reset();
+}
+
+const QFont& PaintSurface::Font() const {
+  if (!font_) {
+    font_ = std::make_unique<QFont>(ToQString(fontName_));
+    font_->setPointSizeF(fontSize_);
+  }
+  return *font_;
+}
+
+void PaintSurface::Print(const std::string& text) {
+  QPainter* painter = Painter();
+  const QFontMetricsF metrics(Font(), device_);
+  for (std::string_view line : SplitCrLf(text)) {
+    const double px = currentX_ / tppX_;
+    const double py = currentY_ / tppY_;
+    if (painter != nullptr && Finite(px) && Finite(py) && std::fabs(px) < kMaxExtent &&
+        std::fabs(py) < kMaxExtent && !line.empty()) {
+      painter->setFont(Font());
+      painter->setPen(ToQColor(foreColor_));
+      penValid_ = false;
+      painter->drawText(QPointF(px, py + metrics.ascent()), ToQString(line));
+    }
+    currentX_ = 0;
+    currentY_ += metrics.lineSpacing() * tppY_;
+  }
+  Changed();
+}
+
+double PaintSurface::TextWidth(const std::string& text) const {
+  if (device_ == nullptr) return 0;
+  const QFontMetricsF metrics(Font(), device_);
+  double widest = 0;
+  for (std::string_view line : SplitCrLf(text))
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(line)));
+  return widest * tppX_;
+}
+
+double PaintSurface::TextHeight(const std::string& text) const {
+  if (device_ == nullptr) return 0;
+  const QFontMetricsF metrics(Font(), device_);
+  return static_cast<double>(SplitCrLf(text).size()) * metrics.lineSpacing() * tppY_;
+}
+
+void PaintSurface::NewPage() {
+  auto* paged = dynamic_cast<QPagedPaintDevice*>(device_);
+  if (paged == nullptr || Painter() == nullptr) return;
+  if (!paged->newPage()) lastError_ = "ﾌﾟﾘﾝﾀに出力できません。: " + deviceName_;
+  currentX_ = 0;
+  currentY_ = 0;
+}
+
+void PaintSurface::EndDoc() {
+  EndPainting();
+  failed_ = false;
+  penValid_ = false;
+  currentX_ = 0;
+  currentY_ = 0;
+}
+
+// --- files ---
+
+PdfSurface::PdfSurface(const std::string& path, double widthMm, double heightMm)
+    : PaintSurface(false), writer_(std::make_unique<QPdfWriter>(ToQString(path))) {
+  writer_->setResolution(1200);
+  writer_->setPageSize(QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter));
+  writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer_->setCreator(QStringLiteral("Zorvex"));
+  SetDeviceName(path);
+  Bind(writer_.get(), kTwipsPerInch / 1200, kTwipsPerInch / 1200);
+}
+
+PdfSurface::~PdfSurface() {
+  EndPainting();
+}
+
+SvgSurface::SvgSurface(const std::string& path, double widthMm, double heightMm)
+    : PaintSurface(false), generator_(std::make_unique<QSvgGenerator>()) {
+  const double twipsPerMm = kTwipsPerInch / 25.4;
+  const QSize size(std::max(1, static_cast<int>(std::lround(widthMm * twipsPerMm))),
+                   std::max(1, static_cast<int>(std::lround(heightMm * twipsPerMm))));
+  generator_->setFileName(ToQString(path));
+  generator_->setResolution(static_cast<int>(kTwipsPerInch));
+  generator_->setSize(size);
+  generator_->setViewBox(QRect(QPoint(0, 0), size));
+  SetDeviceName(path);
+  Bind(generator_.get(), 1, 1);
+}
+
+SvgSurface::~SvgSurface() {
+  EndPainting();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,130 @@
+#pragma once
+// Surfaces painted with QPainter: on an image, a printer, an SVG generator or a PDF writer. The
+// scale is the device's paint area in twips (y downwards, origin at its top-left corner); a twip
+// is 1/1440 inch on the device, so drawings keep their true size. Painting starts with the first
+// primitive; EndDoc ends it (an SVG or PDF file is complete then) and NewPage goes on with the
+// next page of a paged device. Texts need the application object (fonts).
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <memory>
+#include <string>
+
+#include "ui/printer.h"
+
+class QPaintDevice;
+class QPainter;
+class QPdfWriter;
+class QSvgGenerator;
+
+namespace ui::qt {
+
+QColor ToQColor(Color color);
+
+class PaintSurface : public ui::Printer {
+ public:
+  // The device must outlive the surface. Antialiasing smooths lines on images; on vector devices
+  // it changes nothing.
+  explicit PaintSurface(QPaintDevice* device, bool antialiased = true);
+  ~PaintSurface() override;
+  PaintSurface(const PaintSurface&) = delete;
+  PaintSurface& operator=(const PaintSurface&) = delete;
+
+  double ScaleWidth() const override { return scaleWidth_; }
+  double ScaleHeight() const override { return scaleHeight_; }
+  double TwipsPerPixelX() const override { return tppX_; }
+  double TwipsPerPixelY() const override { return tppY_; }
+
+  void Cls() override;
+  void Line(double x1, double y1, double x2, double y2, Color color) override;
+  void Box(double x1, double y1, double x2, double y2, Color color, bool filled) override;
+  void PSet(double x, double y, Color color) override;
+  void Circle(double cx, double cy, double radius, Color color) override;
+  void Arc(double cx, double cy, double radius, Color color, double startRadians, double endRadians) override;
+
+  void SetDrawWidth(int pixels) override;
+  int DrawWidth() const override { return drawWidth_; }
+  void SetForeColor(Color color) override { foreColor_ = color; }
+  Color ForeColor() const override { return foreColor_; }
+  void SetBackColor(Color color) override { backColor_ = color; }
+  Color BackColor() const override { return backColor_; }
+
+  // Faces are asked for by the names charts use; RegisterFontSubstitutions maps them.
+  void SetFontName(const std::string& name) override;
+  std::string FontName() const override { return fontName_; }
+  void SetFontSize(double points) override;
+  double FontSize() const override { return fontSize_; }
+
+  void SetCurrentX(double x) override { currentX_ = x; }
+  void SetCurrentY(double y) override { currentY_ = y; }
+  double CurrentX() const override { return currentX_; }
+  double CurrentY() const override { return currentY_; }
+  void Print(const std::string& text) override;
+  double TextWidth(const std::string& text) const override;
+  double TextHeight(const std::string& text) const override;
+
+  void NewPage() override;
+  void EndDoc() override;
+  std::string DeviceName() const override { return deviceName_; }
+  std::string LastError() const override { return lastError_; }
+
+  static constexpr double kDefaultFontSize = 9;
+  static constexpr const char* kDefaultFontName = "ＭＳ 明朝";
+
+ protected:
+  // For surfaces that make their device after the base: call Bind before drawing.
+  explicit PaintSurface(bool antialiased);
+  void Bind(QPaintDevice* device, double twipsPerPixelX, double twipsPerPixelY);
+  void SetDeviceName(std::string name) { deviceName_ = std::move(name); }
+  // Ends the painter, if one is active, so the device can be read or replaced.
+  void EndPainting() const;
+  // Called after every primitive that may have changed the device.
+  virtual void Changed() {}
+
+ private:
+  QPainter* Painter();
+  void UsePen(Color color);
+  const QFont& Font() const;
+  bool Visible(double& x1, double& y1, double& x2, double& y2, double margin) const;
+
+  QPaintDevice* device_ = nullptr;
+  bool antialiased_;
+  mutable std::unique_ptr<QPainter> painter_;
+  bool failed_ = false;  // the device refused painting until the next EndDoc
+  double tppX_ = 15, tppY_ = 15;
+  double scaleWidth_ = 0, scaleHeight_ = 0;
+  int drawWidth_ = 1;
+  Color foreColor_ = kBlack;
+  Color backColor_ = kWhite;
+  std::string fontName_ = kDefaultFontName;
+  double fontSize_ = kDefaultFontSize;
+  mutable std::unique_ptr<QFont> font_;  // made on first use after a change
+  double currentX_ = 0, currentY_ = 0;
+  bool penValid_ = false;
+  Color penColor_ = 0;
+  int penWidth_ = 0;
+  std::string deviceName_;
+  std::string lastError_;
+};
+
+// A PDF file of the given page size with no margins: the scale is the whole page.
+class PdfSurface : public PaintSurface {
+ public:
+  PdfSurface(const std::string& path, double widthMm, double heightMm);
+  ~PdfSurface() override;
+
+ private:
+  std::unique_ptr<QPdfWriter> writer_;
+};
+
+// An SVG file of the given size in millimetres, one twip to the user unit.
+class SvgSurface : public PaintSurface {
+ public:
+  SvgSurface(const std::string& path, double widthMm, double heightMm);
+  ~SvgSurface() override;
+
+ private:
+  std::unique_ptr<QSvgGenerator> generator_;
+};
+
+}  // namespace ui::qt
