@@ -18,11 +18,11 @@ constexpr double kShareSum = 85.5;
 constexpr double kUsedWidth = 0.961;
 constexpr int kRowsShown = 15;
 
-constexpr std::array<const char*, kDataGridCols> kHeadings = {"No",     "ﾌｧｲﾙ名", "Ica",     "Icr",    "Lcolor",
-                                                               "Ltype", "Lwidth", "Delta.a", "Delta.r"};
-constexpr std::array<int, kDataGridCols> kAlignments = {ui::kAlignRight,  ui::kAlignLeft,   ui::kAlignRight,
-                                                        ui::kAlignRight,  ui::kAlignCenter, ui::kAlignCenter,
-                                                        ui::kAlignRight,  ui::kAlignRight,  ui::kAlignRight};
+constexpr std::array<const char*, kDataGridCols> kHeadings = {
+    "No", "ﾌｧｲﾙ名", "Ica", "Icr", "Lcolor", "Ltype", "Lwidth", "Delta.a", "Delta.r"};
+constexpr std::array<int, kDataGridCols> kAlignments = {ui::kAlignRight, ui::kAlignLeft,   ui::kAlignRight,
+                                                        ui::kAlignRight, ui::kAlignCenter, ui::kAlignCenter,
+                                                        ui::kAlignRight, ui::kAlignRight,  ui::kAlignRight};
 
 // Grid columns of the line attributes and the offsets.
 constexpr int kColorCol = 4;
@@ -157,12 +157,14 @@ void frmData::MakeCurrent(int r) {
 
 frmData::RowTexts frmData::GetRowTexts(int r) const {
   RowTexts texts;
-  for (int c = kFirstTextCol; c <= kLastTextCol; ++c) texts[static_cast<size_t>(c - 1)] = grdDflist.TextMatrix(r, c);
+  for (int c = kFirstTextCol; c <= kLastTextCol; ++c)
+    texts[static_cast<size_t>(c - 1)] = grdDflist.TextMatrix(r, c);
   return texts;
 }
 
 void frmData::SetRowTexts(int r, const RowTexts& texts) {
-  for (int c = kFirstTextCol; c <= kLastTextCol; ++c) grdDflist.SetTextMatrix(r, c, texts[static_cast<size_t>(c - 1)]);
+  for (int c = kFirstTextCol; c <= kLastTextCol; ++c)
+    grdDflist.SetTextMatrix(r, c, texts[static_cast<size_t>(c - 1)]);
 }
 
 void frmData::FillRow(int k) {

@@ -24,7 +24,8 @@ void SelectTextOnFocus(ui::TextBox& box);
 
 // The close box and Escape on any of the buttons act as `cancel` (the dialog stays loaded, so its
 // fields keep their contents for the next use).
-void SetCancelKeys(ui::Form& dialog, std::function<void()> cancel, std::initializer_list<ui::CommandButton*> buttons);
+void SetCancelKeys(ui::Form& dialog, std::function<void()> cancel,
+                   std::initializer_list<ui::CommandButton*> buttons);
 
 // Two beeps, as before the error messages of the file dialogs.
 void ErrorBeeps(ui::Platform& platform, int count = 2);

@@ -32,9 +32,12 @@ LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& fl
   SetFieldKeys(cmbLcolor, cmdOK, cmdCancel, [this] { RestoreColor(); });
   SetFieldKeys(cmbLtype, cmdOK, cmdCancel, [this] { RestoreType(); });
   SetFieldKeys(txtLwidth, cmdOK, cmdCancel, [this] { RestoreWidth(); });
-  SetFieldCheck(cmbLcolor, [this] { return IsColorText(cmbLcolor.Text()); }, InputErrorNotice());
-  SetFieldCheck(cmbLtype, [this] { return IsLineTypeText(cmbLtype.Text()); }, InputErrorNotice());
-  SetFieldCheck(txtLwidth, [this] { return ParseLineWidth(txtLwidth.Text()).has_value(); }, InputErrorNotice());
+  SetFieldCheck(
+      cmbLcolor, [this] { return IsColorText(cmbLcolor.Text()); }, InputErrorNotice());
+  SetFieldCheck(
+      cmbLtype, [this] { return IsLineTypeText(cmbLtype.Text()); }, InputErrorNotice());
+  SetFieldCheck(
+      txtLwidth, [this] { return ParseLineWidth(txtLwidth.Text()).has_value(); }, InputErrorNotice());
   SelectTextOnFocus(txtLwidth);
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };

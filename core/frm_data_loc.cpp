@@ -23,7 +23,8 @@ std::optional<int> ParseStartRow(const std::string& text) {
   return *row;
 }
 
-frmDataLoc::frmDataLoc(ui::Platform& platform, SharedFlags& flags) : Form(platform, "frmDataLoc"), flags_(flags) {
+frmDataLoc::frmDataLoc(ui::Platform& platform, SharedFlags& flags)
+    : Form(platform, "frmDataLoc"), flags_(flags) {
   SetCaption("データ読み込み位置指定");
   SetBorderStyle(ui::BorderStyle::kFixedDialog);
   SetMinButton(false);
@@ -69,9 +70,12 @@ frmDataLoc::frmDataLoc(ui::Platform& platform, SharedFlags& flags) : Form(platfo
     txtslns.SetText("1");
   });
   // The read-position checks beep once before their message.
-  SetFieldCheck(txtacn, [this] { return ParseColumnNumber(txtacn.Text()).has_value(); }, InputErrorNotice(), 1);
-  SetFieldCheck(txtrcn, [this] { return ParseColumnNumber(txtrcn.Text()).has_value(); }, InputErrorNotice(), 1);
-  SetFieldCheck(txtslns, [this] { return ParseStartRow(txtslns.Text()).has_value(); }, InputErrorNotice(), 1);
+  SetFieldCheck(
+      txtacn, [this] { return ParseColumnNumber(txtacn.Text()).has_value(); }, InputErrorNotice(), 1);
+  SetFieldCheck(
+      txtrcn, [this] { return ParseColumnNumber(txtrcn.Text()).has_value(); }, InputErrorNotice(), 1);
+  SetFieldCheck(
+      txtslns, [this] { return ParseStartRow(txtslns.Text()).has_value(); }, InputErrorNotice(), 1);
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
   SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdOK, &cmdCancel});

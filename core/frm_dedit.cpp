@@ -95,7 +95,8 @@ bool frmDedit::EditTrace(int n) {
 
 std::vector<EditorRow> frmDedit::CellRows() const {
   std::vector<EditorRow> rows;
-  for (int r = 1; r < grdDedit.Rows(); ++r) rows.push_back({grdDedit.TextMatrix(r, 0), grdDedit.TextMatrix(r, 1)});
+  for (int r = 1; r < grdDedit.Rows(); ++r)
+    rows.push_back({grdDedit.TextMatrix(r, 0), grdDedit.TextMatrix(r, 1)});
   return rows;
 }
 

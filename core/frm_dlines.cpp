@@ -5,7 +5,8 @@
 
 namespace core {
 
-frmDlines::frmDlines(ui::Platform& platform, SharedFlags& flags) : LineDialog(platform, "frmDlines", flags, 600) {
+frmDlines::frmDlines(ui::Platform& platform, SharedFlags& flags)
+    : LineDialog(platform, "frmDlines", flags, 600) {
   SetCaption("ライン設定");
   lblDnumber.Move(240, 180, 4800, 255);
 }

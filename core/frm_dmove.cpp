@@ -22,7 +22,8 @@ frmDmove::frmDmove(ui::Platform& platform, SharedFlags& flags) : Form(platform, 
   cmdCancel.Move(3990, 1080, 1275, 420);
 
   SetFieldKeys(cmbDmovem, cmdOK, cmdCancel);
-  SetFieldCheck(cmbDmovem, [this] { return Target().has_value(); }, InputErrorNotice());
+  SetFieldCheck(
+      cmbDmovem, [this] { return Target().has_value(); }, InputErrorNotice());
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
   SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdOK, &cmdCancel});

@@ -293,7 +293,8 @@ TEST_F(ImportDialogTest, LineDialogOfTheNewTrace) {
   });
   RunMenu(window.mnuDataInput);
   ExpectScriptUsed();
-  EXPECT_EQ(MessageTexts(), (Texts{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:1", "入力パラメータが不正です。", "入力パラメータが不正です。"}));
+  EXPECT_EQ(MessageTexts(),
+            (Texts{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:1", "入力パラメータが不正です。", "入力パラメータが不正です。"}));
   ASSERT_EQ(state.store.TraceCount, 1);
   EXPECT_EQ(state.store.Trace(1).Ltype, 5);
   EXPECT_FLOAT_EQ(state.store.Trace(1).Lwidth, 1.5f);
@@ -397,8 +398,9 @@ TEST_F(ImportDialogTest, TotalOf32768PointsRefused) {
   QueuePosition();
   platform.QueueAnswer(ui::kIdOk);
   const DataCommandResult refused = RunMenu(window.mnuDataInput);
-  EXPECT_EQ(MessageTexts(), (Texts{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:768",
-                                   "ﾃﾞｰﾀﾎﾟｲﾝﾄ総数が、32768を越えました。\r\nこれ以上、ﾃﾞｰﾀは、入力できません。"}));
+  EXPECT_EQ(MessageTexts(),
+            (Texts{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:768",
+                   "ﾃﾞｰﾀﾎﾟｲﾝﾄ総数が、32768を越えました。\r\nこれ以上、ﾃﾞｰﾀは、入力できません。"}));
   EXPECT_EQ(platform.Messages()[1].title, "ﾃﾞｰﾀ入力ｴﾗｰ");
   EXPECT_FALSE(refused.changed);
   EXPECT_EQ(state.store.TotalPoints, 32000);
@@ -414,7 +416,8 @@ TEST_F(ImportDialogTest, TotalOf32768PointsRefused) {
 // nothing crashed.
 TEST_F(ImportDialogTest, MalformedFiles) {
   std::string binary;
-  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 97 + 13) % 256 == '\n' ? 'A' : (i * 97 + 13) % 256);
+  for (int i = 0; i < 4096; ++i)
+    binary += static_cast<char>((i * 97 + 13) % 256 == '\n' ? 'A' : (i * 97 + 13) % 256);
   std::string nuls = "Angle Amp\r\n";
   nuls += std::string("\0\0\0\0", 4) + "1 2\r\n";
   const std::string longLine = std::string(200000, 'x') + "\r\n" + std::string(100000, '7') + "a\r\n";
@@ -451,7 +454,8 @@ TEST_F(ImportDialogTest, MalformedFiles) {
       platform.QueueModal("frmDataLoc", [&](ui::User& user) {
         // Every preview line is valid UTF-8 and holds no control character but tab.
         for (const std::string& line : window.dataLoc.lstslnt.Items()) {
-          for (const char ch : line) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 && ch != '\t') << c.name;
+          for (const char ch : line)
+            EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 && ch != '\t') << c.name;
           EXPECT_LE(line.size(), 3u * 8192u) << c.name;
         }
         user.Click(window.dataLoc.cmdOK);

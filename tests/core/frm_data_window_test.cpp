@@ -21,8 +21,9 @@ TEST_F(DataWindowTest, GridHeadingsAlignmentsAndSizes) {
   EXPECT_EQ(grid.FixedCols(), 1);
   const Texts headings = {"No", "ﾌｧｲﾙ名", "Ica", "Icr", "Lcolor", "Ltype", "Lwidth", "Delta.a", "Delta.r"};
   const double shares[] = {3.5, 40, 3, 3, 8, 8, 6, 7, 7};
-  const int alignments[] = {ui::kAlignRight, ui::kAlignLeft,  ui::kAlignRight, ui::kAlignRight, ui::kAlignCenter,
-                            ui::kAlignCenter, ui::kAlignRight, ui::kAlignRight, ui::kAlignRight};
+  const int alignments[] = {ui::kAlignRight, ui::kAlignLeft,   ui::kAlignRight,
+                            ui::kAlignRight, ui::kAlignCenter, ui::kAlignCenter,
+                            ui::kAlignRight, ui::kAlignRight,  ui::kAlignRight};
   for (int c = 0; c < 9; ++c) {
     EXPECT_EQ(grid.TextMatrix(0, c), headings[static_cast<size_t>(c)]);
     EXPECT_DOUBLE_EQ(grid.ColWidth(c), grid.Width() * 0.961 * shares[c] / 85.5) << c;
@@ -39,7 +40,7 @@ TEST_F(DataWindowTest, GridHeadingsAlignmentsAndSizes) {
   EXPECT_EQ(window.Caption(), "データ設定ウィンドウ");
   ASSERT_EQ(window.Menus().size(), 8u);
   const Texts captions = {"ﾃﾞｰﾀ入力(&N)", "ﾗｲﾝ設定(&L)", "ﾃﾞｰﾀ削除(&D)", "ﾃﾞｰﾀ移動(&M)",
-                          "ｵﾌｾｯﾄ(&O)",     "ｴﾃﾞｨｯﾄ(&T)",  "ﾃｷｽﾄｾｰﾌﾞ(&S)", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)"};
+                          "ｵﾌｾｯﾄ(&O)",    "ｴﾃﾞｨｯﾄ(&T)",  "ﾃｷｽﾄｾｰﾌﾞ(&S)", "ﾒｲﾝｳｨﾝﾄﾞｳへ(&E)"};
   for (size_t i = 0; i < captions.size(); ++i) EXPECT_EQ(window.Menus()[i]->Caption(), captions[i]);
 }
 
@@ -167,7 +168,8 @@ TEST_F(DataWindowTest, MoveThroughTheWindow) {
     platform.QueueModal("frmDmove", [&](ui::User& user) {
       EXPECT_EQ(window.dmove.cmbDmovem.Text(), std::to_string(c.from));
       EXPECT_EQ(window.dmove.cmbDmovem.Items(), (Texts{"1", "2", "3"}));
-      EXPECT_EQ(window.dmove.lblDmove.Caption(), "ﾃﾞｰﾀ No." + std::to_string(c.from) + " の移動先を指定して下さい。");
+      EXPECT_EQ(window.dmove.lblDmove.Caption(),
+                "ﾃﾞｰﾀ No." + std::to_string(c.from) + " の移動先を指定して下さい。");
       user.Fill(window.dmove.cmbDmovem, c.to);
       user.Enter();
       EXPECT_TRUE(window.dmove.cmdOK.HasFocus());
