@@ -56,6 +56,7 @@ frmDataInput::frmDataInput(ui::Platform& platform, SharedFlags& flags)
   dirList.OnChange = [this] { dirList_Change(); };
   drvList.OnChange = [this] { FollowDrive(drvList, dirList); };
   filList.OnClick = [this] { filList_Click(); };
+  SelectTextOnFocus(txtFileName);
   SetFieldKeys(txtFileName, cmbOK, cmbCancel);
   cmbOK.OnClick = [this] { cmbOK_Click(); };
   cmbCancel.OnClick = [this] { cmbCancel_Click(); };

@@ -374,6 +374,28 @@ TEST_F(ImportDialogTest, FileDialogKeepsItsFolderAndName) {
   EXPECT_TRUE(platform.Messages().empty());
 }
 
+TEST_F(ImportDialogTest, DriveThatIsNotReady) {
+  platform.SetRoots({"/", "/zx_no_such_drive/"});
+  platform.QueueAnswer(ui::kIdOk);      // try again: still not there
+  platform.QueueAnswer(ui::kIdCancel);  // back to the drive of the folder shown
+  platform.QueueModal("frmDataInput", [&](ui::User& user) {
+    frmDataInput& d = window.dataInput;
+    const std::string folder = d.dirList.Path();
+    user.ChooseDrive(d.drvList, "/zx_no_such_drive/");
+    EXPECT_EQ(d.drvList.Drive(), "/");
+    EXPECT_EQ(d.dirList.Path(), folder);
+    user.Click(d.cmbCancel);
+  });
+  RunMenu(window.mnuDataInput);
+  ExpectScriptUsed();
+  EXPECT_EQ(MessageTexts(), Texts(2, "ﾃﾞｨｽｸをﾄﾞﾗｲﾌﾞに入れて、ﾄﾞｱを閉じて下さい。"));
+  for (const ui::MessageRecord& m : platform.Messages()) {
+    EXPECT_EQ(m.flags, 49);
+    EXPECT_EQ(m.title, "ﾄﾞﾗｲﾌﾞｴﾗｰ");
+    EXPECT_EQ(m.beepsBefore, 2);
+  }
+}
+
 TEST_F(ImportDialogTest, HundredFirstTraceRefused) {
   for (int i = 1; i <= 100; ++i) testing::Import(state.store, 1, i);
   const DataCommandResult result = RunMenu(window.mnuDataInput);
