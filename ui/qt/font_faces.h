@@ -1,0 +1,18 @@
+#pragma once
+// The Windows faces that charts name, mapped onto the installed faces that stand in for them.
+#include <string>
+#include <vector>
+
+namespace ui::qt {
+
+// Registers the stand-ins (ＭＳ 明朝 → IPAMincho, Arial → Liberation Sans, ...) with Qt's font
+// substitution, so a font asked for by its Windows name draws with its stand-in. Call once at
+// program start, after the application object exists; calling it again does no harm.
+void RegisterFontSubstitutions();
+
+// The installed font families in the order the system lists them. A family that is one of the
+// stand-ins is given by its own name ("IPAMincho"), whatever name the locale shows for it
+// ("IPA明朝"), so the font table can be built from this list in any locale.
+std::vector<std::string> InstalledFontNames();
+
+}  // namespace ui::qt
