@@ -3,6 +3,7 @@
 #include <string>
 
 #include "polar/frm_rondax.h"
+#include "polar/rondax_cli.h"
 #include "polar/rondax_state.h"
 #include "ui/qt/printer.h"
 #include "ui/qt/run_program.h"
@@ -36,6 +37,8 @@ class RondaxProgram : private RondaxRun, public polar::frmRondax {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Options ask for the command line, which needs no display.
+  if (documents::IsBatchInvocation(argc, argv)) return polar::RunRondaxCli(argc, argv);
   const std::string commandLine = CommandLine(argc, argv);
   return ui::qt::RunProgram(argc, argv, [&](ui::Platform& platform) -> std::unique_ptr<ui::Form> {
     platform.SetDefaultTitle("Rondax");

@@ -1,0 +1,17 @@
+#pragma once
+// Rondax's command line (batch export, charts from data files, printing to a file): the shared
+// command line of documents/batch_run.h around Rondax's main window, run without a screen.
+//
+//   int main(int argc, char** argv) {
+//     if (documents::IsBatchInvocation(argc, argv)) return polar::RunRondaxCli(argc, argv);
+//     ...the window...
+//   }
+#include "documents/batch_options.h"
+#include "documents/batch_run.h"
+
+namespace polar {
+
+documents::BatchProgram RondaxBatchProgram();
+int RunRondaxCli(int argc, char** argv);
+
+}  // namespace polar

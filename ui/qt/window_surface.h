@@ -1,0 +1,15 @@
+#pragma once
+// A window's persistent drawing without the window, for code outside ui/qt (the command line runs
+// the main windows without a screen): the same image surface the Qt platform gives a window.
+#include <memory>
+
+#include "ui/surface.h"
+
+namespace ui::qt {
+
+// An image of the given size in twips, at the given twips per pixel, made exactly as the Qt
+// platform makes a window's surface of that size.
+std::unique_ptr<ui::Surface> CreateWindowSurface(double widthTwips, double heightTwips, double twipsPerPixelX,
+                                                 double twipsPerPixelY);
+
+}  // namespace ui::qt
