@@ -2,7 +2,10 @@
 
 #include "documents/defaults_file.h"
 #include "documents/document_prompts.h"
+#include "documents/export_commands.h"
+#include "documents/print_chart.h"
 #include "polar/polar_layout.h"
+#include "polar/polar_render.h"
 #include "polar/polar_render_fit.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
@@ -36,6 +39,12 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
       stitle(platform, state.titles, state.data.flags, state.device),
       atitle(platform, state.titles, state.data.flags, state.device, true),
       rtitle(platform, state.titles, state.data.flags, state.device),
+      data(platform, state.data),
+      expl(platform, state.legend, state.data.flags, state.device.FontTable, state.chartKind),
+      spcl(platform, state.standardLines, state.data.flags),
+      hprev(platform, state.device),
+      flWMF(platform, state.data.flags),
+      flH31(platform, state.data.flags),
       state_(state),
       commandLine_(std::move(commandLine)) {
   SetCaption(kRondaxCaption);
@@ -50,7 +59,15 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
 
   mnuFileNew.OnClick = [this] { mnuFileNew_Click(); };
   mnuFileSave.OnClick = [this] { mnuFileSave_Click(); };
+  mnuFilePrint.OnClick = [this] { mnuFilePrint_Click(); };
+  mnuFilePreview.OnClick = [this] { mnuFilePreview_Click(); };
   mnuFileEnd.OnClick = [this] { mnuFileEnd_Click(); };
+  mnuData.OnClick = [this] { mnuData_Click(); };
+  mnuExpl.OnClick = [this] { EditInWindow(expl.Open()); };
+  mnuSpcl.OnClick = [this] { EditInWindow(spcl.Open()); };
+  mnuClip.OnClick = [this] { mnuClip_Click(); };
+  mnuWMF.OnClick = [this] { documents::ExportMetafile(Output(), flWMF, state_.data.flags); };
+  mnuH31.OnClick = [this] { documents::ExportRecordFile(Output(), flH31, state_.data.flags); };
   mnuAxt.OnClick = [this] { EditSettings(hxt); };
   mnuAxa.OnClick = [this] { EditSettings(hxa); };
   mnuAxr.OnClick = [this] { EditSettings(hxr); };
@@ -63,7 +80,7 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
 void frmRondax::Form_Load() {
   ui::Platform& platform = GetPlatform();
   core::Device& device = state_.device;
-  state_.chartKind = kRondaxChartKind;
+  state_.chartKind = annotations::ChartKind::kHalfDisc;
   state_.session.NoChartYet = true;
   device.OutputMode = 0;
   device.ScreenPixelSize =
@@ -172,6 +189,43 @@ void frmRondax::mnuFileSave_Click() {
   if (documents::SaveChartDocumentReported(platform, state_.session.ChartFileName, state_.Document())) {
     documents::ChartSaved(state_.session);
   }
+}
+
+documents::ChartOutput frmRondax::Output() {
+  return {GetPlatform(), state_.device,
+          [this](ui::Surface* target) { DrawPolarChart(state_.device, target, state_.Refs()); },
+          GetSurface()};
+}
+
+void frmRondax::mnuFilePrint_Click() {
+  std::unique_ptr<ui::Printer> printer = state_.openPrinter ? state_.openPrinter() : nullptr;
+  documents::PrintChart(Output(), printer.get());
+}
+
+void frmRondax::mnuFilePreview_Click() {
+  hprev.ShowPreview(*this, Output().draw);
+}
+
+void frmRondax::mnuData_Click() {
+  const core::DataCommandResult result = data.RunDataCommand();
+  if (result.changed) {
+    Hourglass busy(GetPlatform());
+    documents::ChartChanged(state_.session);
+    FitViewToWindow();
+  }
+  mnuExpl.SetEnabled(result.tracesExist);
+}
+
+void frmRondax::EditInWindow(bool changed) {
+  if (!changed) return;
+  Hourglass busy(GetPlatform());
+  documents::ChartChanged(state_.session);
+  FitViewToWindow();
+}
+
+void frmRondax::mnuClip_Click() {
+  if (state_.clipboard == nullptr) return;
+  documents::CopyChartToClipboard(Output(), *state_.clipboard);
 }
 
 void frmRondax::mnuFileEnd_Click() {
