@@ -1,7 +1,8 @@
 #include "polar/frm_rondax.h"
 
 #include "documents/defaults_file.h"
-#include "documents/document_prompts.h"
+#include "documents/defaults_store.h"
+#include "documents/document_commands.h"
 #include "documents/export_commands.h"
 #include "documents/print_chart.h"
 #include "polar/polar_layout.h"
@@ -45,6 +46,10 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
       hprev(platform, state.device),
       flWMF(platform, state.data.flags),
       flH31(platform, state.data.flags),
+      lodah(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+            documents::LoadIntoChart(platform, state)),
+      savah(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+            documents::SaveFromChart(platform, state)),
       state_(state),
       commandLine_(std::move(commandLine)) {
   SetCaption(kRondaxCaption);
@@ -58,6 +63,8 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
   OnResize = [this] { Form_Resize(); };
 
   mnuFileNew.OnClick = [this] { mnuFileNew_Click(); };
+  mnuFileOpen.OnClick = [this] { mnuFileOpen_Click(); };
+  mnuFileNsave.OnClick = [this] { mnuFileNsave_Click(); };
   mnuFileSave.OnClick = [this] { mnuFileSave_Click(); };
   mnuFilePrint.OnClick = [this] { mnuFilePrint_Click(); };
   mnuFilePreview.OnClick = [this] { mnuFilePreview_Click(); };
@@ -115,9 +122,10 @@ void frmRondax::OpenFromCommandLine() {
   state_.session.ChartFileName = commandLine_;
   Hourglass busy(platform);
   documents::PolarChartDocument document;
-  if (!documents::LoadChartDocumentReported(platform, commandLine_, state_.FontCheck(), document)) return;
+  if (documents::LoadChartDocumentCommand(platform, commandLine_, state_.FontCheck(), document) != 0) return;
   state_.TakeDocument(std::move(document));
   documents::ChartOpened(*this, state_.session);
+  savah.TakeFileChoice(lodah);
   Rebuild(false);
 }
 
@@ -181,12 +189,41 @@ void frmRondax::mnuFileNew_Click() {
   Rebuild(true);
 }
 
+void frmRondax::mnuFileOpen_Click() {
+  if (!documents::ConfirmOpenChart(GetPlatform(), state_.session)) return;
+  // The dialog names the chart after its text before it tries to load; a load that failed and was
+  // then cancelled must not leave Save writing to that name.
+  const std::string current = state_.session.ChartFileName;
+  state_.data.flags.DialogAccepted = false;
+  lodah.Show(ui::kModal);
+  if (!state_.data.flags.DialogAccepted) {
+    state_.session.ChartFileName = current;
+    return;
+  }
+  Hourglass busy(GetPlatform());
+  documents::ChartOpened(*this, state_.session);
+  savah.TakeFileChoice(lodah);
+  Rebuild(false);
+}
+
+void frmRondax::mnuFileNsave_Click() {
+  const std::string current = state_.session.ChartFileName;
+  state_.data.flags.DialogAccepted = false;
+  savah.Show(ui::kModal);
+  if (!state_.data.flags.DialogAccepted) {
+    state_.session.ChartFileName = current;
+    return;
+  }
+  documents::ChartSavedAs(*this, state_.session);
+}
+
 void frmRondax::mnuFileSave_Click() {
   ui::Platform& platform = GetPlatform();
   if (!documents::ConfirmOverwrite(platform)) return;
   Hourglass busy(platform);
   // The chart counts as saved only once it is on disk: a failed write keeps the exit question.
-  if (documents::SaveChartDocumentReported(platform, state_.session.ChartFileName, state_.Document())) {
+  if (documents::SaveChartDocumentCommand(platform, state_.session.ChartFileName, state_.Document(), false) ==
+      0) {
     documents::ChartSaved(state_.session);
   }
 }

@@ -14,6 +14,8 @@
 #include "documents/export_output.h"
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
+#include "documents/frm_lod_chart.h"
+#include "documents/frm_sav_chart.h"
 #include "polar/frm_hprev.h"
 #include "polar/frm_hxa.h"
 #include "polar/frm_hxr.h"
@@ -74,6 +76,8 @@ class frmRondax : public ui::Form {
   frmHprev hprev;
   documents::frmflWMF flWMF;
   documents::frmflH31 flH31;
+  documents::frmlodah lodah;
+  documents::frmSavah savah;
 
   // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart).
   void FitViewToWindow();
@@ -94,6 +98,8 @@ class frmRondax : public ui::Form {
   documents::ChartOutput Output();
 
   void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileNsave_Click();
   void mnuFileSave_Click();
   void mnuFilePrint_Click();
   void mnuFilePreview_Click();

@@ -794,3 +794,71 @@ TEST_F(RondaxCommands, PrintWithoutAPrinterSaysSo) {
 
 }  // namespace
 }  // namespace polar::testing
+
+namespace polar::testing {
+namespace {
+
+using RondaxDocuments = RondaxFixture;
+
+TEST_F(RondaxDocuments, SaveAsThenOpenBringsTheChartBack) {
+  Start();
+  NewChart([](ui::User& u, frmNewAH& d) { u.Fill(d.txtTitle, "H-PLANE 9.4 GHz"); });
+  AddTrace({{-90, -25}, {-30, -3}, {0, 0}, {30, -3}, {90, -25}});
+  const std::string path = folder.File("h-plane.awh");
+
+  // Save as, cancelled: nothing changes.
+  platform.QueueModal("frmSavah", [this](ui::User& u) { u.Click(window->savah.cmdCancel); });
+  window->mnuFileNsave.UserClick();
+  EXPECT_TRUE(state->session.ChartDirty);
+  EXPECT_EQ(state->session.ChartFileName, "noname.awh");
+  EXPECT_FALSE(window->mnuFileSave.Enabled());
+
+  platform.QueueModal("frmSavah", [&](ui::User& u) {
+    u.Fill(window->savah.txtFileName, path);
+    u.Click(window->savah.cmdOK);
+  });
+  window->mnuFileNsave.UserClick();
+  EXPECT_FALSE(state->session.ChartDirty);
+  EXPECT_EQ(state->session.ChartFileName, path);
+  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");
+  EXPECT_TRUE(window->mnuFileSave.Enabled());
+
+  // A new chart with changes, then Open: the question, the dialog, the saved chart back.
+  platform.QueueAnswer(ui::kIdYes);
+  NewChart([](ui::User& u, frmNewAH& d) { u.Fill(d.txtTitle, "OTHER"); });
+  platform.ClearRecords();
+  platform.QueueAnswer(ui::kIdYes);
+  platform.QueueModal("frmlodah", [&](ui::User& u) {
+    u.Fill(window->lodah.txtFileName, path);
+    u.Click(window->lodah.cmbOK);
+  });
+  window->mnuFileOpen.UserClick();
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].title, "クリヤ確認");
+  EXPECT_EQ(state->titles.title, "H-PLANE 9.4 GHz");
+  EXPECT_EQ(state->data.store.TraceCount, 1);
+  EXPECT_FALSE(state->session.ChartDirty);
+  for (const std::string& name : kChartCommands) EXPECT_TRUE(Enabled(*window, name)) << name;
+  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");
+  EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Arc).empty());
+}
+
+TEST_F(RondaxDocuments, AFailedOpenThatIsCancelledKeepsTheChartsName) {
+  Start();
+  NewChart();
+  platform.ClearRecords();
+  platform.QueueAnswer(ui::kIdYes);  // the chart has changes
+  platform.QueueModal("frmlodah", [&](ui::User& u) {
+    u.Fill(window->lodah.txtFileName, folder.File("missing.awh"));
+    u.Click(window->lodah.cmbOK);  // not found: the dialog stays
+    u.Click(window->lodah.cmbCancel);
+  });
+  window->mnuFileOpen.UserClick();
+  EXPECT_EQ(platform.Messages().back().text, "ﾌｧｲﾙが見つかりません。");
+  EXPECT_EQ(state->session.ChartFileName, "noname.awh");
+  EXPECT_TRUE(state->session.ChartDirty);
+  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[noname.awh]");
+}
+
+}  // namespace
+}  // namespace polar::testing
