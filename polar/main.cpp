@@ -2,10 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "documents/print_settings.h"
 #include "polar/frm_rondax.h"
 #include "polar/rondax_cli.h"
 #include "polar/rondax_state.h"
-#include "ui/qt/printer.h"
+#include "ui/qt/qt_clipboard.h"
 #include "ui/qt/run_program.h"
 
 namespace {
@@ -22,9 +23,22 @@ std::string CommandLine(int argc, char** argv) {
 
 // What the main window works on; a base of the program's window so that it is made before the
 // window and ends after it.
+// Printing goes to the default printer, or to a PDF file when the environment names one.
 struct RondaxRun {
-  RondaxRun() : printer(ui::qt::OpenMeasuringPrinter()), state(printer.get()) {}
-  std::unique_ptr<ui::qt::QtPrinter> printer;
+  RondaxRun()
+      : settings(documents::PrintSettingsFromEnvironment()),
+        printer(documents::OpenLayoutPrinter(settings)),
+        clipboard(ui::qt::CreateClipboard()),
+        state(printer.get()) {
+    state.openPrinter = [this]() {
+      std::string error;
+      return documents::OpenChartPrinter(settings, error);
+    };
+    state.clipboard = clipboard.get();
+  }
+  documents::PrintSettings settings;
+  std::unique_ptr<ui::Printer> printer;
+  std::unique_ptr<ui::Clipboard> clipboard;
   polar::RondaxState state;
 };
 
