@@ -26,7 +26,8 @@ constexpr int kHeight = 1080;
 constexpr double kTpp = 15;
 constexpr int kPoints = 32767;
 constexpr int kChunk = 3601;
-constexpr float kLineWidthMm = 0.3f;
+// The chart has 6 pixels to the millimetre: pens of 1/6 mm are one pixel, of 1/3 mm two.
+constexpr float kMmPerPixel = 1.0f / 6;
 constexpr ui::Color kColour = 0x0000FF;
 
 // A measured pattern's look: a main lobe, side lobes and noise over -180..180 degrees, with the
@@ -65,7 +66,8 @@ void SetUpDevice(core::Device& device, ui::Surface& target) {
   device.SetWorldWindow(0, 0, 320, 180);
 }
 
-void DrawTrace(core::Device& device, core::PointBuffer& buffer, ui::Surface& target, int16_t lineType) {
+void DrawTrace(core::Device& device, core::PointBuffer& buffer, ui::Surface& target, int16_t lineType,
+               int penPixels) {
   const Trace& trace = SampleTrace();
   for (int first = 0; first < kPoints - 1; first += kChunk - 1) {
     const int n = std::min(kChunk, kPoints - first);
@@ -73,7 +75,8 @@ void DrawTrace(core::Device& device, core::PointBuffer& buffer, ui::Surface& tar
       buffer.BufferAngle[static_cast<size_t>(j + 1)] = trace.angle[static_cast<size_t>(first + j)];
       buffer.BufferAmplitude[static_cast<size_t>(j + 1)] = trace.amplitude[static_cast<size_t>(first + j)];
     }
-    device.DrawPolyline(&target, 10, 310, 10, 170, -180, 180, -40, 0, n, kColour, lineType, kLineWidthMm, 1);
+    device.DrawPolyline(&target, 10, 310, 10, 170, -180, 180, -40, 0, n, kColour, lineType,
+                        kMmPerPixel * static_cast<float>(penPixels), 1);
   }
 }
 
@@ -84,9 +87,9 @@ struct Pieces {
   int penWidth = 1;
 };
 
-const Pieces& PiecesOf(int16_t lineType) {
-  static std::vector<std::unique_ptr<Pieces>> cache(7);
-  std::unique_ptr<Pieces>& slot = cache[static_cast<size_t>(lineType)];
+const Pieces& PiecesOf(int16_t lineType, int penPixels) {
+  static std::vector<std::unique_ptr<Pieces>> cache(7 * 3);
+  std::unique_ptr<Pieces>& slot = cache[static_cast<size_t>(lineType * 3 + penPixels)];
   if (!slot) {
     slot = std::make_unique<Pieces>();
     core::PointBuffer buffer;
@@ -94,11 +97,12 @@ const Pieces& PiecesOf(int16_t lineType) {
     ui::RecordingSurface recorder(kWidth * kTpp, kHeight * kTpp, kTpp, kTpp);
     SetUpDevice(device, recorder);
     recorder.ClearOps();
-    DrawTrace(device, buffer, recorder, lineType);
+    DrawTrace(device, buffer, recorder, lineType, penPixels);
     for (const ui::RecordedOp& op : recorder.Ops()) {
       slot->penWidth = op.drawWidth;
       if (op.kind == ui::RecordedOp::Kind::Line) {
-        slot->lines.emplace_back(op.x1 / kTpp + 0.5, op.y1 / kTpp + 0.5, op.x2 / kTpp + 0.5, op.y2 / kTpp + 0.5);
+        slot->lines.emplace_back(op.x1 / kTpp + 0.5, op.y1 / kTpp + 0.5, op.x2 / kTpp + 0.5,
+                                 op.y2 / kTpp + 0.5);
       } else if (op.kind == ui::RecordedOp::Kind::Point) {
         slot->dots.emplace_back(op.x1 / kTpp + 0.5, op.y1 / kTpp + 0.5);
       }
@@ -110,30 +114,38 @@ const Pieces& PiecesOf(int16_t lineType) {
 void ThroughTheLayer(benchmark::State& state) {
   const auto lineType = static_cast<int16_t>(state.range(0));
   const bool antialiased = state.range(1) != 0;
+  const auto penPixels = static_cast<int>(state.range(2));
   ui::qt::ImageSurface surface(kWidth, kHeight, kTpp, kTpp, antialiased);
   core::PointBuffer buffer;
   core::Device device(buffer);
   SetUpDevice(device, surface);
   for (auto _ : state) {
-    DrawTrace(device, buffer, surface, lineType);
+    DrawTrace(device, buffer, surface, lineType, penPixels);
     benchmark::DoNotOptimize(surface.ChangeCount());
   }
   (void)surface.Image();  // ends the painting inside the surface
-  const Pieces& pieces = PiecesOf(lineType);
+  const Pieces& pieces = PiecesOf(lineType, penPixels);
   state.counters["pieces"] = static_cast<double>(pieces.lines.size() + pieces.dots.size());
 }
 
 void BareQPainter(benchmark::State& state) {
   const auto lineType = static_cast<int16_t>(state.range(0));
-  const Pieces& pieces = PiecesOf(lineType);
+  const Pieces& pieces = PiecesOf(lineType, static_cast<int>(state.range(2)));
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing, state.range(1) != 0);
-  painter.setPen(QPen(QColor(255, 0, 0), pieces.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QColor red(255, 0, 0);
+  painter.setPen(QPen(red, pieces.penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   for (auto _ : state) {
     for (const QLineF& line : pieces.lines) painter.drawLine(line);
-    for (const QPointF& dot : pieces.dots) painter.drawPoint(dot);  // round dots of the pen's width
+    // Dots as the image surface sets them: one pixel, or round dots of the pen's width.
+    if (pieces.penWidth <= 1) {
+      for (const QPointF& dot : pieces.dots)
+        painter.fillRect(QRectF(std::floor(dot.x()), std::floor(dot.y()), 1, 1), red);
+    } else {
+      for (const QPointF& dot : pieces.dots) painter.drawPoint(dot);
+    }
     benchmark::DoNotOptimize(image.constBits());
   }
   state.counters["pieces"] = static_cast<double>(pieces.lines.size() + pieces.dots.size());
@@ -155,14 +167,14 @@ void LayerOnly(benchmark::State& state) {
   core::Device device(buffer);
   SetUpDevice(device, surface);
   for (auto _ : state) {
-    DrawTrace(device, buffer, surface, lineType);
+    DrawTrace(device, buffer, surface, lineType, 2);
     benchmark::DoNotOptimize(surface.count);
   }
 }
 
-// Arguments: the line type, and 1 for antialiased drawing or 0 for aliased.
-BENCHMARK(ThroughTheLayer)->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 0}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BareQPainter)->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 0}})->Unit(benchmark::kMillisecond);
+// Arguments: the line type; 1 for antialiased drawing, 0 for aliased; the pen width in pixels.
+BENCHMARK(ThroughTheLayer)->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 0}, {1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BareQPainter)->ArgsProduct({{1, 2, 3, 4, 5, 6}, {1, 0}, {1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(LayerOnly)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -322,10 +322,12 @@ void Device::Line(ui::Surface* target, double x1, double y1, double x2, double y
     Extend(x2, y2);
     return;
   }
-  const double dx1 = MapX(x1);
-  const double dy1 = MapY(y1);
-  const double dx2 = MapX(x2);
-  const double dy2 = MapY(y2);
+  const double kx = Ratio(DW, WW);
+  const double ky = Ratio(DH, WH);
+  const double dx1 = kx * (x1 - X0) + DX0;
+  const double dy1 = ky * (y1 - Y0) + DY0;
+  const double dx2 = kx * (x2 - X0) + DX0;
+  const double dy2 = ky * (y2 - Y0) + DY0;
   switch (OutputMode) {
     case 0:
     case 1:

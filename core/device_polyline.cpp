@@ -24,7 +24,9 @@ bool Finite(Pt p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 double Distance(Pt a, Pt b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return std::sqrt(dx * dx + dy * dy);
 }
 Pt Toward(Pt from, Pt to, double f) {
   return {from.x + f * (to.x - from.x), from.y + f * (to.y - from.y)};

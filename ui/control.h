@@ -147,6 +147,9 @@ class Control {
   // the key code left after the handlers (0 when swallowed).
   int RaiseKeyPress(int keyAscii);
   int RaiseKeyDown(int keyCode, int shift);
+  // Only the control's own reaction to a key, after the platform raised the events itself.
+  void DoDefaultKeyPress(int keyAscii) { DefaultKeyPress(keyAscii); }
+  void DoDefaultKeyDown(int keyCode, int shift) { DefaultKeyDown(keyCode, shift); }
 
   // Raising events from code or from a platform.
   void RaiseGotFocus();

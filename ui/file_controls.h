@@ -59,6 +59,7 @@ class DirList : public ListControl {
   // Levels above index 0: the folder and each of its ancestors.
   int Depth() const { return static_cast<int>(ancestors_.size()); }
   void SetListIndex(int index) override;
+  int MinIndex() const override { return -Depth(); }
 
   std::function<void()> OnChange;
 

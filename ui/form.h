@@ -157,6 +157,8 @@ class Form {
   // The form's own drawing surface (forms that are drawn on, such as chart windows), created by the
   // platform on first use with the client area's size. Null when the platform has none.
   Surface* GetSurface();
+  // The surface if it has been made, without making it.
+  Surface* ExistingSurface() const { return surface_.get(); }
   // Sets the mouse pointer (kPointerDefault, kPointerHourglass) through the platform.
   void SetMousePointer(int shape);
 

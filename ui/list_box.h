@@ -11,9 +11,6 @@ class ListBox : public EditableList {
 
   // The selected item's text, or empty.
   std::string Text() const { return List(ListIndex()); }
-
- protected:
-  void DefaultKeyDown(int keyCode, int shift) override;
 };
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include "ui/file_pattern.h"
 #include "ui/form.h"
+#include "ui/key_codes.h"
 
 namespace ui {
 
@@ -17,6 +18,36 @@ void ListControl::SetListIndex(int index) {
   listIndex_ = index;
   Changed(Aspect::kListIndex);
   RaiseClick();
+}
+
+void ListControl::DefaultKeyDown(int keyCode, int /*shift*/) {
+  const int last = ListCount() - 1;
+  if (last < MinIndex()) return;
+  const int current = ListIndex() < MinIndex() ? MinIndex() : ListIndex();
+  int target = current;
+  switch (keyCode) {
+    case kVkUp:
+      target = current - 1;
+      break;
+    case kVkDown:
+      target = ListIndex() < MinIndex() ? MinIndex() : current + 1;
+      break;
+    case kVkPageUp:
+      target = current - 10;
+      break;
+    case kVkPageDown:
+      target = current + 10;
+      break;
+    case kVkHome:
+      target = MinIndex();
+      break;
+    case kVkEnd:
+      target = last;
+      break;
+    default:
+      return;
+  }
+  SetListIndex(std::clamp(target, MinIndex(), last));
 }
 
 void ListControl::SetTopIndex(int index) {

@@ -38,6 +38,10 @@ class ListControl : public Control {
   void SetListIndexQuietly(int index) { listIndex_ = index; }
   // What the control itself does after DblClick (a folder list opens the folder).
   virtual void DefaultDoubleClick(int /*index*/) {}
+  // The arrow keys, Home, End and the page keys move the selection.
+  void DefaultKeyDown(int keyCode, int shift) override;
+  // The lowest index an item can have (a folder list's ancestors have negative ones).
+  virtual int MinIndex() const { return 0; }
 
  private:
   std::vector<std::string> items_;

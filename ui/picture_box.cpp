@@ -10,7 +10,11 @@ namespace ui {
 PictureBox::PictureBox(ControlParent parent, std::string name)
     : Control(parent, std::move(name), ControlKind::kPictureBox) {}
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() {
+  // The view lets go of the surface before it goes.
+  std::unique_ptr<Surface> surface = std::move(surface_);
+  if (surface) Changed(Aspect::kSurface);
+}
 
 double PictureBox::ScaleWidth() const {
   const double border = borderStyle_ == 0 ? 0 : ParentForm().GetPlatform().ScreenTwipsPerPixelX();

@@ -15,6 +15,7 @@ class PictureBox : public Control {
   // The drawing surface, created on first use with the box's inner size; null when the platform has
   // no surfaces. It is resized with the box.
   Surface* GetSurface();
+  Surface* ExistingSurface() const { return surface_.get(); }
   // The inner size in twips (less the border).
   double ScaleWidth() const;
   double ScaleHeight() const;

@@ -10,7 +10,7 @@
 namespace {
 
 using testing_pdt::MakePdt;
-using testing_pdt::PdtSpec;
+using testing_pdt::PdtFields;
 using testing_pdt::ReadFile;
 using testing_pdt::WriteFile;
 
@@ -30,14 +30,14 @@ CliRun Bincvt(const std::vector<std::string>& args) {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    PdtSpec good;
+    PdtFields good;
     good.records = testing_pdt::SweepRecords(3);
     WriteFile(dir_ / "A.PDT", MakePdt(good));
     WriteFile(dir_ / "b.pdt", MakePdt(good));
-    PdtSpec stepped = good;
+    PdtFields stepped = good;
     stepped.stepAxis = 1;
     WriteFile(dir_ / "S.PDT", MakePdt(stepped));
-    PdtSpec cut = good;
+    PdtFields cut = good;
     cut.ndat = 9;
     WriteFile(dir_ / "C.PDT", MakePdt(cut));
     std::filesystem::create_directory(dir_.path() / "out");

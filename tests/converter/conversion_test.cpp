@@ -11,7 +11,7 @@ namespace {
 
 using converter::ConversionStatus;
 using testing_pdt::MakePdt;
-using testing_pdt::PdtSpec;
+using testing_pdt::PdtFields;
 using testing_pdt::ReadFile;
 using testing_pdt::TempDir;
 using testing_pdt::WriteFile;
@@ -20,14 +20,14 @@ std::string Pad(const std::string& s, size_t n) {
   return s + std::string(n - s.size(), ' ');
 }
 
-PdtSpec BaseSpec() {
-  PdtSpec s;
+PdtFields BaseFields() {
+  PdtFields s;
   s.step = -50;
   s.records = {{-18000, -1234}, {5, 0}, {-50, 32767}, {18000, -32768}};
   return s;
 }
 
-// The whole text of BaseSpec(), line by line.
+// The whole text of BaseFields(), line by line.
 std::vector<std::string> BaseLines() {
   return {
       Pad("ANT-01", 12),
@@ -68,7 +68,7 @@ class Conversion : public ::testing::Test {
 };
 
 TEST_F(Conversion, GoodFileGivesEveryLine) {
-  auto bytes = MakePdt(BaseSpec());
+  auto bytes = MakePdt(BaseFields());
   bytes.insert(bytes.end(), {9, 9, 9});  // trailing bytes change nothing
   const auto r = Convert(bytes);
   EXPECT_EQ(r.status, ConversionStatus::Converted);
@@ -79,7 +79,7 @@ TEST_F(Conversion, GoodFileGivesEveryLine) {
 TEST_F(Conversion, CountsOfZeroAndBelowGiveTwelveLines) {
   const std::pair<int16_t, const char*> cases[] = {{0, "Ndat= "}, {-5, "Ndat= -5"}};
   for (const auto& [ndat, line11] : cases) {
-    PdtSpec s = BaseSpec();
+    PdtFields s = BaseFields();
     s.ndat = ndat;
     const auto r = Convert(MakePdt(s));
     EXPECT_EQ(r.status, ConversionStatus::Converted);
@@ -91,7 +91,7 @@ TEST_F(Conversion, CountsOfZeroAndBelowGiveTwelveLines) {
 
 TEST_F(Conversion, DirectionAndHeaderBytesAsStored) {
   for (const uint8_t direction : {1, 255}) {
-    PdtSpec s = BaseSpec();
+    PdtFields s = BaseFields();
     s.direction = direction;
     auto bytes = MakePdt(s);
     // A zero byte, a Shift-JIS character and a line break inside header texts are copied as they are.
@@ -144,7 +144,7 @@ TEST_F(Conversion, FailuresKeepTheLinesBeforeThem) {
     SCOPED_TRACE(c.name);
     // A longer file already there is emptied first.
     WriteFile(out_, std::vector<uint8_t>(5000, 'x'));
-    auto bytes = MakePdt(BaseSpec());
+    auto bytes = MakePdt(BaseFields());
     c.damage(bytes);
     const auto r = Convert(bytes);
     EXPECT_EQ(r.status, c.status);
@@ -173,7 +173,7 @@ TEST_F(Conversion, OutputThatCannotBeWritten) {
       {dir_ / "no/such/folder/OUT.txt", ui::kErrPathNotFound},
       {dir_ / "folder.txt", ui::kErrPathFileAccess},
   };
-  WriteFile(in_, MakePdt(BaseSpec()));
+  WriteFile(in_, MakePdt(BaseFields()));
   for (const auto& [path, error] : cases) {
     const auto r = converter::ConvertPdtToText(in_, path, format_);
     EXPECT_EQ(r.status, ConversionStatus::Failed) << path;
@@ -184,7 +184,7 @@ TEST_F(Conversion, OutputThatCannotBeWritten) {
 
 TEST_F(Conversion, FullDiskIsAFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  WriteFile(in_, MakePdt(BaseSpec()));
+  WriteFile(in_, MakePdt(BaseFields()));
   const auto r = converter::ConvertPdtToText(in_, "/dev/full", format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
   EXPECT_TRUE(r.outputFailed);

@@ -1,15 +1,30 @@
 // Mode 2: the device layer drives a metafile device context. The recorded metafile is read back
 // with the strict test reader.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "tests/core/device_fixture.h"
 #include "tests/ui/wmf_reader.h"
 #include "ui/metafile_dc.h"
+#include "ui/metafile_file.h"
+
+extern char** environ;
 
 namespace devicetest {
 namespace {
 
 using wmftest::Primitive;
+
+int16_t ToInt(float v) {
+  return static_cast<int16_t>(std::lround(v));
+}
 
 class MetafileTest : public DeviceTest {
  protected:
@@ -186,6 +201,57 @@ TEST_F(MetafileTest, CoordinatesBeyondSixteenBitsSaturate) {
   EXPECT_EQ(drawing.items[0].y1, -32768);
   EXPECT_EQ(drawing.items[0].x2, 32767);
   EXPECT_EQ(drawing.items[0].y2, 32767);
+}
+
+// The exit status of a program run without a shell, its output going to the log file.
+int RunProgram(const std::vector<std::string>& args, const std::filesystem::path& log) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Debian's wmf2gd is strict about record sizes and the object table: a chart it draws, with its
+// pens and fonts replaced and deleted as it goes, is one other readers take too.
+TEST_F(MetafileTest, Wmf2gdDrawsTheDeviceOutput) {
+  const std::string wmf2gd = "/usr/bin/wmf2gd";
+  if (access(wmf2gd.c_str(), X_OK) != 0) GTEST_SKIP() << "wmf2gd (libwmf-bin) is not installed";
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zx-device-wmf-" + std::to_string(std::random_device{}()));
+  ASSERT_TRUE(std::filesystem::create_directory(dir));
+  for (int k = 0; k < 30; ++k) {
+    device.SetPen(nullptr, 0.1f + 0.05f * static_cast<float>(k % 5), k % 2 == 0 ? ui::kBlack : 0x0000FF);
+    device.DrawLine(nullptr, 10, 20 + 2.5f * static_cast<float>(k), 110, 20 + 2.5f * static_cast<float>(k));
+    device.SetFont(nullptr, k % 3 == 0 ? "ＭＳ 明朝" : "Arial", 3, ui::kBlack);
+    device.DrawText(nullptr, 12, 20 + 2.5f * static_cast<float>(k), k % 3 == 0 ? "明朝①" : "Arial");
+  }
+  device.DrawArc(nullptr, 60, 60, 30, 0, 180, ui::kBlack, 1, 0.3f, 1);
+  device.DrawArc(nullptr, 60, 60, 20, 0, 180, ui::kBlack, 3, 0.3f, 1);
+  device.DrawCircle(nullptr, 60, 60, 10);
+  device.SetTextAlign(1, 2);
+  device.DrawTextBlock(nullptr, 60, 95, "ﾀｲﾄﾙ\r\n二行目");
+  const std::vector<uint8_t> bytes = dc.Close();
+  const std::filesystem::path wmf = dir / "chart.wmf";
+  const std::filesystem::path png = dir / "chart.png";
+  const std::filesystem::path log = dir / "wmf2gd.log";
+  ASSERT_FALSE(ui::WritePlaceableMetafile(
+      wmf.string(), ui::PlaceableHeader(0, 0, ToInt(device.DW), ToInt(-device.DH), 1440), bytes));
+  const int status = RunProgram({wmf2gd, "-t", "png", "-o", png.string(), wmf.string()}, log);
+  std::ifstream logText(log);
+  const std::string output((std::istreambuf_iterator<char>(logText)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_GT(std::filesystem::file_size(png), 100u);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

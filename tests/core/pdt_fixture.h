@@ -13,7 +13,7 @@
 
 namespace testing_pdt {
 
-struct PdtSpec {
+struct PdtFields {
   // Each text is cut or padded with blanks to its field's size.
   std::array<std::string, 6> texts = {"ANT-01", "1999/04/01", "HORN 10GHz", "E-PLANE", "CH1", "TEST RANGE A"};
   std::array<uint8_t, 3> flags = {0, 1, 0};
@@ -32,7 +32,7 @@ inline void PutInt16(std::vector<uint8_t>& out, size_t at, int16_t v) {
   out[at + 1] = static_cast<uint8_t>(u >> 8);
 }
 
-inline std::vector<uint8_t> MakePdt(const PdtSpec& s) {
+inline std::vector<uint8_t> MakePdt(const PdtFields& s) {
   std::vector<uint8_t> out(256, 0);
   const size_t sizes[6] = {12, 12, 22, 22, 22, 32};
   size_t at = 0;

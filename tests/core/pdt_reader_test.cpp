@@ -13,7 +13,7 @@ using core::PdtFault;
 using core::PdtField;
 using core::PdtOutcome;
 using testing_pdt::MakePdt;
-using testing_pdt::PdtSpec;
+using testing_pdt::PdtFields;
 
 TEST(BytesToInt16, LowByteFirstHighByteSigned) {
   struct Case {
@@ -51,8 +51,8 @@ std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes, size_t size) {
   return bytes;
 }
 
-PdtSpec WithRecords(int n) {
-  PdtSpec s;
+PdtFields WithRecords(int n) {
+  PdtFields s;
   s.records = testing_pdt::SweepRecords(n);
   return s;
 }
@@ -68,18 +68,18 @@ std::vector<OutcomeCase> OutcomeCases() {
   };
   std::vector<OutcomeCase> cases = {
       {"good", base, PdtOutcome::Good, PdtFault::None, PdtField::Records, 5},
-      {"header only, no records", [] { return MakePdt(PdtSpec{}); }, PdtOutcome::Good, PdtFault::None,
+      {"header only, no records", [] { return MakePdt(PdtFields{}); }, PdtOutcome::Good, PdtFault::None,
        PdtField::Records, 0},
       {"flags 1,0,1 accepted",
        [] {
-         PdtSpec s = WithRecords(2);
+         PdtFields s = WithRecords(2);
          s.flags = {1, 0, 1};
          return MakePdt(s);
        },
        PdtOutcome::Good, PdtFault::None, PdtField::Records, 2},
       {"negative Ndat reads no record",
        [] {
-         PdtSpec s = WithRecords(3);
+         PdtFields s = WithRecords(3);
          s.ndat = -5;
          return MakePdt(s);
        },
@@ -114,14 +114,14 @@ std::vector<OutcomeCase> OutcomeCases() {
        PdtOutcome::Invalid, PdtFault::BadFlag, PdtField::Flag1, 0},
       {"Ndat 10, 9 records",
        [] {
-         PdtSpec s = WithRecords(9);
+         PdtFields s = WithRecords(9);
          s.ndat = 10;
          return MakePdt(s);
        },
        PdtOutcome::Invalid, PdtFault::EndOfFile, PdtField::Reserved, 9},
       {"Ndat 10, 9 records and half a record",
        [] {
-         PdtSpec s = WithRecords(9);
+         PdtFields s = WithRecords(9);
          s.ndat = 10;
          auto b = MakePdt(s);
          b.insert(b.end(), {0x10, 0x27, 0x00});
@@ -130,7 +130,7 @@ std::vector<OutcomeCase> OutcomeCases() {
        PdtOutcome::Invalid, PdtFault::EndOfFile, PdtField::Reserved, 9},
       {"Ndat 32767 in a short file",
        [] {
-         PdtSpec s = WithRecords(1);
+         PdtFields s = WithRecords(1);
          s.ndat = 32767;
          return MakePdt(s);
        },
@@ -139,7 +139,7 @@ std::vector<OutcomeCase> OutcomeCases() {
        PdtFault::TooManyRecords, PdtField::Ndat, 0, 3602},
       {"count at the capacity", [] { return MakePdt(WithRecords(3602)); }, PdtOutcome::Good, PdtFault::None,
        PdtField::Records, 3602, 3602},
-      {"zero capacity still takes an empty file", [] { return MakePdt(PdtSpec{}); }, PdtOutcome::Good,
+      {"zero capacity still takes an empty file", [] { return MakePdt(PdtFields{}); }, PdtOutcome::Good,
        PdtFault::None, PdtField::Records, 0, 0},
       {"the largest count", [] { return MakePdt(WithRecords(32767)); }, PdtOutcome::Good, PdtFault::None,
        PdtField::Records, 32767},
@@ -199,7 +199,7 @@ TEST(ReadPdt, OutcomesFromMemoryAndFromFile) {
 }
 
 TEST(ReadPdt, HeaderFieldsAndRawTexts) {
-  PdtSpec s = WithRecords(2);
+  PdtFields s = WithRecords(2);
   s.flags = {1, 1, 0};
   s.start = -1234;
   s.stop = 18000;
@@ -230,7 +230,7 @@ TEST(ReadPdt, HeaderFieldsAndRawTexts) {
 }
 
 TEST(ReadPdt, TextsCompleteFollowsTheCut) {
-  const auto bytes = MakePdt(PdtSpec{});
+  const auto bytes = MakePdt(PdtFields{});
   const std::pair<size_t, int> cuts[] = {{0, 0}, {12, 1}, {45, 2}, {46, 3}, {121, 5}, {122, 6}, {256, 6}};
   for (const auto& [size, texts] : cuts) {
     EXPECT_EQ(core::ReadPdt(std::span(bytes).first(size)).TextsComplete(), texts) << size;

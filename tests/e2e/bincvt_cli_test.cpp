@@ -16,7 +16,7 @@ extern char** environ;
 namespace {
 
 using testing_pdt::MakePdt;
-using testing_pdt::PdtSpec;
+using testing_pdt::PdtFields;
 using testing_pdt::ReadFile;
 using testing_pdt::WriteFile;
 
@@ -92,8 +92,8 @@ const char* const kThreePointText =
     "0.05,-12.34\r\n"
     "180.00,-0.50\r\n";
 
-PdtSpec ThreePoints() {
-  PdtSpec s;
+PdtFields ThreePoints() {
+  PdtFields s;
   s.records = {{-18000, 0}, {5, -1234}, {18000, -50}};
   return s;
 }
@@ -119,10 +119,10 @@ TEST_F(BincvtProgram, ConvertsOneFileAndKeepsWhatExists) {
 
 TEST_F(BincvtProgram, BatchReportsEachFailureAndConvertsTheRest) {
   WriteFile(dir_ / "A.PDT", MakePdt(ThreePoints()));
-  PdtSpec stepped = ThreePoints();
+  PdtFields stepped = ThreePoints();
   stepped.stepAxis = 0;
   WriteFile(dir_ / "S.pdt", MakePdt(stepped));
-  PdtSpec cut = ThreePoints();
+  PdtFields cut = ThreePoints();
   cut.ndat = 4;
   WriteFile(dir_ / "C.PDT", MakePdt(cut));
   std::filesystem::create_directory(dir_.path() / "out");

@@ -2,6 +2,7 @@
 // more room than the bytes can fill, and both must come to the same result.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <string>
 #include <system_error>
 
+#include "converter/pdt_text.h"
 #include "core/pdt_reader.h"
 
 namespace {
@@ -73,6 +75,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.Capacity = capacity;
     const auto r = core::ReadPdt(bytes, options);
     CheckInvariants(r, size, capacity);
+    if (capacity == core::kPdtMaxRecords) {
+      // The converter's text of whatever was read: one line per complete field or record.
+      converter::HundredthsFormatter format;
+      std::string text;
+      const size_t lines = converter::AppendTextLines(r, format, text);
+      Check((lines == 0) == text.empty());
+      Check(text.empty() || text.ends_with("\r\n"));
+      // Header texts (122 bytes), six value lines of at most 24 bytes, a data line at most 19.
+      Check(text.size() <= 122 + 6 * 24 + 18 + r.Points.size() * 19);
+      Check(lines <= 12 + r.Points.size());
+    }
     if (capacity == 3602) {
       std::FILE* f = std::fopen(ScratchFile().c_str(), "wb");
       if (f == nullptr) std::abort();

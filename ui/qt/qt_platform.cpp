@@ -1,0 +1,135 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <iostream>
+
+#include "ui/form.h"
+#include "ui/qt/control_binding.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/form_window.h"
+
+namespace ui::qt {
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() {
+  if (pointer_ != kPointerDefault) QApplication::restoreOverrideCursor();
+  // The windows go while the application still exists; forms that outlive the platform keep
+  // working as plain objects.
+  windows_.clear();
+}
+
+FormWindow& QtPlatform::EnsureWindow(Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) it = windows_.emplace(&form, std::make_unique<FormWindow>(*this, form)).first;
+  return *it->second;
+}
+
+FormWindow* QtPlatform::WindowOf(const Form& form) const {
+  const auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QWidget* QtPlatform::WidgetOf(const Control& control) const {
+  FormWindow* window = WindowOf(control.ParentForm());
+  ControlBinding* binding = window != nullptr ? window->BindingFor(control) : nullptr;
+  return binding != nullptr ? binding->Widget() : nullptr;
+}
+
+void QtPlatform::ShowModal(Form& form) {
+  if (!form.Visible()) {
+    form.Show(kModal);
+    return;
+  }
+  FormWindow& window = EnsureWindow(form);
+  window.ShowWindow(true);
+  window.RunModal();
+}
+
+void QtPlatform::ShowModeless(Form& form) {
+  EnsureWindow(form).ShowWindow(false);
+}
+
+void QtPlatform::FormHidden(Form& form) {
+  if (FormWindow* window = WindowOf(form)) window->HideWindow();
+}
+
+void QtPlatform::FormUnloaded(Form& form) {
+  const auto it = windows_.find(&form);
+  if (it != windows_.end()) {
+    // The window may be running the action that unloaded the form: it goes once that is done.
+    std::unique_ptr<FormWindow> window = std::move(it->second);
+    windows_.erase(it);
+    window->HideWindow();
+    window->Detach();
+    window.release()->deleteLater();
+  }
+  QuitIfNothingShown();
+}
+
+void QtPlatform::FormDestroyed(Form& form) {
+  const auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  std::unique_ptr<FormWindow> window = std::move(it->second);
+  windows_.erase(it);
+  window->Detach();
+}
+
+void QtPlatform::QuitIfNothingShown() {
+  if (!quitsApplication_) return;
+  for (const auto& [form, window] : windows_) {
+    if (form->Visible()) return;
+  }
+  Quit();
+}
+
+void QtPlatform::Beep() {
+  QApplication::beep();
+}
+
+void QtPlatform::SetMousePointer(int shape) {
+  const bool wait = shape == kPointerHourglass;
+  const bool waiting = pointer_ == kPointerHourglass;
+  if (wait && !waiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!wait && waiting) QApplication::restoreOverrideCursor();
+  pointer_ = wait ? kPointerHourglass : kPointerDefault;
+}
+
+std::vector<std::string> QtPlatform::InstalledFontNames() {
+  return ui::qt::InstalledFontNames();
+}
+
+double QtPlatform::ScreenTwipsPerPixelX() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+  return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+double QtPlatform::ScreenTwipsPerPixelY() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96.0;
+  return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+// The persistent image surface of the drawing layer belongs here, shown through ShownSurface:
+//   CreateSurface: std::make_unique<ImageSurface>(pixels of width, pixels of height, tppX, tppY)
+//   ResizeSurface: dynamic_cast<ImageSurface*>(&surface)->Resize(pixels of width, of height)
+// Until then forms that are drawn on get no surface.
+std::unique_ptr<Surface> QtPlatform::CreateSurface(double /*widthTwips*/, double /*heightTwips*/) { return nullptr; }
+
+void QtPlatform::ResizeSurface(Surface& /*surface*/, double /*widthTwips*/, double /*heightTwips*/) {}
+
+void QtPlatform::Quit() {
+  quitRequested_ = true;
+  if (quitsApplication_) QCoreApplication::exit(0);
+}
+
+void QtPlatform::ReportError(const std::string& what) {
+  std::cerr << "error in a form's handler: " << what << '\n';
+  MsgBox(what, kMbIconStop, std::string());
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,64 @@
+#pragma once
+// The Qt platform: real windows for the forms, QMessageBox message boxes with Japanese buttons,
+// beeps, the wait cursor, the screen's metrics and fonts. Needs a QApplication.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/platform.h"
+
+class QWidget;
+
+namespace ui {
+class Control;
+}
+
+namespace ui::qt {
+
+class FormWindow;
+
+class QtPlatform : public Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  int MsgBox(const std::string& text, int flags, const std::string& title) override;
+  void Beep() override;
+  void SetMousePointer(int shape) override;
+  int MousePointer() const override { return pointer_; }
+  void ShowModal(Form& form) override;
+  void ShowModeless(Form& form) override;
+  void FormHidden(Form& form) override;
+  void FormUnloaded(Form& form) override;
+  void FormDestroyed(Form& form) override;
+  std::vector<std::string> InstalledFontNames() override;
+  double ScreenTwipsPerPixelX() const override;
+  double ScreenTwipsPerPixelY() const override;
+  std::unique_ptr<Surface> CreateSurface(double widthTwips, double heightTwips) override;
+  void ResizeSurface(Surface& surface, double widthTwips, double heightTwips) override;
+  void Quit() override;
+
+  // Whether Quit ends the application's event loop (RunProgram turns this on; tests leave it off
+  // and look at QuitRequested). With it on, the program also ends when its last shown form unloads.
+  void SetQuitsApplication(bool on) { quitsApplication_ = on; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Shows an error a form's handler raised (it must not unwind through Qt).
+  void ReportError(const std::string& what);
+
+  // The window of a form, once it has been shown; its control widgets; for tests and tools.
+  FormWindow* WindowOf(const Form& form) const;
+  QWidget* WidgetOf(const Control& control) const;
+
+ private:
+  FormWindow& EnsureWindow(Form& form);
+  void QuitIfNothingShown();
+
+  std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  int pointer_ = kPointerDefault;
+  bool quitsApplication_ = false;
+  bool quitRequested_ = false;
+};
+
+}  // namespace ui::qt
