@@ -90,6 +90,11 @@ FormWindow::~FormWindow() {
 void FormWindow::Detach() {
   if (form_ != nullptr && form_->View() == this) form_->AttachView(nullptr);
   form_ = nullptr;
+  // The surfaces belong to the form, which may go before this window does.
+  if (client_ != nullptr) client_->SetSurface(nullptr);
+  for (auto& [control, binding] : bindings_) {
+    if (auto* surface = dynamic_cast<SurfaceWidget*>(binding->Widget())) surface->SetSurface(nullptr);
+  }
   queue_.clear();
   if (modalLoop_) modalLoop_->quit();
 }

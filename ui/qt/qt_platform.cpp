@@ -118,7 +118,9 @@ double QtPlatform::ScreenTwipsPerPixelY() const {
 //   CreateSurface: std::make_unique<ImageSurface>(pixels of width, pixels of height, tppX, tppY)
 //   ResizeSurface: dynamic_cast<ImageSurface*>(&surface)->Resize(pixels of width, of height)
 // Until then forms that are drawn on get no surface.
-std::unique_ptr<Surface> QtPlatform::CreateSurface(double /*widthTwips*/, double /*heightTwips*/) { return nullptr; }
+std::unique_ptr<Surface> QtPlatform::CreateSurface(double /*widthTwips*/, double /*heightTwips*/) {
+  return nullptr;
+}
 
 void QtPlatform::ResizeSurface(Surface& /*surface*/, double /*widthTwips*/, double /*heightTwips*/) {}
 
