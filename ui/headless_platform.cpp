@@ -1,5 +1,7 @@
 #include "ui/headless_platform.h"
 
+#include "ui/recording_surface.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -113,9 +115,12 @@ void HeadlessPlatform::ShowModeless(Form& form) {
 
 void HeadlessPlatform::FormHidden(Form& /*form*/) {}
 
-std::unique_ptr<Surface> HeadlessPlatform::CreateSurface(double /*widthTwips*/, double /*heightTwips*/) {
-  // The recording surface takes this place once it is part of the build.
-  return nullptr;
+std::unique_ptr<Surface> HeadlessPlatform::CreateSurface(double widthTwips, double heightTwips) {
+  return std::make_unique<RecordingSurface>(widthTwips, heightTwips, tppX_, tppY_);
+}
+
+void HeadlessPlatform::ResizeSurface(Surface& surface, double widthTwips, double heightTwips) {
+  if (auto* recording = dynamic_cast<RecordingSurface*>(&surface)) recording->SetScale(0, 0, widthTwips, heightTwips);
 }
 
 std::vector<std::string> HeadlessPlatform::FileSystemRoots() const {

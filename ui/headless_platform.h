@@ -84,6 +84,7 @@ class HeadlessPlatform : public Platform {
   double ScreenTwipsPerPixelX() const override { return tppX_; }
   double ScreenTwipsPerPixelY() const override { return tppY_; }
   std::unique_ptr<Surface> CreateSurface(double widthTwips, double heightTwips) override;
+  void ResizeSurface(Surface& surface, double widthTwips, double heightTwips) override;
   std::vector<std::string> FileSystemRoots() const override;
   void Quit() override { quit_ = true; }
 

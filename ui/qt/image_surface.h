@@ -7,10 +7,11 @@
 #include <string>
 
 #include "ui/qt/paint_surface.h"
+#include "ui/qt/shown_surface.h"
 
 namespace ui::qt {
 
-class ImageSurface : public PaintSurface {
+class ImageSurface : public PaintSurface, public ShownSurface {
  public:
   // The classic screen has 15 twips to the pixel (96 dots per inch). Antialiased lines look
   // smoother; aliased ones are drawn several times faster and look like the classic screen's.
@@ -19,7 +20,7 @@ class ImageSurface : public PaintSurface {
   ~ImageSurface() override;
 
   // The drawing so far (painting is ended first; the next primitive starts it again).
-  const QImage& Image() const;
+  const QImage& Image() const override;
   // A new size in pixels: the drawing stays at the top-left, new parts are in the back colour.
   void Resize(int widthPixels, int heightPixels);
   int WidthPixels() const { return image_.width(); }
@@ -29,7 +30,7 @@ class ImageSurface : public PaintSurface {
   uint64_t ChangeCount() const { return changes_; }
   // Called at the first change after the image was last taken with Image(): the widget asks for
   // a repaint then, once however much is drawn before it paints.
-  void SetOnChanged(std::function<void()> onChanged) { onChanged_ = std::move(onChanged); }
+  void SetOnChanged(std::function<void()> onChanged) override { onChanged_ = std::move(onChanged); }
 
   bool SavePng(const std::string& path) const;
 

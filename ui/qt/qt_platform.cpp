@@ -10,8 +10,17 @@
 #include "ui/qt/control_binding.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/form_window.h"
+#include "ui/qt/image_surface.h"
 
 namespace ui::qt {
+namespace {
+
+int PixelsOf(double twips, double twipsPerPixel) {
+  const double pixels = twips / (twipsPerPixel > 0 ? twipsPerPixel : 15.0);
+  return pixels < 1 ? 1 : static_cast<int>(pixels + 0.5);
+}
+
+}  // namespace
 
 QtPlatform::QtPlatform() = default;
 
@@ -114,15 +123,18 @@ double QtPlatform::ScreenTwipsPerPixelY() const {
   return 1440.0 / (dpi > 0 ? dpi : 96.0);
 }
 
-// The persistent image surface of the drawing layer belongs here, shown through ShownSurface:
-//   CreateSurface: std::make_unique<ImageSurface>(pixels of width, pixels of height, tppX, tppY)
-//   ResizeSurface: dynamic_cast<ImageSurface*>(&surface)->Resize(pixels of width, of height)
-// Until then forms that are drawn on get no surface.
-std::unique_ptr<Surface> QtPlatform::CreateSurface(double /*widthTwips*/, double /*heightTwips*/) {
-  return nullptr;
+// Windows and picture boxes draw into a persistent image; their widgets only show it (ShownSurface).
+std::unique_ptr<Surface> QtPlatform::CreateSurface(double widthTwips, double heightTwips) {
+  const double tppX = ScreenTwipsPerPixelX();
+  const double tppY = ScreenTwipsPerPixelY();
+  return std::make_unique<ImageSurface>(PixelsOf(widthTwips, tppX), PixelsOf(heightTwips, tppY), tppX, tppY);
 }
 
-void QtPlatform::ResizeSurface(Surface& /*surface*/, double /*widthTwips*/, double /*heightTwips*/) {}
+void QtPlatform::ResizeSurface(Surface& surface, double widthTwips, double heightTwips) {
+  if (auto* image = dynamic_cast<ImageSurface*>(&surface)) {
+    image->Resize(PixelsOf(widthTwips, ScreenTwipsPerPixelX()), PixelsOf(heightTwips, ScreenTwipsPerPixelY()));
+  }
+}
 
 void QtPlatform::Quit() {
   quitRequested_ = true;
