@@ -1,5 +1,6 @@
 #include "cartesian/frm_new_ar.h"
 
+#include "annotations/title_dialog.h"
 #include "cartesian/rect_dialog_layout.h"
 #include "core/file_helpers.h"
 #include "core/number_text.h"
@@ -103,7 +104,7 @@ void frmNewAR::ConnectFields() {
   fields_.Add(txtTitle, {}, [this] { return state_.titles.title; });
   fields_.Add(txtStitle, {}, [this] { return state_.titles.subtitle; });
   fields_.Add(txtAtitle, {}, [this] { return state_.titles.angleTitle; });
-  fields_.Add(cmbRtitle, UnitCheck(), [this] { return UnitFieldText(state_.titles.amplitudeTitle); });
+  fields_.Add(cmbRtitle, UnitCheck(), [this] { return annotations::UnitFieldText(state_.titles.amplitudeTitle); });
   fields_.Add(txtXleft, NumberCheck(), angle(&RectAxisSettings::Axleft));
   fields_.Add(txtXright, NumberCheck(), angle(&RectAxisSettings::Axright));
   fields_.Add(txtXsstep, IntervalCheck(), angle(&RectAxisSettings::Xsstep));
@@ -116,7 +117,7 @@ void frmNewAR::ConnectFields() {
 
 void frmNewAR::FillUnits() {
   cmbRtitle.Clear();
-  for (const char* unit : kAmplitudeUnits) cmbRtitle.AddItem(unit);
+  for (const char* unit : annotations::kAmplitudeUnits) cmbRtitle.AddItem(unit);
   // The field keeps its text; the list only offers the choices.
 }
 
@@ -147,7 +148,7 @@ NewRectChartValues frmNewAR::Values() const {
   v.title = txtTitle.Text();
   v.subtitle = txtStitle.Text();
   v.angleTitle = txtAtitle.Text();
-  v.amplitudeTitle = UnitStoredText(cmbRtitle.Text());
+  v.amplitudeTitle = annotations::UnitStoredText(cmbRtitle.Text());
   v.Axleft = FieldNumber(txtXleft.Text());
   v.Axright = FieldNumber(txtXright.Text());
   v.Xsstep = FieldNumber(txtXsstep.Text());

@@ -1,9 +1,10 @@
 #include "cartesian/rect_dialog_fields.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "annotations/dialog_fields.h"
+#include "annotations/title_dialog.h"
 #include "cartesian/rect_axes.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
@@ -180,7 +181,7 @@ FieldCheck FontCheck(const std::vector<core::FontEntry>& fontTable) {
     const bool listed = std::any_of(fontTable.begin(), fontTable.end(),
                                     [&text](const core::FontEntry& entry) { return entry.name == text; });
     if (listed) return std::nullopt;
-    return FontNameNotice();
+    return annotations::FontNameError();
   };
 }
 
@@ -193,10 +194,8 @@ FieldCheck GridTypeCheck() {
 
 FieldCheck UnitCheck() {
   return [](const std::string& text) -> std::optional<core::Notice> {
-    const bool listed = std::any_of(kAmplitudeUnits.begin(), kAmplitudeUnits.end(),
-                                    [&text](const char* unit) { return text == unit; });
-    if (listed) return std::nullopt;
-    return UnitNotice();
+    if (annotations::IsAmplitudeUnit(text)) return std::nullopt;
+    return annotations::AmplitudeTitleError();
   };
 }
 
@@ -207,22 +206,6 @@ float FieldNumber(const std::string& text) {
 int16_t FieldDecimals(const std::string& text) {
   const int64_t n = ui::Nearest(core::ParseNumberText(text).value_or(0));
   return static_cast<int16_t>(std::clamp<int64_t>(n, 0, 5));
-}
-
-std::string UnitFieldText(const std::string& stored) {
-  return stored.empty() ? kNoUnit : stored;
-}
-
-std::string UnitStoredText(const std::string& field) {
-  return field == kNoUnit ? std::string() : field;
-}
-
-core::Notice FontNameNotice() {
-  return {"フォント名が不正です。", ui::kMbIconExclamation, "入力エラー"};
-}
-
-core::Notice UnitNotice() {
-  return {"入力した振幅軸ﾀｲﾄﾙが不正です。", ui::kMbIconExclamation, "入力エラー"};
 }
 
 }  // namespace cartesian

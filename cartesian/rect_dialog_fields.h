@@ -5,7 +5,6 @@
 // sends the focus back. OK runs every check once more (a field the user never visited may still
 // hold a text read from the defaults file), then accepts; Cancel, Escape on a button and the close
 // box cancel. The result goes into the shared DialogAccepted flag.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,13 +65,6 @@ class RectDialogFields {
   std::vector<std::unique_ptr<Field>> fields_;
 };
 
-// The amplitude-axis title is one of these; "なし" stands for no title.
-inline constexpr std::array<const char*, 5> kAmplitudeUnits = {"(dB)", "(dBi)", "(dBd)", "(dBsm)", "なし"};
-inline constexpr const char* kNoUnit = "なし";
-// The unit as a field shows it ("なし" for no title), and as the chart keeps it.
-std::string UnitFieldText(const std::string& stored);
-std::string UnitStoredText(const std::string& field);
-
 // --- The checks of the axis dialogs ---
 // Any number.
 FieldCheck NumberCheck();
@@ -90,15 +82,12 @@ FieldCheck ColorCheck();
 FieldCheck FontCheck(const std::vector<core::FontEntry>& fontTable);
 // One of the six grid-type names.
 FieldCheck GridTypeCheck();
-// One of the amplitude unit texts.
+// One of the amplitude unit texts (annotations/title_dialog.h).
 FieldCheck UnitCheck();
 
 // The value of a field whose check passed (0 for a text that is no number).
 float FieldNumber(const std::string& text);
 // The label decimals of a field whose check passed.
 int16_t FieldDecimals(const std::string& text);
-
-core::Notice FontNameNotice();
-core::Notice UnitNotice();
 
 }  // namespace cartesian
