@@ -104,7 +104,8 @@ void frmNewAR::ConnectFields() {
   fields_.Add(txtTitle, {}, [this] { return state_.titles.title; });
   fields_.Add(txtStitle, {}, [this] { return state_.titles.subtitle; });
   fields_.Add(txtAtitle, {}, [this] { return state_.titles.angleTitle; });
-  fields_.Add(cmbRtitle, UnitCheck(), [this] { return annotations::UnitFieldText(state_.titles.amplitudeTitle); });
+  fields_.Add(cmbRtitle, UnitCheck(),
+              [this] { return annotations::UnitFieldText(state_.titles.amplitudeTitle); });
   fields_.Add(txtXleft, NumberCheck(), angle(&RectAxisSettings::Axleft));
   fields_.Add(txtXright, NumberCheck(), angle(&RectAxisSettings::Axright));
   fields_.Add(txtXsstep, IntervalCheck(), angle(&RectAxisSettings::Xsstep));

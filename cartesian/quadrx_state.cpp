@@ -27,6 +27,8 @@ RectAxisSettings InitialAxes() {
 
 QuadrxState::QuadrxState(ui::Printer* printerSurface)
     : axes(InitialAxes()), device(data.buffer), printer(printerSurface) {
+  session.programCaption = kQuadrxCaption;
+  session.extension = "awr";
   device.Printer = printer;
   device.OutputMode = 0;
 }

@@ -14,6 +14,7 @@
 #include "core/data_state.h"
 #include "core/device.h"
 #include "documents/chart_document.h"
+#include "documents/chart_session.h"
 #include "ui/printer.h"
 
 namespace cartesian {
@@ -35,6 +36,7 @@ struct QuadrxState {
   annotations::StandardLineTable standardLines;
   core::DataState data;
   core::Device device;  // draws through data.buffer
+  documents::ChartSession session;
   ui::Printer* printer;
   int16_t chartKind = kQuadrxChartKind;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
