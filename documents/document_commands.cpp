@@ -1,0 +1,101 @@
+#include "documents/document_commands.h"
+
+#include "core/file_helpers.h"
+#include "core/notice.h"
+#include "documents/document_messages.h"
+#include "ui/message_box.h"
+#include "ui/platform.h"
+
+namespace documents {
+namespace {
+
+void ErrorBeeps(ui::Platform& platform) {
+  platform.Beep();
+  platform.Beep();
+}
+
+int Show(ui::Platform& platform, const Notice& notice) {
+  return platform.MsgBox(notice.text, notice.flags, notice.title);
+}
+
+// After the beeps of a failed file operation: the disk-error prompt, true when the user asked to
+// try again. An error the prompt has no message for still gets one, so that no failure goes by
+// with nothing but two beeps.
+bool PromptRetry(ui::Platform& platform, int fileError) {
+  const int16_t decision = core::DiskErrorPrompt(platform, fileError);
+  if (decision == core::kDiskNotFileError) core::ShowNotice(platform, core::UnexpectedErrorNotice(fileError));
+  return decision == core::kDiskRetry;
+}
+
+// Reports a failed load or save: true when the whole operation is to run again.
+bool ReportFailure(ui::Platform& platform, const DocResult& result) {
+  ErrorBeeps(platform);
+  if (result.status == DocStatus::kFileError) return PromptRetry(platform, result.fileError);
+  Show(platform, result.notice);
+  return false;
+}
+
+template <class Chart>
+int16_t Load(ui::Platform& platform, const std::string& path, const FontListed& fontListed, Chart& target) {
+  for (;;) {
+    const DocResult result = LoadChartDocument(path, fontListed, target);
+    if (result.Ok()) return 0;
+    if (!ReportFailure(platform, result)) return 1;
+  }
+}
+
+enum class Existing { kNone, kReplace, kKeep, kRetry, kGiveUp };
+
+// The question before replacing a file; the look-up failing is a file error like any other.
+Existing AskAboutExisting(ui::Platform& platform, const std::string& path) {
+  const core::FileProbe probe = core::ProbeFile(path);
+  if (probe.error != 0) {
+    ErrorBeeps(platform);
+    return PromptRetry(platform, probe.error) ? Existing::kRetry : Existing::kGiveUp;
+  }
+  if (!probe.exists) return Existing::kNone;
+  return Show(platform, OverwriteExistingQuestion()) == ui::kIdOk ? Existing::kReplace : Existing::kKeep;
+}
+
+template <class Chart>
+int16_t Save(ui::Platform& platform, const std::string& path, const Chart& chart, bool askOverwrite) {
+  for (;;) {
+    if (askOverwrite) {
+      const Existing answer = AskAboutExisting(platform, path);
+      if (answer == Existing::kRetry) continue;
+      if (answer == Existing::kKeep || answer == Existing::kGiveUp) return 1;
+    }
+    const DocResult result = SaveChartDocument(path, chart);
+    if (result.Ok()) return 0;
+    if (!ReportFailure(platform, result)) return 1;
+  }
+}
+
+}  // namespace
+
+Notice OverwriteExistingQuestion() {
+  return {std::string("このﾌｧｲﾙは既に存在します。") + kCrLf + "上書きしてよろしいですか",
+          ui::kMbOkCancel | ui::kMbIconQuestion, "ファイルの上書きチェック"};
+}
+
+int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const FontListed& fontListed, PolarChartDocument& target) {
+  return Load(platform, path, fontListed, target);
+}
+
+int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const FontListed& fontListed, RectChartDocument& target) {
+  return Load(platform, path, fontListed, target);
+}
+
+int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const PolarChartDocument& chart, bool askOverwrite) {
+  return Save(platform, path, chart, askOverwrite);
+}
+
+int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const RectChartDocument& chart, bool askOverwrite) {
+  return Save(platform, path, chart, askOverwrite);
+}
+
+}  // namespace documents

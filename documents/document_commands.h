@@ -1,0 +1,75 @@
+#pragma once
+// Loading and saving a chart document as a command does it: with the questions, beeps and messages
+// the user sees around the file operation, and the disk-error prompt whose retry runs the whole
+// operation again from the start. The open and save-as dialogs, the main windows' Save and start-up
+// loading, and the batch tool all go through these.
+//
+//   documents::PolarChartDocument doc;
+//   if (documents::LoadChartDocumentCommand(platform, path, fontListed, doc) == 0) TakeIt(doc);
+//   documents::SaveChartDocumentCommand(platform, path, chart, /*askOverwrite=*/false);
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "documents/chart_document.h"
+#include "documents/document_result.h"
+
+namespace ui {
+class Platform;
+}
+
+namespace documents {
+
+// Reads the document at path into target. target is replaced only when the whole document was
+// read; on any failure it is exactly as it was. A missing file: two beeps and "ﾌｧｲﾙが見つかりま
+// せん。". A file error (a file that ends early included): two beeps and the disk-error prompt;
+// retry reads again from the start. A file that is no readable document: two beeps and its
+// message. Returns 0 loaded, 1 not loaded.
+int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const FontListed& fontListed, PolarChartDocument& target);
+int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const FontListed& fontListed, RectChartDocument& target);
+
+// Writes the chart to path. With askOverwrite, a file already there is only replaced after the
+// user answered OK to "このﾌｧｲﾙは既に存在します。 / 上書きしてよろしいですか". A file error: two beeps and
+// the disk-error prompt; retry starts again with the question. A chart the layout cannot hold:
+// two beeps and its message, nothing written. A failed save leaves the file that was there as it
+// was. Returns 0 written, 1 not written.
+int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const PolarChartDocument& chart, bool askOverwrite);
+int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
+                                 const RectChartDocument& chart, bool askOverwrite);
+
+// The question before a save-as replaces an existing file (OK/Cancel, question icon).
+Notice OverwriteExistingQuestion();
+
+// What the open dialog does with the chosen name: loads it into the main window's chart; 0 loaded,
+// 1 not (the messages have been shown).
+using ChartDocumentLoad = std::function<int16_t(const std::string& path)>;
+// What the save-as dialog (askOverwrite true) and the Save command (false) do: writes the main
+// window's chart; 0 written, 1 not.
+using ChartDocumentSave = std::function<int16_t(const std::string& path, bool askOverwrite)>;
+
+// The two operations bound to a main window's chart state: anything with `Document()` (the chart
+// as a PolarChartDocument or RectChartDocument), `TakeDocument(document&&)` and `FontCheck()`.
+// The loader reads into a separate document and hands it over only when it loaded. The platform
+// and the state must outlive the functions.
+template <class ChartState>
+ChartDocumentLoad LoadIntoChart(ui::Platform& platform, ChartState& state) {
+  return [&platform, &state](const std::string& path) -> int16_t {
+    decltype(state.Document()) document{};
+    if (LoadChartDocumentCommand(platform, path, state.FontCheck(), document) != 0) return 1;
+    state.TakeDocument(std::move(document));
+    return 0;
+  };
+}
+
+template <class ChartState>
+ChartDocumentSave SaveFromChart(ui::Platform& platform, const ChartState& state) {
+  return [&platform, &state](const std::string& path, bool askOverwrite) -> int16_t {
+    return SaveChartDocumentCommand(platform, path, state.Document(), askOverwrite);
+  };
+}
+
+}  // namespace documents

@@ -1,0 +1,56 @@
+#pragma once
+// What the tests of the document commands and dialogs share: a main window's chart state in
+// miniature, a headless platform that can change the disk while a message box is up, and the two
+// dialogs of each kind wired to the state as a main window wires them.
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "chart_fixtures.h"
+#include "documents/document_commands.h"
+#include "documents/frm_lod_chart.h"
+#include "documents/frm_sav_chart.h"
+#include "ui/headless_platform.h"
+
+namespace documents::testing {
+
+// The platform of the tests, with a hook that runs when a message box comes up (before it is
+// answered): where the test repairs the disk that made an operation fail, to see the retry work.
+class HookedPlatform : public ui::HeadlessPlatform {
+ public:
+  std::function<void(const std::string& text)> onMessage;
+
+  int MsgBox(const std::string& text, int flags, const std::string& title) override {
+    if (onMessage) onMessage(text);
+    return HeadlessPlatform::MsgBox(text, flags, title);
+  }
+};
+
+// The chart a main window holds, as the dialogs' binders expect it.
+template <class Doc>
+struct ChartState {
+  Doc chart;
+  Doc Document() const { return chart; }
+  void TakeDocument(Doc&& document) { chart = std::move(document); }
+  FontListed FontCheck() const { return EveryFont(); }
+};
+
+// The two dialogs of one plotter with the main window's state they write into.
+template <class Doc, class OpenDialog, class SaveDialog>
+struct DialogRig {
+  HookedPlatform platform;
+  ChartState<Doc> state;
+  std::string chartFileName = "before.doc";
+  bool dialogAccepted = false;
+  OpenDialog open{platform, chartFileName, dialogAccepted, LoadIntoChart(platform, state)};
+  SaveDialog saveAs{platform, chartFileName, dialogAccepted, SaveFromChart(platform, state)};
+};
+
+using RondaxRig = DialogRig<PolarChartDocument, frmlodah, frmSavah>;
+using QuadrxRig = DialogRig<RectChartDocument, frmLodar, frmSavar>;
+
+inline std::string Joined(const TempDir& dir, const std::string& name = {}) {
+  return dir.Path().string() + "/" + name;
+}
+
+}  // namespace documents::testing
