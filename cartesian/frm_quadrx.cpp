@@ -4,7 +4,7 @@
 #include "cartesian/rect_layout.h"
 #include "cartesian/rect_render.h"
 #include "documents/defaults_file.h"
-#include "documents/document_prompts.h"
+#include "documents/document_commands.h"
 #include "documents/export_commands.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
@@ -14,6 +14,10 @@ namespace cartesian {
 frmQuadrx::frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs outputs,
                      std::string commandLine)
     : Form(platform, "frmQuadrx"),
+      lodar(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+            documents::LoadIntoChart(platform, state)),
+      savar(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+            documents::SaveFromChart(platform, state)),
       newAR(platform, state),
       rxt(platform, state),
       rxa(platform, state),
@@ -43,6 +47,8 @@ frmQuadrx::frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs o
   OnResize = [this] { Form_Resize(); };
 
   mnuFileNew.OnClick = [this] { mnuFileNew_Click(); };
+  mnuFileOpen.OnClick = [this] { mnuFileOpen_Click(); };
+  mnuFileNsave.OnClick = [this] { mnuFileNsave_Click(); };
   mnuFileSave.OnClick = [this] { mnuFileSave_Click(); };
   mnuFilePrint.OnClick = [this] { mnuFilePrint_Click(); };
   mnuFilePreview.OnClick = [this] {
@@ -99,10 +105,9 @@ void frmQuadrx::OpenFromCommandLine() {
   if (!documents::AcceptDocumentName(platform, state_.session, commandLine_)) return;
   state_.session.ChartFileName = commandLine_;
   documents::BusyPointer busy(platform);
-  documents::RectChartDocument document;
-  if (!documents::LoadChartDocumentReported(platform, commandLine_, state_.FontCheck(), document)) return;
-  state_.TakeDocument(std::move(document));
+  if (documents::LoadIntoChart(platform, state_)(commandLine_) != 0) return;
   documents::ChartOpened(*this, state_.session);
+  savar.TakeFileChoice(lodar);
   Rebuild();
 }
 
@@ -186,14 +191,30 @@ void frmQuadrx::mnuFileNew_Click() {
   Rebuild();
 }
 
+void frmQuadrx::mnuFileOpen_Click() {
+  ui::Platform& platform = GetPlatform();
+  if (!documents::ConfirmOpenChart(platform, state_.session)) return;
+  lodar.Show(ui::kModal);
+  if (!state_.data.flags.DialogAccepted) return;
+  documents::BusyPointer busy(platform);
+  documents::ChartOpened(*this, state_.session);
+  savar.TakeFileChoice(lodar);
+  Rebuild();
+}
+
+void frmQuadrx::mnuFileNsave_Click() {
+  savar.Show(ui::kModal);
+  if (!state_.data.flags.DialogAccepted) return;
+  documents::ChartSavedAs(*this, state_.session);
+}
+
 void frmQuadrx::mnuFileSave_Click() {
   ui::Platform& platform = GetPlatform();
   if (!documents::ConfirmOverwrite(platform)) return;
   documents::BusyPointer busy(platform);
   // The chart counts as saved only once it is on disk: a failed write keeps the exit question.
-  if (documents::SaveChartDocumentReported(platform, state_.session.ChartFileName, state_.Document())) {
-    documents::ChartSaved(state_.session);
-  }
+  const std::string& path = state_.session.ChartFileName;
+  if (documents::SaveFromChart(platform, state_)(path, false) == 0) documents::ChartSaved(state_.session);
 }
 
 void frmQuadrx::mnuFileEnd_Click() {

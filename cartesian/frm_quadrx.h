@@ -21,6 +21,8 @@
 #include "documents/export_output.h"
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
+#include "documents/frm_lod_chart.h"
+#include "documents/frm_sav_chart.h"
 #include "documents/print_chart.h"
 #include "ui/clipboard.h"
 #include "ui/controls.h"
@@ -70,6 +72,8 @@ class frmQuadrx : public ui::Form {
   ui::MenuItem mnuH31{mnuExport, "mnuH31", "花子Ver.3.1ﾍﾞｸﾄﾙﾌｧｲﾙ出力(&H)"};
 
   // --- The dialogs and windows, made once and kept for the whole run ---
+  documents::frmLodar lodar;
+  documents::frmSavar savar;
   frmNewAR newAR;
   frmRxt rxt;
   frmRxa rxa;
@@ -104,6 +108,8 @@ class frmQuadrx : public ui::Form {
   void AfterDataWindow(bool changed);
 
   void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileNsave_Click();
   void mnuFileSave_Click();
   void mnuFileEnd_Click();
   void mnuData_Click();
