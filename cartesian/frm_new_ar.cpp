@@ -12,7 +12,7 @@ namespace cartesian {
 
 namespace {
 
-constexpr double kClientWidth = 6000;
+constexpr double kClientWidth = 7200;
 
 std::string LengthText(float mm) {
   return ui::FormatNumber(mm, "###0.0");

@@ -85,6 +85,9 @@ void frmQuadrx::Form_Load() {
   }
   device.BuildFontList(platform.InstalledFontNames());
   FillChoiceLists();
+  // The window's drawing surface exists before the window is first shown, so the view shows it
+  // from the start.
+  GetSurface();
   documents::ShowNoChart(*this, state_.session);
   if (!commandLine_.empty()) OpenFromCommandLine();
 }
