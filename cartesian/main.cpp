@@ -1,30 +1,59 @@
-// Quadrx: starts the main window.
+// Quadrx: builds the chart state and the main window, with the system's printer and clipboard.
+// The optional argument is a chart document to open at start-up.
 #include <memory>
+#include <string>
 
-#include "ui/controls.h"
+#include "cartesian/frm_quadrx.h"
+#include "cartesian/quadrx_state.h"
+#include "documents/print_settings.h"
+#include "ui/qt/qt_clipboard.h"
 #include "ui/qt/run_program.h"
 
 namespace {
 
-// The main window until the chart window takes its place: its caption, size and menu bar.
-class frmQuadrx : public ui::Form {
- public:
-  explicit frmQuadrx(ui::Platform& platform) : Form(platform, "frmQuadrx") {
-    SetCaption("QUADRX");
-    Move(720, 1230, 8475, 5220);
-    mnuFileEnd.OnClick = [this] { Unload(); };
-    OnUnload = [this](bool&) { GetPlatform().Quit(); };
-  }
+// What the window works with, made before the window so that it can take them by reference.
+struct QuadrxResources {
+  explicit QuadrxResources(const documents::PrintSettings& settings)
+      : printSettings(settings),
+        layoutPrinter(documents::OpenLayoutPrinter(settings)),
+        clipboard(ui::qt::CreateClipboard()),
+        state(layoutPrinter.get()) {}
 
-  ui::MenuItem mnuFile{*this, "mnuFile", "ﾌｧｲﾙ(&F)"};
-  ui::MenuItem mnuFileEnd{mnuFile, "mnuFileEnd", "終了(&E)"};
+  documents::PrintSettings printSettings;
+  std::unique_ptr<ui::Printer> layoutPrinter;
+  std::unique_ptr<ui::Clipboard> clipboard;
+  cartesian::QuadrxState state;
 };
+
+class QuadrxProgram : private QuadrxResources, public cartesian::frmQuadrx {
+ public:
+  QuadrxProgram(ui::Platform& platform, std::string commandLine)
+      : QuadrxResources(documents::PrintSettingsFromEnvironment()),
+        frmQuadrx(platform, state, Outputs(), std::move(commandLine)) {}
+
+ private:
+  cartesian::QuadrxOutputs Outputs() {
+    return {*clipboard,
+            [this](const documents::ChartOutput& out) { return documents::PrintChart(out, printSettings); }};
+  }
+};
+
+// The command line as one text, as the program was given it.
+std::string CommandLine(int argc, char** argv) {
+  std::string line;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) line += ' ';
+    line += argv[i];
+  }
+  return line;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ui::qt::RunProgram(argc, argv, [](ui::Platform& platform) {
-    auto form = std::make_unique<frmQuadrx>(platform);
+  const std::string commandLine = CommandLine(argc, argv);
+  return ui::qt::RunProgram(argc, argv, [&commandLine](ui::Platform& platform) {
+    auto form = std::make_unique<QuadrxProgram>(platform, commandLine);
     form->Show();
     return form;
   });

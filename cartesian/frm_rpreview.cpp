@@ -1,0 +1,8 @@
+#include "cartesian/frm_rpreview.h"
+
+namespace cartesian {
+
+frmRpreview::frmRpreview(ui::Platform& platform, core::Device& device)
+    : PreviewWindow(platform, "frmRpreview", device) {}
+
+}  // namespace cartesian

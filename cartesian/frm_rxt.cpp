@@ -1,0 +1,112 @@
+#include "cartesian/frm_rxt.h"
+
+#include "cartesian/rect_axes.h"
+#include "cartesian/rect_dialog_layout.h"
+#include "core/line_style.h"
+#include "ui/format.h"
+
+namespace cartesian {
+
+namespace {
+
+constexpr double kClientWidth = 6360;
+
+std::string PositionText(float mm) {
+  return ui::FormatNumber(mm, "###0.00");
+}
+
+std::string SizeText(float mm) {
+  return ui::FormatNumber(mm, "##0.00");
+}
+
+}  // namespace
+
+frmRxt::frmRxt(ui::Platform& platform, QuadrxState& state)
+    : Form(platform, "frmRxt"), state_(state), fields_(*this, state.data.flags, cmdOK, cmdCancel) {
+  SetCaption("直角座標軸設定(全体)");
+  Layout();
+  ConnectFields();
+}
+
+void frmRxt::Layout() {
+  RectDialogLayout grid;
+  const double wide = kClientWidth - grid.fieldLeft - 240;
+  lblAlbx.SetCaption("座標軸左下座標：X(mm)(&X):");
+  lblAlby.SetCaption("Y(mm)(&Y):");
+  lblAlby.SetAlignment(ui::kAlignRight);
+  lblFsnumber.SetCaption("目盛文字ｻｲｽﾞ(mm)(&S):");
+  lblFnNumber.SetCaption("目盛文字ﾌｫﾝﾄ名(N):");
+  lblIalcol.SetCaption("座標軸線色(&C):");
+  lblAlwid.SetCaption("座標軸線幅(mm)(&W):");
+  lblFcNumber.SetCaption("目盛文字色(&F):");
+  lblIgrid.SetCaption("軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G):");
+  grid.Place(lblAlbx, txtAlbx, 0);
+  grid.Place(lblAlby, txtAlby, 1);
+  grid.Place(lblFsnumber, txtFsnumber, 2);
+  grid.Place(lblFnNumber, cmbFnNumber, 3, wide);
+  grid.Place(lblIalcol, cmbIalcol, 4);
+  grid.Place(lblAlwid, txtAlwid, 5);
+  grid.Place(lblFcNumber, cmbFcNumber, 6);
+  grid.Place(lblIgrid, cmbIgrid, 7, wide);
+  cmdOK.SetCaption("ＯＫ");
+  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
+  grid.PlaceButtons({&cmdOK, &cmdCancel}, 8, kClientWidth);
+  MakeRectDialogFrame(*this, 1500, 1500, kClientWidth, grid.ClientHeight(8));
+}
+
+void frmRxt::ConnectFields() {
+  const RectAxisSettings& a = state_.axes;
+  const RectAxisSettings* axes = &a;
+  fields_.Add(txtAlbx, NumberCheck(), [axes] { return PositionText(axes->Albx); });
+  fields_.Add(txtAlby, NumberCheck(), [axes] { return PositionText(axes->Alby); });
+  fields_.Add(txtFsnumber, SizeCheck(), [axes] { return SizeText(axes->ScaleFont.size); });
+  fields_.Add(cmbFnNumber, FontCheck(state_.device.FontTable), [axes] { return axes->ScaleFont.name; });
+  fields_.Add(cmbIalcol, ColorCheck(), [axes] { return core::ColorName(axes->Ialcol); });
+  fields_.Add(txtAlwid, SizeCheck(), [axes] { return SizeText(axes->Alwid); });
+  fields_.Add(cmbFcNumber, ColorCheck(), [axes] { return core::ColorName(axes->ScaleFont.color); });
+  fields_.Add(cmbIgrid, GridTypeCheck(), [axes] { return GridTypeName(axes->Igrid); });
+}
+
+void frmRxt::FillLists(const std::vector<core::FontEntry>& fonts) {
+  cmbFnNumber.Clear();
+  for (const core::FontEntry& font : fonts) cmbFnNumber.AddItem(font.name);
+  cmbIalcol.Clear();
+  cmbFcNumber.Clear();
+  for (const core::ColorEntry& color : core::kColorTable) {
+    cmbIalcol.AddItem(std::string(color.name));
+    cmbFcNumber.AddItem(std::string(color.name));
+  }
+  cmbIgrid.Clear();
+  for (int16_t g = 0; g <= 5; ++g) cmbIgrid.AddItem(GridTypeName(g));
+}
+
+void frmRxt::Fill() {
+  const RectAxisSettings& a = state_.axes;
+  txtAlbx.SetText(PositionText(a.Albx));
+  txtAlby.SetText(PositionText(a.Alby));
+  txtFsnumber.SetText(SizeText(a.ScaleFont.size));
+  cmbFnNumber.SetText(a.ScaleFont.name);
+  cmbIalcol.SetText(core::ColorName(a.Ialcol));
+  txtAlwid.SetText(SizeText(a.Alwid));
+  cmbFcNumber.SetText(core::ColorName(a.ScaleFont.color));
+  cmbIgrid.SetText(GridTypeName(a.Igrid));
+}
+
+bool frmRxt::Edit() {
+  Fill();
+  return fields_.Run();
+}
+
+void frmRxt::Store() {
+  RectAxisSettings& a = state_.axes;
+  a.Albx = FieldNumber(txtAlbx.Text());
+  a.Alby = FieldNumber(txtAlby.Text());
+  a.ScaleFont.size = FieldNumber(txtFsnumber.Text());
+  a.ScaleFont.name = cmbFnNumber.Text();
+  a.Ialcol = static_cast<ui::Color>(core::ColorValue(cmbIalcol.Text()));
+  a.Alwid = FieldNumber(txtAlwid.Text());
+  a.ScaleFont.color = static_cast<ui::Color>(core::ColorValue(cmbFcNumber.Text()));
+  a.Igrid = GridTypeValue(cmbIgrid.Text());
+}
+
+}  // namespace cartesian

@@ -1,0 +1,58 @@
+#pragma once
+// Everything one run of Quadrx works on, in one object that the main window owns and hands by
+// reference to its dialogs, the renderer and the file commands: the chart (axes, titles, legend,
+// standard lines, traces), the scratch point buffer and the hand-shake flags, the drawing device,
+// and the document state. A test builds a fresh one; nothing lives outside it.
+#include <cstdint>
+#include <string>
+
+#include "annotations/chart_titles.h"
+#include "annotations/legend_settings.h"
+#include "annotations/standard_lines.h"
+#include "cartesian/rect_axis_settings.h"
+#include "cartesian/rect_render.h"
+#include "core/data_state.h"
+#include "core/device.h"
+#include "documents/chart_document.h"
+#include "documents/chart_session.h"
+#include "ui/printer.h"
+
+namespace cartesian {
+
+inline constexpr const char* kQuadrxCaption = "Zorvex(Quadrx)";
+// The chart kind the legend window reads to pick its position dialog.
+inline constexpr int16_t kQuadrxChartKind = 1;
+
+struct QuadrxState {
+  // The printer gives the page size and measures texts for the record file; it may be null where
+  // there is none (nothing is then laid out on a page).
+  explicit QuadrxState(ui::Printer* printer = nullptr);
+  QuadrxState(const QuadrxState&) = delete;
+  QuadrxState& operator=(const QuadrxState&) = delete;
+
+  RectAxisSettings axes;
+  annotations::ChartTitles titles;
+  annotations::LegendSettings legend;
+  annotations::StandardLineTable standardLines;
+  core::DataState data;
+  core::Device device;  // draws through data.buffer
+  documents::ChartSession session;
+  ui::Printer* printer;
+  int16_t chartKind = kQuadrxChartKind;
+  // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
+  std::string defaultsPath = "QUADRX.INI";
+
+  RectChartRefs Refs();
+  // The chart as a document, and a document taken in as the chart.
+  documents::RectChartDocument Document() const;
+  void TakeDocument(documents::RectChartDocument&& document);
+  // Whether a face is in the font table.
+  documents::FontListed FontCheck() const;
+};
+
+// The values of a new chart that the new-chart dialog does not give: fonts "ＭＳ 明朝" in Black,
+// axis lines 0.3 mm Black, no decimals, grid type 0, no standard lines, the legend's defaults with
+// no entries, no traces (their point slots stay). The minor intervals follow the major ones.
+void ResetForNewChart(QuadrxState& state);
+
+}  // namespace cartesian

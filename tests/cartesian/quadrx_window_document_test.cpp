@@ -1,0 +1,235 @@
+// A Quadrx chart through Save as and Open, with the headless file dialogs: everything the document
+// holds comes back, and the commands' enabling, caption and changes flag follow the document.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "quadrx_fixture.h"
+
+namespace cartesian::testing {
+namespace {
+
+struct QuadrxDocument : ::testing::Test, QuadrxWindowRun {
+  void SaveAs(const std::string& typed) {
+    platform.QueueModal("frmSavar", [this, typed](ui::User& u) {
+      u.Fill(window->savar.txtFileName, typed);
+      u.Click(window->savar.cmdOK);
+    });
+    window->mnuFileNsave.UserClick();
+  }
+  void Open(const std::string& path) {
+    platform.QueueModal("frmLodar", [this, path](ui::User& u) {
+      u.Fill(window->lodar.txtFileName, path);
+      u.Click(window->lodar.cmbOK);
+    });
+    window->mnuFileOpen.UserClick();
+  }
+
+  // A chart with something other than the defaults in every part the document holds.
+  void DecorateChart() {
+    AddTrace({{-180, -35}, {-60, -15}, {0, -0.5f}, {60, -14}, {180, -33}}, 0x0000FF);
+    AddTrace({{-90, -25}, {0, -20}, {90, -26}}, 0xFF0000);
+    state->data.store.Trace(2).Ltype = 3;
+    state->data.store.Trace(2).FileName = "/data/cross.pdt";
+    RectAxisSettings& a = state->axes;
+    a.Xcsstep = 15, a.Ycsstep = 2.5f, a.Ndpa = 1, a.Ndpr = 2, a.Igrid = 4, a.Alwid = 0.25f,
+    a.Ialcol = 0x00FF00;
+    a.ScaleFont = {"Arial", 3.5f, 0xFF00FF};
+    state->titles.subtitle = "Ｅ面\r\n1.5 GHz";
+    state->titles.subtitleFont = {"ＭＳ ゴシック", 4.25f, 0x0000FF};
+    annotations::StandardLineTable& s = state->standardLines;
+    s.count = 2;
+    s.lines[1] = {1, -180, -30, 0, -25, 1, 1};
+    s.lines[2] = {3, -30, 180, -10, 5, 0, 0};
+    s.lineColor = 0xFF00FF, s.lineType = 4, s.lineWidth = 0.5f, s.outputOn = false;
+    annotations::LegendSettings& l = state->legend;
+    l.entryCount = 2;
+    l.entryText[1] = "Co-pol";
+    l.entryShown[1] = true;
+    l.entryText[2] = "Cross-pol";
+    l.entryShown[2] = false;
+    l.outputOn = true, l.LegendPosition = 12, l.frameOn = 1, l.frameColor = 0x0000FF, l.frameWidth = 0.4f;
+    l.LegendOffsetX = 2.5f, l.LegendOffsetY = -1.25f;
+  }
+};
+
+void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
+  const RectAxisSettings &x = a.axes, &y = b.axes;
+  for (auto m : {&RectAxisSettings::Axleft, &RectAxisSettings::Axright, &RectAxisSettings::Axlen,
+                 &RectAxisSettings::Xsstep, &RectAxisSettings::Xcsstep, &RectAxisSettings::Aytop,
+                 &RectAxisSettings::Aybot, &RectAxisSettings::Aylen, &RectAxisSettings::Ysstep,
+                 &RectAxisSettings::Ycsstep, &RectAxisSettings::Albx, &RectAxisSettings::Alby,
+                 &RectAxisSettings::Alwid, &RectAxisSettings::PatternUnit}) {
+    EXPECT_EQ(x.*m, y.*m);
+  }
+  EXPECT_EQ(x.Ndpa, y.Ndpa);
+  EXPECT_EQ(x.Ndpr, y.Ndpr);
+  EXPECT_EQ(x.Igrid, y.Igrid);
+  EXPECT_EQ(x.Ialcol, y.Ialcol);
+  const auto sameFont = [](const annotations::FontSpec& f, const annotations::FontSpec& g) {
+    EXPECT_EQ(f.name, g.name);
+    EXPECT_EQ(f.size, g.size);
+    EXPECT_EQ(f.color, g.color);
+  };
+  sameFont(x.ScaleFont, y.ScaleFont);
+  EXPECT_EQ(a.titles.title, b.titles.title);
+  EXPECT_EQ(a.titles.subtitle, b.titles.subtitle);
+  EXPECT_EQ(a.titles.angleTitle, b.titles.angleTitle);
+  EXPECT_EQ(a.titles.amplitudeTitle, b.titles.amplitudeTitle);
+  sameFont(a.titles.titleFont, b.titles.titleFont);
+  sameFont(a.titles.subtitleFont, b.titles.subtitleFont);
+  sameFont(a.titles.angleTitleFont, b.titles.angleTitleFont);
+  sameFont(a.titles.amplitudeTitleFont, b.titles.amplitudeTitleFont);
+  const annotations::LegendSettings &l = a.legend, &m = b.legend;
+  EXPECT_EQ(l.entryCount, m.entryCount);
+  for (int k = 1; k <= l.entryCount; ++k) {
+    EXPECT_EQ(l.entryText[static_cast<size_t>(k)], m.entryText[static_cast<size_t>(k)]);
+    EXPECT_EQ(l.entryShown[static_cast<size_t>(k)], m.entryShown[static_cast<size_t>(k)]);
+  }
+  EXPECT_EQ(l.outputOn, m.outputOn);
+  EXPECT_EQ(l.LegendPosition, m.LegendPosition);
+  EXPECT_EQ(l.frameOn, m.frameOn);
+  EXPECT_EQ(l.frameColor, m.frameColor);
+  EXPECT_EQ(l.frameWidth, m.frameWidth);
+  EXPECT_EQ(l.sampleLength, m.sampleLength);
+  EXPECT_EQ(l.LegendOffsetX, m.LegendOffsetX);
+  EXPECT_EQ(l.LegendOffsetY, m.LegendOffsetY);
+  sameFont(l.font, m.font);
+  const annotations::StandardLineTable &s = a.standardLines, &t = b.standardLines;
+  EXPECT_EQ(s.count, t.count);
+  for (int k = 1; k <= s.count; ++k) {
+    const annotations::StandardLine &p = s.lines[static_cast<size_t>(k)],
+                                    &q = t.lines[static_cast<size_t>(k)];
+    EXPECT_EQ(p.function, q.function);
+    EXPECT_EQ(p.start, q.start);
+    EXPECT_EQ(p.end, q.end);
+    EXPECT_EQ(p.a, q.a);
+    EXPECT_EQ(p.b, q.b);
+    EXPECT_EQ(p.continuous, q.continuous);
+    EXPECT_EQ(p.shown, q.shown);
+  }
+  EXPECT_EQ(s.lineColor, t.lineColor);
+  EXPECT_EQ(s.lineType, t.lineType);
+  EXPECT_EQ(s.lineWidth, t.lineWidth);
+  EXPECT_EQ(s.outputOn, t.outputOn);
+  const core::TraceStore &u = a.data.store, &v = b.data.store;
+  ASSERT_EQ(u.TraceCount, v.TraceCount);
+  ASSERT_EQ(u.TotalPoints, v.TotalPoints);
+  for (int k = 1; k <= u.TraceCount; ++k) {
+    EXPECT_EQ(u.Trace(k).Lcolor, v.Trace(k).Lcolor);
+    EXPECT_EQ(u.Trace(k).Ltype, v.Trace(k).Ltype);
+    EXPECT_EQ(u.Trace(k).Lwidth, v.Trace(k).Lwidth);
+    EXPECT_EQ(u.Trace(k).FirstPoint, v.Trace(k).FirstPoint);
+    EXPECT_EQ(u.Trace(k).Ndat, v.Trace(k).Ndat);
+    EXPECT_EQ(u.Trace(k).FileName, v.Trace(k).FileName);
+  }
+  // Slot 0 has no record in the file; the others come back.
+  for (int i = 1; i < u.TotalPoints; ++i) {
+    EXPECT_EQ(u.PointAngle[static_cast<size_t>(i)], v.PointAngle[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(u.PointAmplitude[static_cast<size_t>(i)], v.PointAmplitude[static_cast<size_t>(i)]) << i;
+  }
+}
+
+TEST_F(QuadrxDocument, SaveAsThenOpenBringsTheWholeChartBack) {
+  Start();
+  NewChart();
+  DecorateChart();
+  EXPECT_FALSE(window->FindMenu("mnuFileSave")->Enabled());
+
+  SaveAs(dir.File("pattern"));  // the extension is completed when the name field is left
+  const std::string path = dir.File("pattern.awr");
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(state->session.ChartFileName, path);
+  EXPECT_EQ(window->Caption(), "Zorvex(Quadrx)-[" + path + "]");
+  EXPECT_FALSE(state->session.ChartDirty);
+  EXPECT_TRUE(window->FindMenu("mnuFileSave")->Enabled());
+
+  // Another run opens it.
+  QuadrxWindowRun other;
+  other.Start();
+  other.platform.QueueModal("frmLodar", [&](ui::User& u) {
+    u.Fill(other.window->lodar.txtFileName, path);
+    u.Click(other.window->lodar.cmbOK);
+  });
+  other.window->mnuFileOpen.UserClick();
+  EXPECT_TRUE(other.platform.Messages().empty());
+  ExpectSameChart(*state, *other.state);
+  EXPECT_FALSE(other.state->session.ChartDirty);
+  EXPECT_FALSE(other.state->session.NoChartYet);
+  EXPECT_EQ(other.window->Caption(), "Zorvex(Quadrx)-[" + path + "]");
+  for (const char* menu : {"mnuFileNsave", "mnuFileSave", "mnuData", "mnuAxis", "mnuExport"}) {
+    EXPECT_TRUE(other.window->FindMenu(menu)->Enabled()) << menu;
+  }
+  // The save-as dialog starts where the open dialog was left.
+  EXPECT_EQ(other.window->savar.txtFileName.Text(), other.window->lodar.txtFileName.Text());
+  EXPECT_FALSE(other.Screen().Ops().empty());
+}
+
+TEST_F(QuadrxDocument, OpenAsksBeforeDroppingChangesAndCancelKeepsTheChart) {
+  Start();
+  NewChart();
+  SaveAs(dir.File("first.awr"));
+  const std::string first = dir.File("first.awr");
+  frmQuadrx& w = *window;
+  Command(
+      w.mnuTitle, w.title, [&](ui::User& u) { u.Fill(w.title.txtTitle, "Unsaved"); }, true);
+  platform.ClearRecords();
+
+  platform.QueueAnswer(ui::kIdNo);
+  w.mnuFileOpen.UserClick();
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text, "現在の設定値がクリヤされます。\r\nよろしいですか？");
+  EXPECT_EQ(platform.Messages()[0].flags, 36);
+  EXPECT_EQ(platform.Messages()[0].title, "クリヤ確認");
+  EXPECT_EQ(state->titles.title, "Unsaved");
+
+  // Yes, then the dialog is cancelled: nothing changes.
+  platform.QueueAnswer(ui::kIdYes);
+  platform.QueueModal("frmLodar", [&](ui::User& u) { u.Click(w.lodar.cmbCancel); });
+  w.mnuFileOpen.UserClick();
+  EXPECT_EQ(state->titles.title, "Unsaved");
+  EXPECT_TRUE(state->session.ChartDirty);
+
+  // A name that is no file keeps the dialog open until the user cancels.
+  platform.ClearRecords();
+  platform.QueueAnswer(ui::kIdYes);
+  platform.QueueModal("frmLodar", [&](ui::User& u) {
+    u.Fill(w.lodar.txtFileName, dir.File("none.awr"));
+    u.Click(w.lodar.cmbOK);
+    EXPECT_TRUE(w.lodar.Visible());
+    u.Click(w.lodar.cmbCancel);
+  });
+  platform.QueueAnswer(ui::kIdOk);
+  w.mnuFileOpen.UserClick();
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  EXPECT_EQ(platform.Messages()[1].text, "ﾌｧｲﾙが見つかりません。");
+  EXPECT_EQ(state->titles.title, "Unsaved");
+
+  platform.QueueAnswer(ui::kIdYes);
+  Open(first);
+  EXPECT_EQ(state->titles.title, "ANTENNA RADIATION PATTERN");
+  EXPECT_FALSE(state->session.ChartDirty);
+}
+
+TEST_F(QuadrxDocument, SaveAsOverAnExistingFileAsksFirst) {
+  Start();
+  NewChart();
+  const std::string path = dir.Write("taken.awr", "old bytes");
+  platform.QueueModal("frmSavar", [this, &path](ui::User& u) {
+    u.Fill(window->savar.txtFileName, path);
+    u.Click(window->savar.cmdOK);  // Cancel to the question: the dialog stays
+    EXPECT_TRUE(window->savar.Visible());
+    u.Click(window->savar.cmdCancel);
+  });
+  platform.QueueAnswer(ui::kIdCancel);
+  window->mnuFileNsave.UserClick();
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text, "このﾌｧｲﾙは既に存在します。\r\n上書きしてよろしいですか");
+  EXPECT_EQ(ReadAll(path), "old bytes");
+  EXPECT_TRUE(state->session.ChartDirty);
+  EXPECT_FALSE(window->FindMenu("mnuFileSave")->Enabled());
+  EXPECT_EQ(window->Caption(), "Zorvex(Quadrx)-[noname.awr]");
+}
+
+}  // namespace
+}  // namespace cartesian::testing
