@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cartesian/frm_quadrx.h"
+#include "cartesian/quadrx_cli.h"
 #include "cartesian/quadrx_state.h"
 #include "documents/print_settings.h"
 #include "ui/qt/qt_clipboard.h"
@@ -51,6 +52,8 @@ std::string CommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Options ask for the command line, which needs no display.
+  if (documents::IsBatchInvocation(argc, argv)) return cartesian::RunQuadrxCli(argc, argv);
   const std::string commandLine = CommandLine(argc, argv);
   return ui::qt::RunProgram(argc, argv, [&commandLine](ui::Platform& platform) {
     auto form = std::make_unique<QuadrxProgram>(platform, commandLine);

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "documents/batch_platform.h"
-#include "documents/document_prompts.h"
+#include "documents/defaults_file.h"
+#include "documents/document_commands.h"
 #include "polar/frm_rondax.h"
 #include "polar/polar_render.h"
 #include "polar/rondax_state.h"
@@ -43,7 +44,7 @@ class RondaxBatchChart : public documents::BatchChart {
   }
 
   bool Save(const std::string& path) override {
-    return documents::SaveChartDocumentReported(platform_, path, state_.Document());
+    return documents::SaveChartDocumentCommand(platform_, path, state_.Document(), false) == 0;
   }
 
   documents::ChartOutput Output() override {

@@ -1,0 +1,17 @@
+#pragma once
+// Quadrx's command line (batch export, charts from data files, printing to a file): the shared
+// command line of documents/batch_run.h around Quadrx's main window, run without a screen.
+//
+//   int main(int argc, char** argv) {
+//     if (documents::IsBatchInvocation(argc, argv)) return cartesian::RunQuadrxCli(argc, argv);
+//     ...the window...
+//   }
+#include "documents/batch_options.h"
+#include "documents/batch_run.h"
+
+namespace cartesian {
+
+documents::BatchProgram QuadrxBatchProgram();
+int RunQuadrxCli(int argc, char** argv);
+
+}  // namespace cartesian
