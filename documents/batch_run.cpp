@@ -98,7 +98,7 @@ class Run {
     if (o_.defaultsFile && !Exists(*o_.defaultsFile)) ok = Refuse(*o_.defaultsFile, kFileNotFound);
     if (!o_.force) {
       for (const std::string& output : o_.Outputs()) {
-        if (Exists(output)) ok = Refuse(output, std::string(kOutputExists) + " (--force replaces it)");
+        if (Exists(output)) ok = Refuse(output, std::string(kOutputExists) + " (use --force to overwrite)");
       }
     }
     return ok;
@@ -113,11 +113,13 @@ class Run {
 
   bool MakeChart() {
     const int before = platform_.Reported();
-    const bool made =
-        o_.newChart ? chart_->New(o_.defaultsFile.value_or(std::string())) : chart_->Open(*o_.chart);
+    // What the window reports about the document, or about the values of the defaults file, names it.
+    const std::string source = o_.newChart ? o_.defaultsFile.value_or(std::string()) : *o_.chart;
+    platform_.SetSubject(source);
+    const bool made = o_.newChart ? chart_->New(source) : chart_->Open(source);
+    platform_.SetSubject({});
     if (!made && platform_.Reported() == before) {
-      Refuse(o_.chart.value_or(program_.info.name),
-             o_.newChart ? "no chart was made" : "the chart was not opened");
+      Refuse(source, o_.newChart ? "no chart was made" : "the chart was not opened");
     }
     return made;
   }

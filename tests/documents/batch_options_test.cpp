@@ -1,0 +1,157 @@
+#include "documents/batch_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace documents {
+namespace {
+
+const BatchProgramInfo kRondax{"rondax", "awh", "RONDAX.INI", 8};
+const BatchProgramInfo kQuadrx{"quadrx", "awr", "QUADRX.INI", 12};
+
+ParsedCommandLine Parse(const std::vector<std::string>& args, const BatchProgramInfo& program = kRondax) {
+  return ParseBatchCommandLine(program, args);
+}
+
+TEST(BatchInvocation, OptionsAskForTheCommandLineAndADocumentAloneForTheWindow) {
+  EXPECT_FALSE(IsBatchInvocation(std::vector<std::string>{}));
+  EXPECT_FALSE(IsBatchInvocation(std::vector<std::string>{"chart.awh"}));
+  EXPECT_FALSE(IsBatchInvocation(std::vector<std::string>{"-"}));  // a file named "-"
+  EXPECT_TRUE(IsBatchInvocation(std::vector<std::string>{"--help"}));
+  EXPECT_TRUE(IsBatchInvocation(std::vector<std::string>{"chart.awh", "-f"}));
+
+  char name[] = "rondax";
+  char chart[] = "chart.awh";
+  char option[] = "--version";
+  char* windowArgs[] = {name, chart, nullptr};
+  char* batchArgs[] = {name, option, nullptr};
+  EXPECT_FALSE(IsBatchInvocation(2, windowArgs));
+  EXPECT_TRUE(IsBatchInvocation(2, batchArgs));
+  EXPECT_FALSE(IsBatchInvocation(1, windowArgs));
+}
+
+TEST(BatchOptions, ExportKindsFollowTheExtensionInEitherCase) {
+  EXPECT_EQ(ExportKindOf("a.h31"), ExportKind::kRecordFile);
+  EXPECT_EQ(ExportKindOf("dir.x/A.H31"), ExportKind::kRecordFile);
+  EXPECT_EQ(ExportKindOf("a.WMF"), ExportKind::kMetafile);
+  EXPECT_EQ(ExportKindOf("a.svg"), ExportKind::kSvg);
+  EXPECT_EQ(ExportKindOf("a.Pdf"), ExportKind::kPdf);
+  EXPECT_EQ(ExportKindOf("a.png"), ExportKind::kPng);
+  EXPECT_EQ(ExportKindOf("a.emf"), std::nullopt);
+  EXPECT_EQ(ExportKindOf("png"), std::nullopt);
+  EXPECT_EQ(ExportKindOf("dir.png/chart"), std::nullopt);
+}
+
+TEST(BatchOptions, ExportsShareOneLoadInTheOrderGiven) {
+  const ParsedCommandLine p = Parse({"--export", "a.svg", "--dpi", "150", "c.awh", "--export=b.h31", "-f"});
+  ASSERT_TRUE(p.options) << p.error;
+  const BatchOptions& o = *p.options;
+  EXPECT_EQ(o.chart, "c.awh");
+  ASSERT_EQ(o.exports.size(), 2U);
+  EXPECT_EQ(o.exports[0].path, "a.svg");
+  EXPECT_EQ(o.exports[0].kind, ExportKind::kSvg);
+  EXPECT_EQ(o.exports[1].path, "b.h31");
+  EXPECT_EQ(o.exports[1].kind, ExportKind::kRecordFile);
+  EXPECT_DOUBLE_EQ(o.dpi, 150);
+  EXPECT_TRUE(o.force);
+  EXPECT_FALSE(o.print);
+  EXPECT_EQ(o.Outputs(), (std::vector<std::string>{"a.svg", "b.h31"}));
+}
+
+TEST(BatchOptions, NewChartWithDataLegendsAndEveryOutput) {
+  const ParsedCommandLine p = Parse({"--new", "--defaults", "my.ini", "--data", "a.pdt", "--legend",
+                                     "E plane", "--data", "b.txt:2:3:color=Red", "--normalise", "both",
+                                     "--save", "n.AWH", "--export", "n.png", "--print", "--to-pdf", "p.pdf"});
+  ASSERT_TRUE(p.options) << p.error;
+  const BatchOptions& o = *p.options;
+  EXPECT_TRUE(o.newChart);
+  EXPECT_FALSE(o.chart);
+  EXPECT_EQ(o.defaultsFile, "my.ini");
+  ASSERT_EQ(o.data.size(), 2U);
+  EXPECT_EQ(o.data[0].file, "a.pdt");
+  EXPECT_EQ(o.data[0].legend, "E plane");
+  EXPECT_EQ(o.data[1].file, "b.txt");
+  EXPECT_EQ(o.data[1].position.angleColumn, 2);
+  EXPECT_FALSE(o.data[1].legend);
+  EXPECT_EQ(o.normalise, NormaliseMode::kBoth);
+  EXPECT_TRUE(o.print);
+  EXPECT_EQ(o.Outputs(), (std::vector<std::string>{"n.AWH", "n.png", "p.pdf"}));
+}
+
+TEST(BatchOptions, HelpAndVersionNeedNothingElse) {
+  const ParsedCommandLine help = Parse({"--help"});
+  ASSERT_TRUE(help.options);
+  EXPECT_TRUE(help.options->help);
+  const ParsedCommandLine version = Parse({"c.awh", "--version"});
+  ASSERT_TRUE(version.options);
+  EXPECT_TRUE(version.options->version);
+  EXPECT_EQ(BatchVersion(kQuadrx), "quadrx (Zorvex) 0.1.0\n");
+  EXPECT_NE(BatchUsage(kQuadrx).find("QUADRX.INI, 12 lines"), std::string::npos);
+  EXPECT_NE(BatchUsage(kQuadrx).find("--save OUT.awr"), std::string::npos);
+  EXPECT_EQ(BatchUsage(kQuadrx).find("awh"), std::string::npos);
+}
+
+TEST(BatchOptions, SavingOverTheChartReadIsAllowed) {
+  const ParsedCommandLine p = Parse({"--save", "./c.awh", "--force", "c.awh"});
+  ASSERT_TRUE(p.options) << p.error;
+  EXPECT_EQ(p.options->saveTo, "./c.awh");
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  const char* error;  // a part of the reason
+};
+
+// The arguments as they would be typed, in the test's name.
+void PrintTo(const UsageCase& c, std::ostream* os) {
+  for (const std::string& a : c.args) *os << a << ' ';
+}
+
+class BatchUsageErrors : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(BatchUsageErrors, AreRefusedWithTheirReason) {
+  const ParsedCommandLine p = Parse(GetParam().args);
+  EXPECT_FALSE(p.options);
+  EXPECT_NE(p.error.find(GetParam().error), std::string::npos) << p.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BatchUsageErrors,
+    ::testing::Values(
+        UsageCase{{"--bogus", "c.awh"}, "unknown option --bogus"},
+        UsageCase{{"--export"}, "--export needs an output file"},
+        UsageCase{{"--export", "a.jpg", "c.awh"}, "ending in .h31, .wmf, .svg, .pdf or .png"},
+        UsageCase{{"--export", "a.svg"}, "no chart document given"},
+        UsageCase{{"--export", "a.svg", "c.awh", "d.awh"}, "one chart document at a time"},
+        UsageCase{{"c.awh"}, "nothing to do"}, UsageCase{{"--force", "c.awh"}, "nothing to do"},
+        UsageCase{{"--new", "--data", "a.pdt"}, "nothing to do"},
+        UsageCase{{"--new", "c.awh", "--export", "a.svg"}, "--new makes a chart"},
+        UsageCase{{"--defaults", "x.ini", "--export", "a.svg", "c.awh"}, "--defaults belongs to --new"},
+        UsageCase{{"--to-pdf", "p.pdf", "--export", "a.svg", "c.awh"}, "--to-pdf belongs to --print"},
+        UsageCase{{"--save", "out.awr", "c.awh"}, "ending in .awh"},
+        UsageCase{{"--save", "a.awh", "--save", "b.awh", "c.awh"}, "--save given twice"},
+        UsageCase{{"--print", "--print", "c.awh"}, "--print given twice"},
+        UsageCase{{"--print=yes", "c.awh"}, "--print takes no value"},
+        UsageCase{{"--dpi", "0", "--export", "a.png", "c.awh"}, "--dpi needs a resolution"},
+        UsageCase{{"--dpi", "96x", "--export", "a.png", "c.awh"}, "--dpi needs a resolution"},
+        UsageCase{{"--dpi", "96", "--dpi", "96", "--export", "a.png", "c.awh"}, "--dpi given twice"},
+        UsageCase{{"--export", "a.svg", "--export", "./a.svg", "c.awh"}, "named for two outputs"},
+        UsageCase{{"--export", "x.pdf", "--print", "--to-pdf", "x.pdf", "c.awh"}, "named for two outputs"},
+        UsageCase{{"--new", "--legend", "A", "--export", "a.svg"}, "--legend must follow the --data"},
+        UsageCase{{"--new", "--data", "a.pdt", "--legend", "A", "--legend", "B", "--export", "a.svg"},
+                  "--legend given twice"},
+        UsageCase{{"--new", "--data", "a.txt:0:2", "--export", "a.svg"}, "入力パラメータが不正です。"},
+        UsageCase{{"--new", "--data", "a.txt:color=Pink", "--export", "a.svg"}, "入力パラメータが不正です。"},
+        UsageCase{{"--new", "--normalise", "max", "--export", "a.svg"}, "peak, direction or both"},
+        UsageCase{{"--new", "--save", "", "--export", "a.svg"}, "empty file name"}));
+
+TEST(BatchOptions, OptionsAfterTheDoubleDashAreFileNames) {
+  const ParsedCommandLine p = Parse({"--export", "a.svg", "--", "-odd.awh"});
+  ASSERT_TRUE(p.options) << p.error;
+  EXPECT_EQ(p.options->chart, "-odd.awh");
+}
+
+}  // namespace
+}  // namespace documents

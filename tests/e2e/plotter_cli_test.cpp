@@ -1,0 +1,490 @@
+// The plotters' command line, end to end: the built rondax and quadrx run as processes with no
+// display, on small files the tests make; every form of the command line, its exit status, its
+// messages on standard error and the files it leaves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <regex>
+#include <span>
+
+#include "documents/chart_document.h"
+#include "tests/e2e/plotter_run.h"
+
+namespace plotter_e2e {
+namespace {
+
+// What a saved chart holds, for either kind.
+struct ChartSummary {
+  bool read = false;
+  std::string title;
+  int traces = 0;
+  std::vector<uint32_t> colors;
+  std::vector<int> types;
+  std::vector<float> deltaA, deltaR;
+  std::vector<float> peaks;  // the highest amplitude of each trace
+  int legendEntries = 0;
+  bool legendOn = false;
+  std::vector<std::string> legendTexts;
+  std::vector<float>
+      axes;  // Rout, Rcen, Rsstep, Wrlen or Axleft, Axright, Xsstep, Axlen, Aytop, Aybot, Ysstep, Aylen
+};
+
+template <class Document>
+void Fill(const Document& d, ChartSummary& s) {
+  s.read = true;
+  s.title = d.titles.title;
+  s.traces = d.store.TraceCount;
+  for (int k = 1; k <= d.store.TraceCount; ++k) {
+    const core::TraceRecord& t = d.store.Trace(k);
+    s.colors.push_back(t.Lcolor);
+    s.types.push_back(t.Ltype);
+    s.deltaA.push_back(t.DeltaA);
+    s.deltaR.push_back(t.DeltaR);
+    float peak = -1e10F;
+    for (int j = 0; j < t.Ndat; ++j)
+      peak = std::max(peak, d.store.PointAmplitude[static_cast<size_t>(t.FirstPoint + j)]);
+    s.peaks.push_back(peak);
+  }
+  s.legendEntries = d.legend.entryCount;
+  s.legendOn = d.legend.outputOn;
+  for (int k = 1; k <= d.legend.entryCount; ++k)
+    s.legendTexts.push_back(d.legend.entryText[static_cast<size_t>(k)]);
+}
+
+ChartSummary Summarise(const Program& program, const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  ChartSummary s;
+  if (std::string(program.extension) == "awh") {
+    documents::PolarChartDocument d;
+    if (!documents::ParseChartDocument(data, {}, d).Ok()) return s;
+    Fill(d, s);
+    s.axes = {d.axes.Rout, d.axes.Rcen, d.axes.Rsstep, d.axes.Wrlen};
+  } else {
+    documents::RectChartDocument d;
+    if (!documents::ParseChartDocument(data, {}, d).Ok()) return s;
+    Fill(d, s);
+    const auto& a = d.axes;
+    s.axes = {a.Axleft, a.Axright, a.Xsstep, a.Axlen, a.Aytop, a.Aybot, a.Ysstep, a.Aylen};
+  }
+  return s;
+}
+
+// A measured pattern as a text file: a header line, then "angle, amplitude" from -180 to 180.
+std::string PatternText(float peakAt) {
+  std::string text = "Angle(deg) Amp(dB)\r\n";
+  for (int a = -180; a <= 180; a += 2) {
+    const double amp = -30.0 * (1 - std::cos((a - peakAt) * M_PI / 360.0)) - 2;
+    text += std::to_string(a) + ", " + std::to_string(amp) + "\r\n";
+  }
+  return text;
+}
+
+// The new-chart dialog's fields as a defaults file: title first, the last field as given.
+std::string DefaultsFile(const Program& program, const std::string& last) {
+  std::vector<std::string> lines =
+      std::string(program.extension) == "awh"
+          ? std::vector<std::string>{"MY TITLE", "", "Angle", "(dBi)", "0", "-30", "5"}
+          : std::vector<std::string>{"MY TITLE", "",    "Angle", "(dBi)", "-90", "90",
+                                     "30",       "100", "0",     "-30",   "5"};
+  lines.push_back(last);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+class PlotterCli : public ::testing::TestWithParam<Program> {
+ protected:
+  const Program& P() const { return GetParam(); }
+  std::string Doc(const std::string& base) const { return dir / (base + "." + P().extension); }
+  Result Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+    return plotter_e2e::Run(P(), args, dir.path().string(), env);
+  }
+  std::string Err(const std::string& subject, const std::string& text) const {
+    return std::string(P().name) + ": " + (subject.empty() ? "" : subject + ": ") + text + "\n";
+  }
+  // A chart of two traces made by the command line, for the commands that load one.
+  std::string MakeChart(const std::string& base = "chart") {
+    WriteFile(dir / "e.txt", PatternText(20));
+    const std::string doc = Doc(base);
+    const Result r = Run({"--new", "--data", dir / "e.txt", "--legend", "E面", "--data",
+                          std::string(ZX_SOURCE_DIR) + "/samples/HORN_H.PDT", "--save", doc});
+    EXPECT_EQ(r.code, 0) << r.err;
+    return doc;
+  }
+
+  TempDir dir;
+};
+
+TEST_P(PlotterCli, HelpAndVersionOnStandardOutput) {
+  Result r = Run({"--help"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with(std::string("Usage: ") + P().name + " [CHART." + P().extension + "]\n"))
+      << r.out;
+  EXPECT_NE(r.out.find("Exit status: 0 done, 1 the work failed, 2 usage error."), std::string::npos);
+
+  r = Run({"--version"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, std::string(P().name) + " (Zorvex) 0.1.0\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_P(PlotterCli, UsageErrorsExitWithTwoAndTouchNothing) {
+  const std::string doc = std::string("c.") + P().extension;
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--bogus", doc}, "unknown option --bogus"},
+      {{"--export", "x.gif", doc}, "--export x.gif: name a file ending in .h31, .wmf, .svg, .pdf or .png"},
+      {{"--export", "x.svg"}, "no chart document given (or --new to make one)"},
+      {{doc, "-f"}, "nothing to do: give --export, --print or --save"},
+      {{"--new", "--data", "a.txt:1:99", "--export", "x.svg"},
+       "--data a.txt:1:99: column \"99\": 入力パラメータが不正です。 (columns are 1 to 30)"},
+      {{"--new", "--save", "x.txt"},
+       std::string("--save x.txt: name a chart document ending in .") + P().extension},
+  };
+  for (const auto& [args, reason] : cases) {
+    const Result r = Run(args);
+    EXPECT_EQ(r.code, 2) << reason;
+    EXPECT_TRUE(r.err.starts_with(std::string(P().name) + ": " + reason + "\nUsage: ")) << r.err;
+    EXPECT_NE(r.err.find(std::string("Try '") + P().name + " --help' for more."), std::string::npos);
+    EXPECT_EQ(r.out, "");
+  }
+  EXPECT_TRUE(dir.Entries().empty());
+}
+
+TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
+  WriteFile(dir / "e.txt", PatternText(20));
+  WriteFile(dir / "h.txt", "a b c\r\n" + PatternText(-40));
+  const std::string out = dir / "n";
+  const Result r = Run({"--new",
+                        "--data",
+                        dir / "e.txt",
+                        "--legend",
+                        "E面",
+                        "--data",
+                        dir / "h.txt:1:2:3:color=Red,type=2,width=0.5",
+                        "--data",
+                        std::string(ZX_SOURCE_DIR) + "/samples/HORN_H.PDT",
+                        "--legend",
+                        "Horn H",
+                        "--save",
+                        Doc("n"),
+                        "--export",
+                        out + ".h31",
+                        "--export",
+                        out + ".wmf",
+                        "--export",
+                        out + ".svg",
+                        "--export",
+                        out + ".pdf",
+                        "--export",
+                        out + ".png",
+                        "--dpi",
+                        "100"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, "");
+
+  const ChartSummary s = Summarise(P(), Doc("n"));
+  ASSERT_TRUE(s.read);
+  EXPECT_EQ(s.title, "ANTENNA RADIATION PATTERN");  // the dialog's built-in values
+  EXPECT_EQ(s.traces, 3);
+  EXPECT_EQ(s.colors, (std::vector<uint32_t>{0x000000, 0x0000FF, 0x00FF00}));
+  EXPECT_EQ(s.types, (std::vector<int>{1, 2, 1}));
+  EXPECT_TRUE(s.legendOn);
+  EXPECT_EQ(s.legendTexts, (std::vector<std::string>{"E面", "", "Horn H"}));
+
+  const std::string h31 = ReadFile(out + ".h31");
+  EXPECT_TRUE(h31.starts_with("P")) << h31.substr(0, 40);
+  EXPECT_TRUE(h31.ends_with("\r\nN\r\n"));
+  const std::string wmf = ReadFile(out + ".wmf");
+  ASSERT_GE(wmf.size(), 22U);
+  EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
+  const Result gd = RunTool({"wmf2gd", "-o", dir / "n.gd.png", out + ".wmf"}, dir.path().string());
+  if (gd.code >= 0) EXPECT_EQ(gd.code, 0) << gd.err;
+
+  // The pictures are the metafile's area at true size: the SVG's millimetres, the PNG's pixels at
+  // 100 dots per inch, the PDF's page in points.
+  const std::string svg = ReadFile(out + ".svg");
+  std::smatch size;
+  ASSERT_TRUE(std::regex_search(svg, size, std::regex("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"")));
+  const double widthMm = std::stod(size[1]);
+  const double heightMm = std::stod(size[2]);
+  const int16_t wmfRight =
+      static_cast<int16_t>(static_cast<uint8_t>(wmf[10]) | (static_cast<uint8_t>(wmf[11]) << 8));
+  EXPECT_NEAR(widthMm, wmfRight / 56.69, 0.1);
+  const std::string png = ReadFile(out + ".png");
+  ASSERT_GE(png.size(), 24U);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  const auto be32 = [&](size_t at) {
+    return (static_cast<uint8_t>(png[at]) << 24) | (static_cast<uint8_t>(png[at + 1]) << 16) |
+           (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+  };
+  EXPECT_NEAR(be32(16), widthMm / 25.4 * 100, 1.5);
+  EXPECT_NEAR(be32(20), heightMm / 25.4 * 100, 1.5);
+  EXPECT_TRUE(ReadFile(out + ".pdf").starts_with("%PDF"));
+  const Result info = RunTool({"pdfinfo", out + ".pdf"}, dir.path().string());
+  if (info.code >= 0) {
+    std::smatch pts;
+    ASSERT_TRUE(std::regex_search(info.out, pts, std::regex("Page size: +([0-9.]+) x ([0-9.]+) pts")))
+        << info.out;
+    EXPECT_NEAR(std::stod(pts[1]), widthMm / 25.4 * 72, 1.0);
+    EXPECT_NEAR(std::stod(pts[2]), heightMm / 25.4 * 72, 1.0);
+  }
+}
+
+TEST_P(PlotterCli, ExportsOfALoadedChartShareOneLoad) {
+  const std::string doc = MakeChart();
+  const Result r = Run({"--export", dir / "a.svg", "--export", dir / "a.h31", doc});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(ReadFile(dir / "a.svg").find("<svg"), std::string::npos);
+  EXPECT_NE(ReadFile(dir / "a.h31").find("ANTENNA RADIATION PATTERN"), std::string::npos);
+}
+
+TEST_P(PlotterCli, NewChartsTakeTheDefaultsFileNamedAndNotTheCurrentFolders) {
+  // The current folder's defaults file is the window's; the command line reads only the one named.
+  WriteFile(dir / (std::string(P().extension) == "awh" ? "RONDAX.INI" : "QUADRX.INI"), "FROM THE FOLDER\r\n");
+  Result r = Run({"--new", "--save", Doc("builtin")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Summarise(P(), Doc("builtin")).title, "ANTENNA RADIATION PATTERN");
+
+  WriteFile(dir / "my.ini", DefaultsFile(P(), "60"));
+  r = Run({"--new", "--defaults", dir / "my.ini", "--save", Doc("mine")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ChartSummary s = Summarise(P(), Doc("mine"));
+  EXPECT_EQ(s.title, "MY TITLE");
+  ASSERT_FALSE(s.axes.empty());
+  EXPECT_FLOAT_EQ(s.axes.back(), 60);  // the radius, or the amplitude axis length
+  EXPECT_FLOAT_EQ(s.axes[std::string(P().extension) == "awh" ? 1 : 5], -30);
+
+  // A field the dialog's check refuses is reported with its message, and no chart is made.
+  WriteFile(dir / "bad.ini", DefaultsFile(P(), "abc"));
+  r = Run({"--new", "--defaults", dir / "bad.ini", "--save", Doc("bad")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, Err(dir / "bad.ini", "入力パラメータが不正です。"));
+  EXPECT_FALSE(std::filesystem::exists(Doc("bad")));
+
+  r = Run({"--new", "--defaults", dir / "none.ini", "--save", Doc("bad")});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, Err(dir / "none.ini", "ﾌｧｲﾙが見つかりません。"));
+  EXPECT_FALSE(std::filesystem::exists(Doc("bad")));
+}
+
+TEST_P(PlotterCli, NormalisationOfEveryTrace) {
+  WriteFile(dir / "e.txt", PatternText(20));
+  WriteFile(dir / "h.txt", PatternText(-40));
+  const Result r = Run(
+      {"--new", "--data", dir / "e.txt", "--data", dir / "h.txt", "--normalise", "both", "--save", Doc("n")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ChartSummary s = Summarise(P(), Doc("n"));
+  ASSERT_EQ(s.traces, 2);
+  EXPECT_EQ(s.peaks, (std::vector<float>{0, 0}));
+  EXPECT_FLOAT_EQ(s.deltaR[0], 2);
+  EXPECT_FLOAT_EQ(s.deltaA[0], -20);
+  EXPECT_FLOAT_EQ(s.deltaA[1], 40);
+}
+
+TEST_P(PlotterCli, AnExistingOutputIsReplacedOnlyWithForce) {
+  const std::string doc = MakeChart();
+  WriteFile(dir / "old.svg", "old");
+  Result r = Run({"--export", dir / "new.png", "--export", dir / "old.svg", doc});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, Err(dir / "old.svg", "このﾌｧｲﾙは既に存在します。 (use --force to overwrite)"));
+  EXPECT_EQ(ReadFile(dir / "old.svg"), "old");
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.png"));  // checked before any work
+
+  r = Run({"--force", "--export", dir / "new.png", "--export", dir / "old.svg", doc});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(ReadFile(dir / "old.svg").find("<svg"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir / "new.png"));
+}
+
+TEST_P(PlotterCli, DataFilesTheImportRefuses) {
+  WriteFile(dir / "words.txt", "no numbers\r\nat all\r\n");
+  WriteFile(dir / "empty.txt", "");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {dir / "missing.txt", "ﾌｧｲﾙが見つかりません。"},
+      {dir / "empty.txt", "このﾌｧｲﾙにはﾃﾞｰﾀがありません。"},
+      {dir / "words.txt", "ﾃﾞｰﾀﾌｧｲﾙが不正です。"},
+  };
+  for (const auto& [file, message] : cases) {
+    const Result r = Run({"--new", "--data", file, "--export", dir / "x.svg"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, Err(file, message));
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.svg"));
+  }
+}
+
+TEST_P(PlotterCli, ChartsThatCannotBeOpened) {
+  WriteFile(dir / "short." + std::string(P().extension), "abc");
+  WriteFile(dir / "chart.txt", "abc");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {dir / "chart.txt", "ﾌｧｲﾙ名が不正です。"},
+      {Doc("missing"), "ﾌｧｲﾙが見つかりません。"},
+      {dir / "short." + std::string(P().extension),
+       "ファイルのEOF記号が標準と異なります。または、EOF記号を越えてデータを読み込もうとしました。"},
+  };
+  for (const auto& [chart, message] : cases) {
+    const Result r = Run({"--export", dir / "x.svg", chart});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, Err(chart, message));
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.svg"));
+  }
+}
+
+TEST_P(PlotterCli, PrintingToAFileWithThePageCheck) {
+  const std::string doc = MakeChart();
+  Result r = Run({"--print", "--to-pdf", dir / "p.pdf", doc});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");  // no question
+  EXPECT_TRUE(ReadFile(dir / "p.pdf").starts_with("%PDF"));
+  const Result text = RunTool({"pdftotext", dir / "p.pdf", "-"}, dir.path().string());
+  if (text.code >= 0) EXPECT_NE(text.out.find("ANTENNA RADIATION PATTERN"), std::string::npos) << text.out;
+  const Result info = RunTool({"pdfinfo", dir / "p.pdf"}, dir.path().string());
+  if (info.code >= 0) EXPECT_NE(info.out.find("(A4)"), std::string::npos) << info.out;
+
+  // The environment's print file stands in for the printer, as for the window.
+  r = Run({"--print", doc}, {"ZORVEX_PRINT_PDF=" + (dir / "env.pdf")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(ReadFile(dir / "env.pdf").starts_with("%PDF"));
+
+  // A chart larger than the page is refused.
+  WriteFile(dir / "big.ini", DefaultsFile(P(), "400"));
+  r = Run({"--new", "--defaults", dir / "big.ini", "--print", "--to-pdf", dir / "big.pdf"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, Err(dir / "big.pdf",
+                       "ｸﾞﾗﾌが、印字領域からはみ出していますので、印刷できません。 "
+                       "ﾌﾟﾘﾝﾀあるいは、ｸﾞﾗﾌの設定を変更をしてください。"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "big.pdf"));
+}
+
+TEST_P(PlotterCli, SavingAChartAgainKeepsItAndMayReplaceIt) {
+  const std::string doc = MakeChart();
+  Result r = Run({"--save", Doc("copy"), doc});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ChartSummary before = Summarise(P(), doc);
+  const ChartSummary copy = Summarise(P(), Doc("copy"));
+  ASSERT_TRUE(copy.read);
+  EXPECT_EQ(copy.traces, before.traces);
+  EXPECT_EQ(copy.colors, before.colors);
+  EXPECT_EQ(copy.legendTexts, before.legendTexts);
+  EXPECT_EQ(copy.axes, before.axes);
+
+  r = Run({"--save", doc, doc});
+  EXPECT_EQ(r.code, 1);
+  r = Run({"--save", doc, "--force", doc});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(ReadFile(Doc("copy")) == ReadFile(doc)) << "saving in place differs from saving a copy";
+}
+
+// A document of the oldest layout, laid out by hand: no version word, Quadrx's four intervals as
+// 16-bit integers, the legend texts in the trace records.
+std::string OldestDocument(bool quadrx) {
+  std::string b;
+  const auto i16 = [&](int v) {
+    b += static_cast<char>(v & 0xFF);
+    b += static_cast<char>((v >> 8) & 0xFF);
+  };
+  const auto u32 = [&](uint32_t v) {
+    for (int k = 0; k < 4; ++k) b += static_cast<char>((v >> (8 * k)) & 0xFF);
+  };
+  const auto f32 = [&](float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, 4);
+    u32(bits);
+  };
+  const auto str = [&](const std::string& s) {
+    i16(static_cast<int>(s.size()));
+    b += s;
+  };
+  str("OLD TITLE");
+  str("");
+  str("Angle(degrees)");
+  str("(dB)");
+  if (quadrx) {
+    for (float v : {-90.0F, 90.0F, 100.0F, 30.0F, 0.0F, -30.0F, 70.0F, 50.0F}) f32(v);
+    for (int v : {30, 10, 10, 5}) i16(v);
+    f32(0.3F);
+    u32(0);
+  } else {
+    for (float v : {0.0F, -40.0F, 10.0F, 5.0F, 0.0F, 30.0F, 10.0F}) f32(v);
+    i16(1);
+    i16(1);
+    for (float v : {60.0F, 100.0F, 90.0F, 0.3F}) f32(v);
+    u32(0);
+  }
+  for (int k = 0; k < 6; ++k) str("Arial");
+  for (int k = 0; k < 6; ++k) f32(2.0F + static_cast<float>(k));
+  for (int k = 0; k < 6; ++k) u32(0);
+  i16(0);
+  i16(1);
+  i16(2);
+  f32(1.0F);
+  i16(-1);
+  i16(3);
+  i16(0);
+  f32(10.0F);
+  u32(0);
+  f32(0.3F);
+  if (!quadrx) {
+    f32(4.5F);
+    f32(-2.0F);
+  }
+  b.resize(3072, '\0');
+  i16(0);  // no standard lines
+  b.resize(4096, '\0');
+  i16(1);  // one trace of three points
+  i16(3);
+  u32(0x0000FF);
+  i16(1);
+  f32(0.3F);
+  i16(0);
+  i16(3);
+  str("H-pol");
+  i16(-1);
+  str("h.pdt");
+  f32(0);
+  f32(0);
+  i16(1);
+  i16(2);
+  for (int slot = 1; slot < 3; ++slot) {
+    f32(static_cast<float>(slot));
+    f32(-static_cast<float>(slot));
+  }
+  return b;
+}
+
+TEST_P(PlotterCli, SavingAnOlderLayoutWritesTheCurrentOne) {
+  const bool quadrx = std::string(P().extension) == "awr";
+  WriteFile(Doc("old"), OldestDocument(quadrx));
+  const Result r = Run({"--save", Doc("new"), Doc("old")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string old = ReadFile(Doc("old"));
+  const std::span<const uint8_t> oldBytes(reinterpret_cast<const uint8_t*>(old.data()), old.size());
+  std::vector<uint8_t> current;
+  if (quadrx) {
+    documents::RectChartDocument d;
+    ASSERT_TRUE(documents::ParseChartDocument(oldBytes, {}, d).Ok());
+    current = documents::SerializeChartDocument(d).bytes;
+  } else {
+    documents::PolarChartDocument d;
+    ASSERT_TRUE(documents::ParseChartDocument(oldBytes, {}, d).Ok());
+    current = documents::SerializeChartDocument(d).bytes;
+  }
+  const std::string written = ReadFile(Doc("new"));
+  EXPECT_TRUE(written == std::string(current.begin(), current.end())) << "not the current layout";
+  EXPECT_FALSE(written == old);
+  const ChartSummary s = Summarise(P(), Doc("new"));
+  EXPECT_EQ(s.title, "OLD TITLE");
+  EXPECT_EQ(s.legendTexts, std::vector<std::string>{"H-pol"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, PlotterCli, ::testing::Values(kRondax, kQuadrx),
+                         [](const ::testing::TestParamInfo<Program>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace plotter_e2e

@@ -1,0 +1,151 @@
+#pragma once
+// Running the built plotters as a user's script would: no display (a session that names a real
+// window platform but has no screen, and no runtime folder), no shell, a chosen current folder;
+// the exit status, standard output and standard error come back.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace plotter_e2e {
+
+struct Program {
+  const char* name;       // "rondax"
+  const char* path;       // the built program
+  const char* extension;  // "awh"
+};
+
+// The program's name in test names and messages.
+inline void PrintTo(const Program& program, std::ostream* os) {
+  *os << program.name;
+}
+
+inline const Program kRondax{"rondax", RONDAX_PATH, "awh"};
+inline const Program kQuadrx{"quadrx", QUADRX_PATH, "awr"};
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    const auto base = std::filesystem::temp_directory_path();
+    std::random_device random;
+    do {
+      path_ = base / ("zx_plot_" + std::to_string(random()) + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  // Names of everything in the folder.
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(path_))
+      names.push_back(e.path().filename().string());
+    return names;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct Result {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+
+// Starts path with argv (argv[0] included) and the environment env in folder cwd, no shell, and
+// waits for it; a program looked up on PATH when path has no slash.
+inline Result Spawn(const std::string& path, std::vector<std::string> argv, std::vector<std::string> env,
+                    const std::string& cwd) {
+  std::vector<char*> args;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  const std::string outPath = cwd + "/.stdout";
+  const std::string errPath = cwd + "/.stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  pid_t pid = 0;
+  Result r;
+  const int rc = path.find('/') == std::string::npos
+                     ? posix_spawnp(&pid, path.c_str(), &actions, nullptr, args.data(), envp.data())
+                     : posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    r.err = std::string("cannot start ") + path + ": " + std::strerror(rc);
+    return r;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = ReadFile(outPath);
+  r.err = ReadFile(errPath);
+  std::filesystem::remove(outPath);
+  std::filesystem::remove(errPath);
+  return r;
+}
+
+inline std::vector<std::string> Environment() {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+  return env;
+}
+
+// Runs the program with args in folder cwd. The environment is the test's without a display,
+// runtime folder or print settings, plus extraEnv ("NAME=value").
+inline Result Run(const Program& program, const std::vector<std::string>& args, const std::string& cwd,
+                  const std::vector<std::string>& extraEnv = {}) {
+  std::vector<std::string> env;
+  for (const std::string& v : Environment()) {
+    if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("QT_QPA_PLATFORM=") ||
+        v.starts_with("XDG_RUNTIME_DIR=") || v.starts_with("ZORVEX_")) {
+      continue;
+    }
+    env.push_back(v);
+  }
+  // A platform that cannot start here: the program must choose the offscreen one itself.
+  env.emplace_back("QT_QPA_PLATFORM=xcb");
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  std::vector<std::string> argv = {program.path};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return Spawn(program.path, argv, env, cwd);
+}
+
+// An outside tool (wmf2gd, pdfinfo, ...) run on the test's files; code -1 when it is not installed.
+inline Result RunTool(const std::vector<std::string>& argv, const std::string& cwd) {
+  return Spawn(argv.at(0), argv, Environment(), cwd);
+}
+
+}  // namespace plotter_e2e
