@@ -2,8 +2,9 @@
 // The platform of the command line: the windows and dialogs run as they do on a screen, but
 // nobody is there to answer. Messages go to standard error as one line each; a question is taken
 // as answered by the user who asked for the work (Yes, OK); a warning that offers a way on
-// (retry, try again) is given up, so nothing waits or loops. Windows draw into images, as the Qt
-// platform's windows do, so everything they measure is measured as on the screen.
+// (retry, try again) is given up, so nothing waits or loops. Windows get the surfaces the toolkit
+// makes for windows nobody sees: they measure as the Qt platform's windows do on the screen (the
+// exports take the extent box of the window's last redraw), without painting.
 #include <functional>
 #include <iosfwd>
 #include <map>

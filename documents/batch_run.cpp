@@ -64,7 +64,7 @@ void StartToolkit() {
 BatchToolkit QtToolkit() {
   BatchToolkit toolkit;
   toolkit.createSurface = [](double width, double height, double twipsPerPixel) {
-    return ui::qt::CreateWindowSurface(width, height, twipsPerPixel, twipsPerPixel);
+    return ui::qt::CreateUnshownWindowSurface(width, height, twipsPerPixel, twipsPerPixel);
   };
   toolkit.installedFonts = [] { return ui::qt::InstalledFontNames(); };
   return toolkit;
