@@ -5,11 +5,13 @@
 #include <iostream>
 
 #include "core/file_helpers.h"
+#include "core/notice.h"
 #include "documents/batch_import.h"
 #include "documents/batch_platform.h"
 #include "documents/export_metafile.h"
 #include "documents/export_picture.h"
 #include "documents/export_record_file.h"
+#include "documents/export_target.h"
 #include "documents/print_settings.h"
 #include "ui/printer.h"
 #include "ui/qt/font_faces.h"
@@ -91,14 +93,23 @@ class Run {
   }
 
  private:
-  // Everything the run reads must be there, and nothing it writes may be, unless --force: checked
-  // before any work, so that a refused run leaves no file behind.
+  // Everything the run reads must be there, nothing it writes may be (unless --force), and every
+  // output must be a file the run can write: checked before any work, so that a refused run leaves
+  // no file behind.
   bool CheckFiles() {
     bool ok = true;
     if (o_.defaultsFile && !Exists(*o_.defaultsFile)) ok = Refuse(*o_.defaultsFile, kFileNotFound);
-    if (!o_.force) {
-      for (const std::string& output : o_.Outputs()) {
-        if (Exists(output)) ok = Refuse(output, std::string(kOutputExists) + " (use --force to overwrite)");
+    for (const std::string& output : o_.Outputs()) {
+      if (!o_.force && Exists(output)) {
+        ok = Refuse(output, std::string(kOutputExists) + " (use --force to overwrite)");
+      } else if (const ui::FileError error = CheckExportTarget(output)) {
+        // A folder that is missing or takes no new file: the file error's own message.
+        platform_.SetSubject(output);
+        if (core::DiskErrorPrompt(platform_, error.number) == core::kDiskNotFileError) {
+          core::ShowNotice(platform_, core::UnexpectedErrorNotice(error.number));
+        }
+        platform_.SetSubject({});
+        ok = false;
       }
     }
     return ok;

@@ -286,7 +286,7 @@ TEST_P(PlotterCli, NormalisationOfEveryTrace) {
   EXPECT_FLOAT_EQ(s.deltaA[1], 40);
 }
 
-TEST_P(PlotterCli, AnExistingOutputIsReplacedOnlyWithForce) {
+TEST_P(PlotterCli, OutputsAreCheckedBeforeAnyWorkAndReplacedOnlyWithForce) {
   const std::string doc = MakeChart();
   WriteFile(dir / "old.svg", "old");
   Result r = Run({"--export", dir / "new.png", "--export", dir / "old.svg", doc});
@@ -294,6 +294,12 @@ TEST_P(PlotterCli, AnExistingOutputIsReplacedOnlyWithForce) {
   EXPECT_EQ(r.err, Err(dir / "old.svg", "このﾌｧｲﾙは既に存在します。 (use --force to overwrite)"));
   EXPECT_EQ(ReadFile(dir / "old.svg"), "old");
   EXPECT_FALSE(std::filesystem::exists(dir / "new.png"));  // checked before any work
+
+  // So is a folder that is not there.
+  r = Run({"--export", dir / "new.png", "--save", dir / ("no/such/x." + std::string(P().extension)), doc});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, Err(dir / ("no/such/x." + std::string(P().extension)), "指定されたパスが存在しません。"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.png"));
 
   r = Run({"--force", "--export", dir / "new.png", "--export", dir / "old.svg", doc});
   EXPECT_EQ(r.code, 0) << r.err;
