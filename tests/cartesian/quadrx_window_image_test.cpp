@@ -15,7 +15,7 @@
 
 #include "documents/print_settings.h"
 #include "quadrx_fixture.h"
-#include "tests/ui_qt/qt_test_app.h"
+#include "quadrx_qt_app.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/image_surface.h"
 #include "ui/qt/qt_platform.h"
@@ -54,7 +54,7 @@ int PixelsOf(const QImage& image, ui::Color color) {
 constexpr ui::Color kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x008000, kMagenta = 0xFF00FF;
 
 struct QtQuadrx : ::testing::Test {
-  QtQuadrx() { qttest::EnsureApplication(); }
+  QtQuadrx() { EnsureWindowApplication(); }
 
   TempDir dir;
   documents::PrintSettings settings = documents::PrintSettingsFrom(nullptr, "297x210");
