@@ -1,0 +1,40 @@
+#include "annotations/frm_splin.h"
+
+#include "annotations/field_checks.h"
+#include "core/line_style.h"
+
+namespace annotations {
+
+frmSplin::frmSplin(ui::Platform& platform, bool& dialogAccepted)
+    : Form(platform, "frmSplin"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+  SetCaption("規格線ライン設定");
+  SetBorderStyle(ui::BorderStyle::kFixedDialog);
+  SetMinButton(false);
+  SetMaxButton(false);
+  Move(2400, 2100, 4500, 2790);
+
+  lblLcolor.SetCaption("線色(&C):");
+  lblLcolor.Move(240, 285, 1560, 285);
+  cmbLcolor.Move(1800, 240, 2340, 345);
+  lblLtype.SetCaption("線種(&T):");
+  lblLtype.Move(240, 765, 1560, 285);
+  cmbLtype.Move(1800, 720, 2340, 345);
+  lblLwidth.SetCaption("線幅(mm)(&W):");
+  lblLwidth.Move(240, 1245, 1560, 285);
+  txtLwidth.Move(1800, 1200, 1200, 345);
+  txtLwidth.SetAlignment(ui::kAlignRight);
+  cmdOK.SetCaption("ＯＫ");
+  cmdOK.Move(720, 1740, 1215, 420);
+  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
+  cmdCancel.Move(2400, 1740, 1215, 420);
+
+  for (const core::ColorEntry& color : core::kColorTable) cmbLcolor.AddItem(std::string(color.name));
+  for (const core::LineTypeEntry& type : core::kLineTypeTable) cmbLtype.AddItem(std::string(type.name));
+
+  fields_.AddCombo(cmbLcolor, ColorNameCheck());
+  fields_.AddCombo(cmbLtype, LineTypeCheck());
+  fields_.AddText(txtLwidth, SizeCheck());
+  fields_.SetFirstField(cmbLcolor);
+}
+
+}  // namespace annotations

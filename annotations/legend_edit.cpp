@@ -1,0 +1,33 @@
+#include "annotations/legend_edit.h"
+
+#include <algorithm>
+
+namespace annotations {
+
+int LegendEntryCount(const LegendSettings& legend) {
+  return std::clamp<int>(legend.entryCount, 0, kMaxLegendEntries);
+}
+
+bool AddLegendEntry(LegendSettings& legend, const std::string& text, bool shown) {
+  const int count = LegendEntryCount(legend);
+  if (count >= kMaxLegendEntries) return false;
+  const auto k = static_cast<size_t>(count + 1);
+  legend.entryText[k] = text;
+  legend.entryShown[k] = shown;
+  legend.entryCount = static_cast<int16_t>(count + 1);
+  return true;
+}
+
+void DeleteLegendEntry(LegendSettings& legend, int k) {
+  const int count = LegendEntryCount(legend);
+  if (k < 1 || k > count) return;
+  for (int i = k; i < count; ++i) {
+    legend.entryText[static_cast<size_t>(i)] = std::move(legend.entryText[static_cast<size_t>(i + 1)]);
+    legend.entryShown[static_cast<size_t>(i)] = legend.entryShown[static_cast<size_t>(i + 1)];
+  }
+  legend.entryText[static_cast<size_t>(count)].clear();
+  legend.entryShown[static_cast<size_t>(count)] = false;
+  legend.entryCount = static_cast<int16_t>(count - 1);
+}
+
+}  // namespace annotations

@@ -1,0 +1,60 @@
+#include "documents/export_metafile.h"
+
+#include <cmath>
+
+#include "documents/export_window.h"
+#include "ui/format.h"
+#include "ui/metafile_file.h"
+
+namespace documents {
+namespace {
+
+constexpr uint16_t kTwipsPerInch = 1440;
+constexpr double kMaxCoordinate = 32767;
+
+}  // namespace
+
+ExportOutcome RecordChartMetafile(core::Device& device, const ChartDrawer& draw, ui::Surface* target,
+                                  ui::MetafileType type, ChartMetafile& out) {
+  out = ChartMetafile{};
+  const std::optional<ExportWindow> window = PictureExportWindow(device);
+  if (!window) return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};
+
+  DeviceOutputScope scope(device);
+  ui::MetafileDC dc(type);
+  device.ResetMetafileFont();
+  device.OutputMode = 2;
+  device.Metafile = &dc;
+  device.Measuring = false;
+  device.BeginOutput(target);
+  // The frame is the picture's size in twips; beyond 16 bits every coordinate would saturate.
+  const double width = std::round(static_cast<double>(device.DW));
+  const double height = std::round(-static_cast<double>(device.DH));
+  if (!(width <= kMaxCoordinate && height <= kMaxCoordinate)) {
+    return ExportOutcome{ExportStatus::kTooLarge, {}, {}};
+  }
+  device.SetWorldWindow(window->x1, window->y1, window->x2, window->y2);
+  draw(target);
+  out.metafile = dc.Close();
+  if (dc.ReplacedCharacters() > 0) {
+    out = ChartMetafile{};
+    return ExportOutcome{ExportStatus::kUnencodableText, {}, {}};
+  }
+  out.widthTwips = static_cast<int16_t>(width);
+  out.heightTwips = static_cast<int16_t>(height);
+  out.placeableHeader = ui::PlaceableHeader(0, 0, out.widthTwips, out.heightTwips, kTwipsPerInch);
+  return ExportOutcome{};
+}
+
+ExportOutcome WriteMetafileFile(const std::string& path, core::Device& device, const ChartDrawer& draw,
+                                ui::Surface* target) {
+  ChartMetafile picture;
+  ExportOutcome outcome = RecordChartMetafile(device, draw, target, ui::MetafileType::kDisk, picture);
+  if (!outcome.Done()) return outcome;
+  if (ui::FileError error = ui::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile)) {
+    return ExportOutcome{ExportStatus::kFileError, error, {}};
+  }
+  return outcome;
+}
+
+}  // namespace documents

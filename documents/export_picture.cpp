@@ -1,0 +1,67 @@
+#include "documents/export_picture.h"
+
+#include <span>
+
+#include "documents/export_window.h"
+#include "documents/file_bytes.h"
+
+namespace documents {
+namespace {
+
+ExportOutcome WritePicture(const std::string& path, PictureFormat format, double dpi, core::Device& device,
+                           const ChartDrawer& draw) {
+  std::vector<uint8_t> bytes;
+  ExportOutcome outcome = RenderChartPicture(device, draw, format, dpi, bytes);
+  if (!outcome.Done()) return outcome;
+  if (ui::FileError error = ReplaceFileContents(path, std::span<const uint8_t>(bytes))) {
+    return ExportOutcome{ExportStatus::kFileError, error, {}};
+  }
+  return outcome;
+}
+
+}  // namespace
+
+ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, PictureFormat format,
+                                 double dpi, std::vector<uint8_t>& bytes) {
+  bytes.clear();
+  const std::optional<ExportWindow> window = PictureExportWindow(device);
+  if (!window) return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};
+  const ui::qt::PictureRequest request{format, window->WidthMm(), window->HeightMm(), dpi};
+  const auto paint = [&](ui::Printer& picture) {
+    DeviceOutputScope scope(device);
+    device.OutputMode = 1;
+    device.Printer = &picture;
+    device.PrinterPixelSize = static_cast<float>((picture.TwipsPerPixelX() + picture.TwipsPerPixelY()) / 2);
+    device.Measuring = false;
+    // The picture at its true size from the top-left corner, y upwards, as BeginPictureOutput
+    // maps a whole surface, but without its outline in the back colour (a pasted picture shows
+    // nothing the metafile does not). The size comes from the window, not the surface: a PDF
+    // page is a whole number of points and may be a fraction of a point larger or smaller.
+    constexpr double kTwipsPerInch = 1440, kMmPerInch = 25.4;
+    device.DX0 = 0;
+    device.DY0 = static_cast<float>(window->HeightMm() / kMmPerInch * kTwipsPerInch);
+    device.DW = static_cast<float>(window->WidthMm() / kMmPerInch * kTwipsPerInch);
+    device.DH = -device.DY0;
+    device.SetWorldWindow(window->x1, window->y1, window->x2, window->y2);
+    draw(&picture);
+  };
+  std::string error;
+  if (!ui::qt::RenderPicture(request, paint, bytes, error)) {
+    return ExportOutcome{ExportStatus::kRenderError, {}, error};
+  }
+  return ExportOutcome{};
+}
+
+ExportOutcome WriteSvg(const std::string& path, core::Device& device, const ChartDrawer& draw) {
+  return WritePicture(path, PictureFormat::kSvg, 0, device, draw);
+}
+
+ExportOutcome WritePdf(const std::string& path, core::Device& device, const ChartDrawer& draw) {
+  return WritePicture(path, PictureFormat::kPdf, 0, device, draw);
+}
+
+ExportOutcome WritePng(const std::string& path, double dpi, core::Device& device, const ChartDrawer& draw) {
+  return WritePicture(path, PictureFormat::kPng, dpi, device, draw);
+}
+
+}  // namespace documents

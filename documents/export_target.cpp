@@ -1,0 +1,52 @@
+#include "documents/export_target.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <system_error>
+
+namespace documents {
+namespace {
+
+ui::FileError ErrorFor(int err, const std::string& path) {
+  return ui::FileError{ui::FileErrorForPath(err, path), std::generic_category().message(err)};
+}
+
+}  // namespace
+
+ui::FileError CheckExportTarget(const std::string& path) {
+  if (path.empty()) return ErrorFor(ENOENT, path);
+  const std::filesystem::path target(path);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return ErrorFor(EISDIR, path);
+    if (!S_ISREG(info.st_mode)) return ErrorFor(ENXIO, path);
+    if (::access(path.c_str(), W_OK) != 0) return ErrorFor(errno, path);
+  } else if (errno != ENOENT) {
+    return ErrorFor(errno, path);
+  }
+
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, ".zx-probe-%08x", static_cast<unsigned>(entropy()));
+    const std::filesystem::path probe = folder / name;
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(probe.c_str());
+      return {};
+    }
+    if (errno != EEXIST) return ErrorFor(errno, path);
+  }
+  return ErrorFor(EEXIST, path);
+}
+
+}  // namespace documents

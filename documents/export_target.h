@@ -1,0 +1,15 @@
+#pragma once
+// Checking, when the user confirms an export file name, that the file can be written: the
+// exports replace their file whole only after the picture is complete, so the file dialog finds
+// out here, before anything is drawn, whether the name is usable.
+#include <string>
+
+#include "ui/file_error.h"
+
+namespace documents {
+
+// An existing file must be a regular file the user may write; the folder must take a new file
+// (one is created under a fresh name and removed again). Nothing is left behind.
+ui::FileError CheckExportTarget(const std::string& path);
+
+}  // namespace documents

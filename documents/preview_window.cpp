@@ -1,0 +1,42 @@
+#include "documents/preview_window.h"
+
+#include "ui/message_box.h"
+
+namespace documents {
+
+PreviewWindow::PreviewWindow(ui::Platform& platform, std::string formName, core::Device& device)
+    : Form(platform, std::move(formName)), device_(device) {
+  SetCaption("印刷ﾌﾟﾚﾋﾞｩｰ");
+  SetBackColor(kPreviewBackColor);
+  OnLoad = [this] { Form_Load(); };
+  mnuEnd.OnClick = [this] { Unload(); };
+}
+
+void PreviewWindow::ShowPreview(const ui::Form& mainWindow, ChartDrawer draw) {
+  mainWindow_ = &mainWindow;
+  draw_ = std::move(draw);
+  // Each preview is a new window: the page is drawn afresh when it loads.
+  Unload();
+  Show(ui::kModal);
+}
+
+void PreviewWindow::Form_Load() {
+  SetMousePointer(ui::kPointerHourglass);
+  if (mainWindow_ != nullptr) {
+    Move(mainWindow_->Left(), mainWindow_->Top(), mainWindow_->Width(), mainWindow_->Height());
+  }
+  if (ui::Surface* surface = GetSurface(); surface != nullptr && draw_) {
+    // The surface outlives an unload; a new preview starts from the bare background.
+    surface->SetBackColor(kPreviewBackColor);
+    surface->Cls();
+    DeviceOutputScope scope(device_);
+    device_.OutputMode = 0;
+    device_.Measuring = false;
+    device_.BeginOutput(surface);
+    device_.SetWorldWindow(0, 0, device_.PageWidth, device_.PageHeight);
+    draw_(surface);
+  }
+  SetMousePointer(ui::kPointerDefault);
+}
+
+}  // namespace documents

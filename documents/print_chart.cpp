@@ -1,0 +1,63 @@
+#include "documents/print_chart.h"
+
+#include "documents/export_messages.h"
+#include "documents/export_window.h"
+#include "ui/platform.h"
+#include "ui/printer.h"
+
+namespace documents {
+
+bool ChartFitsPage(const core::Device& device, float pageWidth, float pageHeight) {
+  return !(device.xmin < 0 || device.xmax > pageWidth || device.ymin < 0 || device.ymax > pageHeight);
+}
+
+PrintOutcome PrintChart(const ChartOutput& out, ui::Printer* printer) {
+  ui::Platform& platform = out.platform;
+  core::Device& device = out.device;
+  if (printer == nullptr) {
+    Beep(platform, kErrorBeeps);
+    platform.MsgBox(ui::kNoPrinterMessage, ui::kMbIconExclamation, ui::kNoPrinterTitle);
+    return PrintOutcome::kNoPrinter;
+  }
+  if (platform.MsgBox(kPrintQuestion.text, kPrintQuestion.flags, kPrintQuestion.title) != ui::kIdYes) {
+    return PrintOutcome::kDeclined;
+  }
+
+  DeviceOutputScope scope(device);
+  {
+    BusyPointer busy(platform);
+    device.Printer = printer;
+    device.PrinterPixelSize = static_cast<float>((printer->TwipsPerPixelX() + printer->TwipsPerPixelY()) / 2);
+    // The page this printer prints on, as BeginOutput takes it.
+    const auto pageWidth = static_cast<float>(printer->ScaleWidth() / kTwipsPerMm);
+    const auto pageHeight = static_cast<float>(printer->ScaleHeight() / kTwipsPerMm);
+
+    if (out.window != nullptr) {
+      device.OutputMode = 0;
+      MeasureChartExtent(device, out.draw, out.window);
+    } else {
+      MeasureChartOnPage(device, out.draw);
+    }
+    if (!ChartFitsPage(device, pageWidth, pageHeight)) {
+      Beep(platform, kOffPageBeeps);
+      platform.MsgBox(kOffPage.text, kOffPage.flags, kOffPage.title);
+      return PrintOutcome::kOffPage;
+    }
+
+    device.Measuring = false;
+    device.OutputMode = 1;
+    device.BeginOutput(out.window);
+    device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+    out.draw(out.window);
+    printer->EndDoc();
+  }
+  const std::string error = printer->LastError();
+  if (!error.empty()) {
+    Beep(platform, kErrorBeeps);
+    platform.MsgBox(std::string(kPrintFailed.text) + "\r\n" + error, kPrintFailed.flags, kPrintFailed.title);
+    return PrintOutcome::kFailed;
+  }
+  return PrintOutcome::kPrinted;
+}
+
+}  // namespace documents

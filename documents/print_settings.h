@@ -1,0 +1,43 @@
+#pragma once
+// Where printing goes: the system's default printer, or, by setting, a PDF file with pages of a
+// given size, for machines without a printer and for headless runs. The setting is read from the
+// environment: ZORVEX_PRINT_PDF names the PDF file, ZORVEX_PRINT_PAGE its page size in millimetres
+// as "WIDTHxHEIGHT" (A4, 210x297, when not given or not readable).
+#include <memory>
+#include <string>
+
+#include "documents/print_chart.h"
+
+namespace ui {
+class Printer;
+}
+
+namespace documents {
+
+struct PrintSettings {
+  std::string pdfFile;  // empty: the system's default printer
+  double pageWidthMm = 210;
+  double pageHeightMm = 297;
+};
+
+inline constexpr const char* kPrintPdfVariable = "ZORVEX_PRINT_PDF";
+inline constexpr const char* kPrintPageVariable = "ZORVEX_PRINT_PAGE";
+
+// The settings from the two variables' values (either may be null).
+PrintSettings PrintSettingsFrom(const char* pdfFile, const char* pageSize);
+PrintSettings PrintSettingsFromEnvironment();
+
+// The printer the settings name, for a print job; null when there is none, with the message in
+// error.
+std::unique_ptr<ui::Printer> OpenChartPrinter(const PrintSettings& settings, std::string& error);
+
+// The printer a main window keeps in the device layer for the page size and text measurement: the
+// PDF printer of the settings (nothing is written unless it prints), or the default printer, or,
+// without one, an A4 page that only measures. Never null.
+std::unique_ptr<ui::Printer> OpenLayoutPrinter(const PrintSettings& settings);
+
+// The print command on the printer the settings name, opened for this job. Without a printer the
+// user is told so and nothing else happens.
+PrintOutcome PrintChart(const ChartOutput& out, const PrintSettings& settings);
+
+}  // namespace documents

@@ -1,0 +1,124 @@
+// The print preview, headless: it covers the main window, shows the printer page as a white area
+// of 90 % of its client area with the page's proportions, and the chart on it at page scale.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "documents/preview_window.h"
+#include "export_test_support.h"
+#include "ui/headless_platform.h"
+#include "ui/recording_surface.h"
+
+namespace documents::testing {
+namespace {
+
+using Kind = ui::RecordedOp::Kind;
+
+// A headless platform whose forms draw on recording surfaces.
+class DrawingPlatform : public ui::HeadlessPlatform {
+ public:
+  std::unique_ptr<ui::Surface> CreateSurface(double widthTwips, double heightTwips) override {
+    auto surface = std::make_unique<ui::RecordingSurface>(widthTwips, heightTwips);
+    last = surface.get();
+    return surface;
+  }
+  void ResizeSurface(ui::Surface& surface, double widthTwips, double heightTwips) override {
+    static_cast<ui::RecordingSurface&>(surface).SetScale(0, 0, widthTwips, heightTwips);
+  }
+  ui::RecordingSurface* last = nullptr;
+};
+
+class Preview : public ::testing::Test {
+ protected:
+  Preview() {
+    mainWindow.Move(720, 1230, 8475, 5220);
+    chart.device.Printer = &printer;
+    chart.device.BeginOutput(nullptr);  // takes the page size, as the main window did at start-up
+    chart.device.SetWorldWindow(1, 2, 3, 4);
+  }
+  // Shows the preview and closes it with its menu item.
+  void ShowAndClose(const ChartDrawer& draw) {
+    platform.QueueModal("frmHpreview", [&](ui::User& user) {
+      EXPECT_TRUE(preview.Visible());
+      user.Click(preview.mnuEnd);
+    });
+    preview.ShowPreview(mainWindow, draw);
+  }
+  ui::RecordedOp PageArea() const {
+    const std::vector<ui::RecordedOp> boxes = platform.last->OpsOf(Kind::FilledBox);
+    EXPECT_EQ(boxes.size(), 1u);
+    return boxes.at(0);
+  }
+
+  DrawingPlatform platform;
+  ui::Form mainWindow{platform, "frmRondax"};
+  ui::RecordingSurface printer{200 * 56.69, 285 * 56.69};  // a portrait page, 200 x 285 mm
+  SampleChart chart;
+  PreviewWindow preview{platform, "frmHpreview", chart.device};
+};
+
+TEST_F(Preview, CoversTheMainWindowAndShowsTheWhitePortraitPage) {
+  ShowAndClose(chart.Drawer());
+  EXPECT_EQ(preview.Name(), "frmHpreview");
+  EXPECT_EQ(preview.Caption(), "印刷ﾌﾟﾚﾋﾞｩｰ");
+  EXPECT_EQ(preview.mnuEnd.Caption(), "終了(&E)");
+  EXPECT_EQ(preview.BackColor(), ui::Color{0xC0C0C0});
+  EXPECT_EQ(preview.Left(), 720);
+  EXPECT_EQ(preview.Top(), 1230);
+  EXPECT_EQ(preview.Width(), 8475);
+  EXPECT_EQ(preview.Height(), 5220);
+  EXPECT_FALSE(preview.Visible());
+  EXPECT_EQ(platform.PointerHistory(), (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault}));
+
+  ASSERT_NE(platform.last, nullptr);
+  const std::vector<ui::RecordedOp>& ops = platform.last->Ops();
+  ASSERT_FALSE(ops.empty());
+  EXPECT_EQ(ops[0].kind, Kind::Cls);
+  EXPECT_EQ(ops[0].color, ui::Color{0xC0C0C0});
+  // The page is taller than wide in a wide window: 90 % of the client height, page proportions.
+  const double sw = preview.ScaleWidth(), sh = preview.ScaleHeight();
+  const ui::RecordedOp page = PageArea();
+  EXPECT_EQ(page.color, ui::kWhite);
+  const double w = page.x2 - page.x1, h = page.y1 - page.y2;
+  EXPECT_NEAR(h, 0.9 * sh, 0.5);
+  EXPECT_NEAR(w / h, 200.0 / 285.0, 1e-4);
+  EXPECT_NEAR(page.x1, (sw - w) / 2, 0.5);
+
+  // The frame's bottom edge at (20, 30) to (120, 30) mm on that page.
+  const std::vector<ui::RecordedOp> lines = platform.last->OpsOf(Kind::Line);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NEAR(lines[0].x1, page.x1 + 20 / 200.0 * w, 0.5);
+  EXPECT_NEAR(lines[0].x2, page.x1 + 120 / 200.0 * w, 0.5);
+  EXPECT_NEAR(lines[0].y1, page.y1 - 30 / 285.0 * h, 0.5);
+}
+
+TEST_F(Preview, AChartOffThePageIsDrawnBeyondTheWhiteArea) {
+  ShowAndClose([&](ui::Surface* t) { chart.device.DrawLine(t, -10, 10, 5, 10); });
+  const ui::RecordedOp page = PageArea();
+  const std::vector<ui::RecordedOp> lines = platform.last->OpsOf(Kind::Line);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_LT(lines[0].x1, page.x1);
+  EXPECT_GT(lines[0].x2, page.x1);
+}
+
+TEST_F(Preview, LeavesTheMainWindowsMappingAndDrawsAfreshEachTime) {
+  ShowAndClose(chart.Drawer());
+  EXPECT_EQ(chart.device.X0, 1);
+  EXPECT_EQ(chart.device.WW, 2);
+  EXPECT_EQ(chart.device.OutputMode, 0);
+  EXPECT_FALSE(chart.device.Measuring);
+
+  mainWindow.Move(0, 0, 5000, 9000);  // a tall main window now
+  ShowAndClose([&](ui::Surface* t) { chart.device.DrawLine(t, 0, 0, 200, 285); });
+  EXPECT_EQ(preview.Height(), 9000);
+  const std::vector<ui::RecordedOp>& ops = platform.last->Ops();
+  const auto cls =
+      std::count_if(ops.begin(), ops.end(), [](const ui::RecordedOp& op) { return op.kind == Kind::Cls; });
+  EXPECT_EQ(cls, 2);
+  // The page's corners, as the second chart draws them: the last page area fits the width now.
+  const ui::RecordedOp line = platform.last->OpsOf(Kind::Line).back();
+  EXPECT_NEAR(line.x2 - line.x1, 0.9 * preview.ScaleWidth(), 0.5);
+}
+
+}  // namespace
+}  // namespace documents::testing

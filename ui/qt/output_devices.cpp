@@ -1,0 +1,148 @@
+#include "ui/qt/output_devices.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cmath>
+
+#include "ui/face_substitutes.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/image_surface.h"
+#include "ui/qt/printer.h"
+
+namespace ui::qt {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+constexpr double kMmPerInch = 25.4;
+constexpr int kPdfResolution = 1200;
+// No picture is larger than a few metres; this bounds a bad size.
+constexpr double kMaxPictureMm = 5000;
+
+// A surface on a paint device made by the caller.
+class DeviceSurface : public PaintSurface {
+ public:
+  DeviceSurface(QPaintDevice* device, double twipsPerPixel) : PaintSurface(false) {
+    Bind(device, twipsPerPixel, twipsPerPixel);
+  }
+  ~DeviceSurface() override { EndPainting(); }
+};
+
+std::vector<uint8_t> Bytes(const QByteArray& data) {
+  return std::vector<uint8_t>(data.begin(), data.end());
+}
+
+bool Finish(PaintSurface& surface, QBuffer& buffer, std::vector<uint8_t>& bytes, std::string& error) {
+  surface.EndDoc();
+  if (!surface.LastError().empty()) {
+    error = surface.LastError();
+    return false;
+  }
+  bytes = Bytes(buffer.data());
+  return true;
+}
+
+// The SVG names the faces as the chart does ("ＭＳ 明朝"), which other programs on this platform do
+// not have: each such name becomes its stand-in, the face the chart was measured and drawn with.
+// (A list of both would suit browsers, but Qt's own SVG renderer reads no lists.)
+QByteArray WithStandInFaces(QByteArray svg) {
+  for (const FaceSubstitute& face : kFaceSubstitutes) {
+    const QByteArray windows(face.windowsFace.data(), static_cast<qsizetype>(face.windowsFace.size()));
+    const QByteArray installed(face.installedFace.data(), static_cast<qsizetype>(face.installedFace.size()));
+    svg.replace("font-family=\"" + windows + "\"", "font-family=\"" + installed + "\"");
+  }
+  return svg;
+}
+
+}  // namespace
+
+void EnsureGuiApplication() {
+  if (QCoreApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "zorvex";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+  }
+  RegisterFontSubstitutions();
+}
+
+std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) {
+  return OpenPrinter(PrinterSettings{}, error);
+}
+
+std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
+                                            double pageHeightMm) {
+  std::string error;
+  return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm}, error);
+}
+
+std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() {
+  return OpenMeasuringPrinter();
+}
+
+bool RenderPicture(const PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
+                   std::vector<uint8_t>& bytes, std::string& error) {
+  bytes.clear();
+  error.clear();
+  const double w = request.widthMm;
+  const double h = request.heightMm;
+  if (!(w > 0 && h > 0 && w <= kMaxPictureMm && h <= kMaxPictureMm)) {
+    error = "picture size out of range";
+    return false;
+  }
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  switch (request.format) {
+    case PictureFormat::kSvg: {
+      const QSize size(std::max(1, static_cast<int>(std::lround(w / kMmPerInch * kTwipsPerInch))),
+                       std::max(1, static_cast<int>(std::lround(h / kMmPerInch * kTwipsPerInch))));
+      QSvgGenerator generator;
+      generator.setOutputDevice(&buffer);
+      generator.setResolution(static_cast<int>(kTwipsPerInch));
+      generator.setSize(size);
+      generator.setViewBox(QRect(QPoint(0, 0), size));
+      DeviceSurface surface(&generator, 1);
+      draw(surface);
+      if (!Finish(surface, buffer, bytes, error)) return false;
+      bytes = Bytes(WithStandInFaces(buffer.data()));
+      return true;
+    }
+    case PictureFormat::kPdf: {
+      QPdfWriter writer(&buffer);
+      writer.setResolution(kPdfResolution);
+      // An exact match: a size near a standard paper must not become that paper.
+      writer.setPageSize(QPageSize(QSizeF(w, h), QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+      writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+      writer.setCreator(QStringLiteral("Zorvex"));
+      DeviceSurface surface(&writer, kTwipsPerInch / kPdfResolution);
+      draw(surface);
+      return Finish(surface, buffer, bytes, error);
+    }
+    case PictureFormat::kPng: {
+      const double dpi = request.dpi;
+      const double pw = std::round(w / kMmPerInch * dpi);
+      const double ph = std::round(h / kMmPerInch * dpi);
+      if (!(dpi > 0 && pw >= 1 && ph >= 1 && pw <= kMaxPictureSide && ph <= kMaxPictureSide)) {
+        error = "picture of " + std::to_string(static_cast<long long>(pw)) + " x " +
+                std::to_string(static_cast<long long>(ph)) + " pixels out of range";
+        return false;
+      }
+      ImageSurface surface(static_cast<int>(pw), static_cast<int>(ph), kTwipsPerInch / dpi,
+                           kTwipsPerInch / dpi);
+      draw(surface);
+      surface.EndDoc();
+      if (!surface.Image().save(&buffer, "PNG")) {
+        error = "PNG encoding failed";
+        return false;
+      }
+      bytes = Bytes(buffer.data());
+      return true;
+    }
+  }
+  error = "unknown picture format";
+  return false;
+}
+
+}  // namespace ui::qt
