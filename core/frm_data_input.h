@@ -1,0 +1,43 @@
+#pragma once
+// The data file choice of the import (caption "データファイル選択"): a name box with drive, folder
+// and file lists. OK accepts only an existing file that holds something. The dialog is hidden, not
+// destroyed, after each use, so its folder and name are there again for the next import.
+#include <optional>
+#include <string>
+
+#include "core/trace_store.h"
+#include "ui/controls.h"
+
+namespace core {
+
+class frmDataInput : public ui::Form {
+ public:
+  frmDataInput(ui::Platform& platform, SharedFlags& flags);
+
+  // Shows the dialog modally: the chosen name on OK, nothing on Cancel.
+  std::optional<std::string> ChooseFile();
+  // The box text when OK was last pressed.
+  const std::string& ChosenName() const { return chosenName_; }
+
+  ui::Label lblFileName{*this, "lblFileName"};
+  ui::TextBox txtFileName{*this, "txtFileName"};
+  ui::FileList filList{*this, "filList"};
+  ui::DirList dirList{*this, "dirList"};
+  ui::DriveList drvList{*this, "drvList"};
+  ui::CommandButton cmbOK{*this, "cmbOK"};
+  ui::CommandButton cmbCancel{*this, "cmbCancel"};
+
+ private:
+  void Form_Activate();
+  void dirList_Change();
+  void filList_Click();
+  void cmbOK_Click();
+  void cmbCancel_Click();
+  // Whether the chosen name is a file with data, telling the user why not.
+  bool ChosenFileHasData();
+
+  SharedFlags& flags_;
+  std::string chosenName_;
+};
+
+}  // namespace core

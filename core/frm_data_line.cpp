@@ -1,0 +1,74 @@
+#include "core/frm_data_line.h"
+
+#include "core/frm_data_fields.h"
+#include "core/line_style.h"
+#include "core/notice.h"
+
+namespace core {
+
+LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& flags, double top)
+    : Form(platform, std::move(name)), flags_(flags) {
+  SetBorderStyle(ui::BorderStyle::kFixedDialog);
+  SetMinButton(false);
+  SetMaxButton(false);
+  Move(1500, 1500, 5550, top + 2160);
+  lblLcolor.SetCaption("線色(&C):");
+  lblLcolor.Move(240, top + 60, 1560, 255);
+  cmbLcolor.Move(1860, top, 1860, 300);
+  lblLtype.SetCaption("線種(&T):");
+  lblLtype.Move(240, top + 540, 1560, 255);
+  cmbLtype.Move(1860, top + 480, 1860, 300);
+  lblLwidth.SetCaption("線幅(mm)(&W):");
+  lblLwidth.Move(240, top + 1020, 1560, 255);
+  txtLwidth.Move(1860, top + 960, 1860, 330);
+  cmdOK.SetCaption("ＯＫ");
+  cmdOK.Move(3990, top, 1275, 420);
+  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
+  cmdCancel.Move(3990, top + 540, 1275, 420);
+
+  for (const ColorEntry& color : kColorTable) cmbLcolor.AddItem(std::string(color.name));
+  for (const LineTypeEntry& type : kLineTypeTable) cmbLtype.AddItem(std::string(type.name));
+
+  SetFieldKeys(cmbLcolor, cmdOK, cmdCancel, [this] { RestoreColor(); });
+  SetFieldKeys(cmbLtype, cmdOK, cmdCancel, [this] { RestoreType(); });
+  SetFieldKeys(txtLwidth, cmdOK, cmdCancel, [this] { RestoreWidth(); });
+  SetFieldCheck(
+      cmbLcolor, [this] { return IsColorText(cmbLcolor.Text()); }, InputErrorNotice());
+  SetFieldCheck(
+      cmbLtype, [this] { return IsLineTypeText(cmbLtype.Text()); }, InputErrorNotice());
+  SetFieldCheck(
+      txtLwidth, [this] { return ParseLineWidth(txtLwidth.Text()).has_value(); }, InputErrorNotice());
+  SelectTextOnFocus(txtLwidth);
+  cmdOK.OnClick = [this] { cmdOK_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdOK, &cmdCancel});
+}
+
+std::optional<LineAttributes> LineDialog::Attributes() const {
+  return ParseLineAttributes(cmbLcolor.Text(), cmbLtype.Text(), txtLwidth.Text());
+}
+
+std::optional<LineAttributes> LineDialog::ShowForAttributes() {
+  flags_.DialogAccepted = false;
+  Show(ui::kModal);
+  if (!flags_.DialogAccepted) return std::nullopt;
+  return Attributes();
+}
+
+void LineDialog::cmdOK_Click() {
+  // Every field was checked when it was left; this catches a field set by code since.
+  if (!Attributes()) {
+    ShowNotice(GetPlatform(), InputErrorNotice());
+    cmbLcolor.SetFocus();
+    return;
+  }
+  flags_.DialogAccepted = true;
+  Hide();
+}
+
+void LineDialog::cmdCancel_Click() {
+  flags_.DialogAccepted = false;
+  Hide();
+}
+
+}  // namespace core

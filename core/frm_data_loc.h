@@ -1,0 +1,53 @@
+#pragma once
+// The read position of a text data file (caption "データ読み込み位置指定"): the top of the file in
+// a list, the first data row (or its automatic search) and the angle and amplitude columns. The
+// column boxes keep their values from one import to the next; the start row is reset each time.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/text_data_reader.h"
+#include "core/trace_store.h"
+#include "ui/controls.h"
+
+namespace core {
+
+class frmDataLoc : public ui::Form {
+ public:
+  frmDataLoc(ui::Platform& platform, SharedFlags& flags);
+
+  // Shows the file's first lines and the dialog modally; the list is emptied again afterwards.
+  // The read request on OK, nothing on Cancel.
+  std::optional<TextReadRequest> ChoosePosition(const std::vector<std::string>& firstLines);
+
+  ui::Label lblslnt{*this, "lblslnt"};
+  ui::ListBox lstslnt{*this, "lstslnt"};
+  ui::CheckBox chkasln{*this, "chkasln"};
+  ui::Label lblslns{*this, "lblslns"};
+  ui::TextBox txtslns{*this, "txtslns"};
+  ui::Frame fraicn{*this, "fraicn"};
+  ui::Label lblacn{fraicn, "lblacn"};
+  ui::TextBox txtacn{fraicn, "txtacn"};
+  ui::Label lblrcn{fraicn, "lblrcn"};
+  ui::TextBox txtrcn{fraicn, "txtrcn"};
+  ui::CommandButton cmdOK{*this, "cmdOK"};
+  ui::CommandButton cmdCancel{*this, "cmdCancel"};
+
+ private:
+  void Form_Activate();
+  void chkasln_Click();
+  void lstslnt_Click();
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  // The request the fields describe, or nothing when one of them does not pass its check.
+  std::optional<TextReadRequest> Request() const;
+
+  SharedFlags& flags_;
+};
+
+// The checks of the read-position fields: a column is a whole number from 1 to 30; the start row
+// any whole number.
+std::optional<int> ParseColumnNumber(const std::string& text);
+std::optional<int> ParseStartRow(const std::string& text);
+
+}  // namespace core

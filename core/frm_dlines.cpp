@@ -1,0 +1,35 @@
+#include "core/frm_dlines.h"
+
+#include "core/line_style.h"
+#include "ui/format.h"
+
+namespace core {
+
+frmDlines::frmDlines(ui::Platform& platform, SharedFlags& flags)
+    : LineDialog(platform, "frmDlines", flags, 600) {
+  SetCaption("ライン設定");
+  lblDnumber.Move(240, 180, 4800, 255);
+}
+
+std::optional<LineAttributes> frmDlines::ChooseLine(int n, const TraceRecord& trace) {
+  stored_ = {trace.Lcolor, trace.Ltype, trace.Lwidth};
+  lblDnumber.SetCaption(LineDialogLabel(n));
+  RestoreColor();
+  RestoreType();
+  txtLwidth.SetText(ui::FormatNumber(trace.Lwidth, "###0.00"));
+  return ShowForAttributes();
+}
+
+void frmDlines::RestoreColor() {
+  cmbLcolor.SetText(ColorName(stored_.Lcolor));
+}
+
+void frmDlines::RestoreType() {
+  cmbLtype.SetText(LineTypeName(stored_.Ltype));
+}
+
+void frmDlines::RestoreWidth() {
+  txtLwidth.SetText(ui::FormatNumber(stored_.Lwidth, "##0.00"));
+}
+
+}  // namespace core

@@ -1,0 +1,87 @@
+#include "core/frm_doffset.h"
+
+#include "core/frm_data_fields.h"
+
+namespace core {
+
+frmDoffset::frmDoffset(ui::Platform& platform, TraceStore& store, SharedFlags& flags)
+    : Form(platform, "frmDoffset"), store_(store), flags_(flags) {
+  SetCaption("データオフセット設定");
+  SetBorderStyle(ui::BorderStyle::kFixedDialog);
+  SetMinButton(false);
+  SetMaxButton(false);
+  Move(1500, 1500, 6150, 2940);
+  lblDnumber.Move(240, 180, 5500, 255);
+  lblDoffa.SetCaption("角度軸ﾄｰﾀﾙ ｵﾌｾｯﾄ量(&A):");
+  lblDoffa.Move(240, 660, 2640, 255);
+  txtDoffa.Move(2940, 600, 1200, 330);
+  lblDoffr.SetCaption("振幅軸ﾄｰﾀﾙ ｵﾌｾｯﾄ量(&R):");
+  lblDoffr.Move(240, 1140, 2640, 255);
+  txtDoffr.Move(2940, 1080, 1200, 330);
+  cmdNorma.SetCaption("角度ﾉｰﾏﾗｲｽﾞ(&D)");
+  cmdNorma.Move(240, 1680, 2400, 420);
+  cmbNormr.SetCaption("振幅ﾉｰﾏﾗｲｽﾞ(&B)");
+  cmbNormr.Move(2760, 1680, 2400, 420);
+  cmdOK.SetCaption("ＯＫ");
+  cmdOK.Move(4500, 600, 1275, 420);
+  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
+  cmdCancel.Move(4500, 1080, 1275, 420);
+
+  for (const OffsetAxis axis : {OffsetAxis::kAngle, OffsetAxis::kAmplitude}) {
+    ui::TextBox& box = BoxOf(axis);
+    SelectTextOnFocus(box);
+    SetFieldKeys(box, cmdOK, cmdCancel,
+                 [this, &box, axis] { box.SetText(OffsetText(TotalOffset(store_, n_, axis))); });
+    box.OnLostFocus = [this, &box, axis] { ApplyBox(box, axis); };
+  }
+  cmdNorma.OnClick = [this] { Normalise(OffsetAxis::kAngle); };
+  cmbNormr.OnClick = [this] { Normalise(OffsetAxis::kAmplitude); };
+  cmdOK.OnClick = [this] { cmdOK_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdNorma, &cmbNormr, &cmdOK, &cmdCancel});
+}
+
+void frmDoffset::AdjustTrace(int n) {
+  n_ = n;
+  changed_ = false;
+  lblDnumber.SetCaption(OffsetDialogLabel(n));
+  txtDoffa.SetText(OffsetText(TotalOffset(store_, n, OffsetAxis::kAngle)));
+  txtDoffr.SetText(OffsetText(TotalOffset(store_, n, OffsetAxis::kAmplitude)));
+  flags_.DialogAccepted = false;
+  Show(ui::kModal);
+}
+
+void frmDoffset::ApplyBox(ui::TextBox& box, OffsetAxis axis) {
+  // A box that still shows the total has not been changed: the exact total stays as it is.
+  if (box.Text() == OffsetText(TotalOffset(store_, n_, axis))) return;
+  const OffsetResult result = ApplyTypedOffset(store_, n_, axis, box.Text());
+  if (result == OffsetResult::kApplied) {
+    changed_ = true;
+    return;
+  }
+  if (const auto notice = OffsetNotice(result)) {
+    ShowNotice(GetPlatform(), *notice);
+    box.SetFocus();
+  }
+}
+
+void frmDoffset::Normalise(OffsetAxis axis) {
+  if (ShowNotice(GetPlatform(), NormaliseQuestion(n_, axis)) != ui::kIdYes) return;
+  const NormaliseResult result =
+      axis == OffsetAxis::kAngle ? NormaliseAngle(store_, n_) : NormaliseAmplitude(store_, n_);
+  if (result != NormaliseResult::kNormalised) return;
+  changed_ = true;
+  BoxOf(axis).SetText(OffsetText(TotalOffset(store_, n_, axis)));
+}
+
+void frmDoffset::cmdOK_Click() {
+  flags_.DialogAccepted = true;
+  Hide();
+}
+
+void frmDoffset::cmdCancel_Click() {
+  flags_.DialogAccepted = false;
+  Hide();
+}
+
+}  // namespace core

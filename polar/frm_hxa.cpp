@@ -1,0 +1,122 @@
+#include "polar/frm_hxa.h"
+
+#include <cmath>
+
+#include "annotations/dialog_layout.h"
+#include "polar/polar_dialog_text.h"
+
+namespace polar {
+namespace {
+
+constexpr annotations::DialogGrid kGrid{240, 2400, 2760};
+constexpr double kNumberWidth = 1440;
+constexpr double kClientWidth = 5520;
+
+}  // namespace
+
+core::Notice AngleIntervalError() {
+  core::Notice n = annotations::InputError();
+  n.text += "\r\n(目盛間隔は90度の約数)";
+  return n;
+}
+
+frmHxa::frmHxa(ui::Platform& platform, RondaxState& state)
+    : Form(platform, "frmHxa"),
+      state_(state),
+      fields_(
+          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
+          [this] {
+            state_.data.flags.DialogAccepted = false;
+            Hide();
+          }) {
+  SetCaption("半円極座標軸設定(角度軸)");
+  annotations::MakeDialogFrame(*this);
+  lblAtop.SetCaption("角度軸上方値(度)(&T):");
+  lblAsstep.SetCaption("目盛間隔(度)(&S):");
+  lblAcsstep.SetCaption("補助目盛間隔(度)(&C):");
+  fracwccw.SetCaption("回転方向");
+  optCW.SetCaption("CW");
+  optCCW.SetCaption("CCW");
+  fraArange.SetCaption("目盛角度範囲");
+  opt360.SetCaption("  0度～360度");
+  opt180.SetCaption("-180度～180度");
+  cmdOK.SetCaption("OK");
+  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
+  Layout();
+
+  const PolarAxisSettings& a = state_.axes;
+  const core::Notice error = annotations::InputError();
+  fields_.Add(txtAtop, annotations::IsNumber, error, [&a] { return DecimalsText(a.Atop, a.Ndpa); });
+  fields_.Add(txtAsstep, IsAngleInterval, AngleIntervalError(),
+              [&a] { return DecimalsText(a.Asstep, a.Ndpa); });
+  fields_.Add(txtAcsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Acsstep, a.Ndpa + 1); });
+  cmdOK.OnClick = [this] { cmdOK_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+}
+
+void frmHxa::Layout() {
+  kGrid.Place(lblAtop, txtAtop, 0, kNumberWidth);
+  kGrid.Place(lblAsstep, txtAsstep, 1, kNumberWidth);
+  kGrid.Place(lblAcsstep, txtAcsstep, 2, kNumberWidth);
+  const double frameTop = kGrid.RowTop(3) + 60;
+  const double frameWidth = (kClientWidth - 3 * 240) / 2;
+  fracwccw.Move(240, frameTop, frameWidth, 1020);
+  optCW.Move(240, 300, frameWidth - 360, 300);
+  optCCW.Move(240, 630, frameWidth - 360, 300);
+  fraArange.Move(480 + frameWidth, frameTop, frameWidth, 1020);
+  opt360.Move(240, 300, frameWidth - 360, 300);
+  opt180.Move(240, 630, frameWidth - 360, 300);
+  const double top = frameTop + 1020 + 240;
+  const double w = annotations::kDialogButtonWidth;
+  const double h = annotations::kDialogButtonHeight;
+  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
+  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
+  annotations::SetDialogClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+}
+
+void frmHxa::Fill() {
+  const PolarAxisSettings& a = state_.axes;
+  txtAtop.SetText(DecimalsText(a.Atop, a.Ndpa));
+  txtAsstep.SetText(DecimalsText(a.Asstep, a.Ndpa));
+  txtAcsstep.SetText(DecimalsText(a.Acsstep, a.Ndpa + 1));
+  if (a.Arot == 1) {
+    optCW.SetValue(true);
+  } else {
+    optCCW.SetValue(true);
+  }
+  if (a.Arange == 1) {
+    opt360.SetValue(true);
+  } else {
+    opt180.SetValue(true);
+  }
+}
+
+bool frmHxa::Edit() {
+  Fill();
+  state_.data.flags.DialogAccepted = false;
+  Show(ui::kModal);
+  return state_.data.flags.DialogAccepted;
+}
+
+void frmHxa::Store() {
+  PolarAxisSettings& a = state_.axes;
+  a.Atop = FieldNumber(txtAtop.Text(), a.Atop);
+  a.Asstep = FieldNumber(txtAsstep.Text(), a.Asstep);
+  a.Acsstep = FieldNumber(txtAcsstep.Text(), a.Acsstep);
+  if (std::fabs(a.Acsstep) > std::fabs(a.Asstep)) a.Acsstep = a.Asstep;
+  a.Arot = optCW.Value() ? 1 : -1;
+  a.Arange = opt360.Value() ? 1 : 2;
+}
+
+void frmHxa::cmdOK_Click() {
+  if (!fields_.CheckAll()) return;
+  state_.data.flags.DialogAccepted = true;
+  Hide();
+}
+
+void frmHxa::cmdCancel_Click() {
+  state_.data.flags.DialogAccepted = false;
+  Hide();
+}
+
+}  // namespace polar

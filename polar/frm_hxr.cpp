@@ -1,0 +1,108 @@
+#include "polar/frm_hxr.h"
+
+#include <cmath>
+
+#include "annotations/dialog_layout.h"
+#include "core/number_text.h"
+#include "polar/polar_dialog_text.h"
+#include "ui/format.h"
+
+namespace polar {
+namespace {
+
+constexpr annotations::DialogGrid kGrid{240, 2160, 2520};
+constexpr double kNumberWidth = 1440;
+constexpr double kClientWidth = 5280;
+
+std::string DecimalsCountText(int n) {
+  return ui::FormatNumber(n, "##0");
+}
+
+}  // namespace
+
+frmHxr::frmHxr(ui::Platform& platform, RondaxState& state)
+    : Form(platform, "frmHxr"),
+      state_(state),
+      fields_(
+          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
+          [this] {
+            state_.data.flags.DialogAccepted = false;
+            Hide();
+          }) {
+  SetCaption("半円極座標軸設定(振幅軸)");
+  annotations::MakeDialogFrame(*this);
+  lblRout.SetCaption("外周値(&O):");
+  lblRcen.SetCaption("中心値(&I):");
+  lblRsstep.SetCaption("目盛間隔(&S):");
+  lblRcsstep.SetCaption("補助目盛間隔(&C):");
+  lblNdpr.SetCaption("小数点以下桁数(&D):");
+  cmdOK.SetCaption("OK");
+  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
+  Layout();
+
+  const PolarAxisSettings& a = state_.axes;
+  const core::Notice error = annotations::InputError();
+  fields_.Add(txtRout, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rout, a.Ndpr); });
+  fields_.Add(txtRcen, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rcen, a.Ndpr); });
+  fields_.Add(txtRsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rsstep, a.Ndpr); });
+  fields_.Add(txtRcsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rcsstep, a.Ndpr + 1); });
+  fields_.Add(txtNdpr, IsLabelDecimals, error, [&a] { return DecimalsCountText(a.Ndpr); });
+  cmdOK.OnClick = [this] { cmdOK_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+}
+
+void frmHxr::Layout() {
+  kGrid.Place(lblRout, txtRout, 0, kNumberWidth);
+  kGrid.Place(lblRcen, txtRcen, 1, kNumberWidth);
+  kGrid.Place(lblRsstep, txtRsstep, 2, kNumberWidth);
+  kGrid.Place(lblRcsstep, txtRcsstep, 3, kNumberWidth);
+  kGrid.Place(lblNdpr, txtNdpr, 4, kNumberWidth);
+  const double top = kGrid.RowTop(5) + 120;
+  const double w = annotations::kDialogButtonWidth;
+  const double h = annotations::kDialogButtonHeight;
+  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
+  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
+  annotations::SetDialogClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+}
+
+void frmHxr::Fill() {
+  const PolarAxisSettings& a = state_.axes;
+  txtRout.SetText(DecimalsText(a.Rout, a.Ndpr));
+  txtRcen.SetText(DecimalsText(a.Rcen, a.Ndpr));
+  txtRsstep.SetText(DecimalsText(a.Rsstep, a.Ndpr));
+  txtRcsstep.SetText(DecimalsText(a.Rcsstep, a.Ndpr + 1));
+  txtNdpr.SetText(DecimalsCountText(a.Ndpr));
+}
+
+bool frmHxr::Edit() {
+  Fill();
+  state_.data.flags.DialogAccepted = false;
+  Show(ui::kModal);
+  return state_.data.flags.DialogAccepted;
+}
+
+void frmHxr::Store() {
+  PolarAxisSettings& a = state_.axes;
+  a.Rout = FieldNumber(txtRout.Text(), a.Rout);
+  a.Rcen = FieldNumber(txtRcen.Text(), a.Rcen);
+  a.Rsstep = FieldNumber(txtRsstep.Text(), a.Rsstep);
+  a.Rcsstep = FieldNumber(txtRcsstep.Text(), a.Rcsstep);
+  if (std::fabs(a.Rcsstep) > std::fabs(a.Rsstep)) a.Rcsstep = a.Rsstep;
+  if (const std::optional<double> n = core::ParseNumberText(txtNdpr.Text())) {
+    const int64_t decimals = ui::Nearest(*n);
+    if (decimals >= 0 && decimals <= 5) a.Ndpr = static_cast<int16_t>(decimals);
+  }
+}
+
+void frmHxr::cmdOK_Click() {
+  if (!fields_.CheckAll()) return;
+  state_.data.flags.DialogAccepted = true;
+  Hide();
+}
+
+void frmHxr::cmdCancel_Click() {
+  state_.data.flags.DialogAccepted = false;
+  Hide();
+}
+
+}  // namespace polar

@@ -1,0 +1,157 @@
+#include "polar/frm_hxt.h"
+
+#include "annotations/dialog_layout.h"
+#include "core/line_style.h"
+#include "core/number_text.h"
+#include "polar/polar_dialog_text.h"
+#include "polar/polar_grid_types.h"
+#include "ui/format.h"
+
+namespace polar {
+namespace {
+
+constexpr annotations::DialogGrid kGrid{240, 2760, 3120};
+constexpr double kNumberWidth = 1440;
+constexpr double kListWidth = 2640;
+constexpr double kClientWidth = kGrid.fieldLeft + kListWidth + 240;
+
+std::string Mm(double value) {
+  return ui::FormatNumber(value, "###0.00");
+}
+
+std::string Size(double value) {
+  return ui::FormatNumber(value, "##0.00");
+}
+
+}  // namespace
+
+frmHxt::frmHxt(ui::Platform& platform, RondaxState& state)
+    : Form(platform, "frmHxt"),
+      state_(state),
+      fields_(
+          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
+          [this] {
+            state_.data.flags.DialogAccepted = false;
+            Hide();
+          }) {
+  SetCaption("半円極座標軸設定(全体)");
+  annotations::MakeDialogFrame(*this);
+  lblWcenx.SetCaption("座標軸中心座標：X(mm)(&X):");
+  lblWceny.SetCaption("Y(mm)(&Y):");
+  lblWrlen.SetCaption("座標軸半径(mm)(&R):");
+  lblFsnumber.SetCaption("目盛文字ｻｲｽﾞ(mm)(&S):");
+  lblFnNumber.SetCaption("目盛文字ﾌｫﾝﾄ名(N):");
+  lblIalcol.SetCaption("座標軸線色(&C):");
+  lblAlwid.SetCaption("座標軸線幅(mm)(&W):");
+  lblFcNumber.SetCaption("目盛文字色(&F):");
+  lblIgrid.SetCaption("軸ｸﾞﾘｯﾄﾞﾀｲﾌﾟ(&G):");
+  lblWceny.SetAlignment(ui::kAlignRight);
+  cmdOK.SetCaption("OK");
+  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
+  for (ui::ComboBox* box : {&cmbFnNumber, &cmbIalcol, &cmbFcNumber, &cmbIgrid})
+    box->SetStyle(ui::kDropdownCombo);
+  Layout();
+
+  const PolarAxisSettings& a = state_.axes;
+  const core::Notice error = annotations::InputError();
+  const auto above = [](double minimum) {
+    return [minimum](const std::string& t) { return annotations::IsNumberAbove(t, minimum); };
+  };
+  fields_.Add(txtWcenx, annotations::IsNumber, error, [&a] { return Mm(a.Wcenx); });
+  fields_.Add(txtWceny, annotations::IsNumber, error, [&a] { return Mm(a.Wceny); });
+  // "not below 0.0001": 0.0001 itself passes.
+  fields_.Add(
+      txtWrlen,
+      [](const std::string& t) {
+        const std::optional<double> v = core::ParseNumberText(t);
+        return v && *v >= 0.0001;
+      },
+      error, [&a] { return Mm(a.Wrlen); });
+  fields_.Add(txtFsnumber, above(0.01), error, [&a] { return Mm(a.ScaleFont.size); });
+  fields_.Add(
+      cmbFnNumber, [this](const std::string& t) { return state_.device.IsFontListed(t) == 0; },
+      annotations::FontNameError(), [&a] { return a.ScaleFont.name; });
+  fields_.Add(cmbIalcol, annotations::IsColorName, error, [&a] { return core::ColorName(a.Ialcol); });
+  fields_.Add(txtAlwid, above(0.01), error, [&a] { return Mm(a.Alwid); });
+  fields_.Add(cmbFcNumber, annotations::IsColorName, error,
+              [&a] { return core::ColorName(a.ScaleFont.color); });
+  fields_.Add(cmbIgrid, IsGridTypeText, error, [&a] { return GridTypeName(a.Igrid); });
+  cmdOK.OnClick = [this] { cmdOK_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+}
+
+void frmHxt::Layout() {
+  kGrid.Place(lblWcenx, txtWcenx, 0, kNumberWidth);
+  kGrid.Place(lblWceny, txtWceny, 1, kNumberWidth);
+  kGrid.Place(lblWrlen, txtWrlen, 2, kNumberWidth);
+  kGrid.Place(lblFsnumber, txtFsnumber, 3, kNumberWidth);
+  kGrid.Place(lblFnNumber, cmbFnNumber, 4, kListWidth);
+  kGrid.Place(lblIalcol, cmbIalcol, 5, kListWidth);
+  kGrid.Place(lblAlwid, txtAlwid, 6, kNumberWidth);
+  kGrid.Place(lblFcNumber, cmbFcNumber, 7, kListWidth);
+  kGrid.Place(lblIgrid, cmbIgrid, 8, kListWidth);
+  const double top = kGrid.RowTop(9) + 120;
+  const double w = annotations::kDialogButtonWidth;
+  const double h = annotations::kDialogButtonHeight;
+  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
+  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
+  annotations::SetDialogClientArea(*this, 1800, 900, kClientWidth, top + h + 240);
+}
+
+void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {
+  cmbFnNumber.Clear();
+  for (const core::FontEntry& f : fonts) cmbFnNumber.AddItem(f.name);
+  for (ui::ComboBox* box : {&cmbIalcol, &cmbFcNumber}) {
+    box->Clear();
+    for (const core::ColorEntry& c : core::kColorTable) box->AddItem(std::string(c.name));
+  }
+  cmbIgrid.Clear();
+  for (int i = 0; i < kListedGridTypes; ++i) cmbIgrid.AddItem(GridTypeName(i));
+}
+
+void frmHxt::Fill() {
+  const PolarAxisSettings& a = state_.axes;
+  txtWcenx.SetText(Mm(a.Wcenx));
+  txtWceny.SetText(Mm(a.Wceny));
+  txtWrlen.SetText(Mm(a.Wrlen));
+  txtFsnumber.SetText(Size(a.ScaleFont.size));
+  txtAlwid.SetText(Size(a.Alwid));
+  cmbFnNumber.SetText(a.ScaleFont.name);
+  cmbIalcol.SetText(core::ColorName(a.Ialcol));
+  cmbFcNumber.SetText(core::ColorName(a.ScaleFont.color));
+  cmbIgrid.SetText(GridTypeName(a.Igrid));
+}
+
+bool frmHxt::Edit() {
+  Fill();
+  state_.data.flags.DialogAccepted = false;
+  Show(ui::kModal);
+  return state_.data.flags.DialogAccepted;
+}
+
+void frmHxt::Store() {
+  PolarAxisSettings& a = state_.axes;
+  a.Wcenx = FieldNumber(txtWcenx.Text(), a.Wcenx);
+  a.Wceny = FieldNumber(txtWceny.Text(), a.Wceny);
+  a.Wrlen = FieldNumber(txtWrlen.Text(), a.Wrlen);
+  a.ScaleFont.size = FieldNumber(txtFsnumber.Text(), a.ScaleFont.size);
+  a.Alwid = FieldNumber(txtAlwid.Text(), a.Alwid);
+  a.ScaleFont.name = cmbFnNumber.Text();
+  if (const int32_t c = core::ColorValue(cmbIalcol.Text()); c >= 0) a.Ialcol = static_cast<ui::Color>(c);
+  if (const int32_t c = core::ColorValue(cmbFcNumber.Text()); c >= 0)
+    a.ScaleFont.color = static_cast<ui::Color>(c);
+  if (const int16_t g = GridTypeValue(cmbIgrid.Text()); g >= 0) a.Igrid = g;
+}
+
+void frmHxt::cmdOK_Click() {
+  if (!fields_.CheckAll()) return;
+  state_.data.flags.DialogAccepted = true;
+  Hide();
+}
+
+void frmHxt::cmdCancel_Click() {
+  state_.data.flags.DialogAccepted = false;
+  Hide();
+}
+
+}  // namespace polar

@@ -1,0 +1,85 @@
+#include "polar/rondax_state.h"
+
+#include "core/store_ops.h"
+
+namespace polar {
+
+namespace {
+
+// What the chart state holds before the first chart: the new-chart dialog's own values, so that a
+// field restored with Escape before any chart exists shows a value its check accepts.
+PolarAxisSettings InitialAxes() {
+  PolarAxisSettings axes;
+  axes.Rout = 0;
+  axes.Rcen = -40;
+  axes.Rsstep = 10;
+  axes.Rcsstep = 10;
+  axes.Wrlen = 60;
+  return axes;
+}
+
+}  // namespace
+
+RondaxState::RondaxState(ui::Printer* printerSurface)
+    : axes(InitialAxes()), device(data.buffer), printer(printerSurface) {
+  session.programCaption = kRondaxCaption;
+  session.extension = "awh";
+  device.Printer = printer;
+  device.OutputMode = 0;
+}
+
+PolarChartRefs RondaxState::Refs() {
+  return {axes, titles, legend, standardLines, data.store, data.buffer};
+}
+
+documents::PolarChartDocument RondaxState::Document() const {
+  documents::PolarChartDocument d;
+  d.axes = axes;
+  d.titles = titles;
+  d.legend = legend;
+  d.standardLines = standardLines;
+  d.store = data.store;
+  return d;
+}
+
+void RondaxState::TakeDocument(documents::PolarChartDocument&& d) {
+  axes = d.axes;
+  titles = std::move(d.titles);
+  legend = std::move(d.legend);
+  standardLines = d.standardLines;
+  data.store = std::move(d.store);
+}
+
+documents::FontListed RondaxState::FontCheck() const {
+  return [this](const std::string& name) { return device.IsFontListed(name) == 0; };
+}
+
+void ResetForNewChart(RondaxState& state) {
+  PolarAxisSettings& a = state.axes;
+  a.Rcsstep = a.Rsstep;
+  a.Ndpr = 0;
+  a.Atop = 0;
+  a.Asstep = 30;
+  a.Acsstep = 30;
+  a.Ndpa = 0;
+  a.Arot = 1;
+  a.Arange = 1;
+  a.Alwid = 0.3f;
+  a.Ialcol = ui::kBlack;
+  a.Igrid = 1;
+  a.ScaleFont = annotations::FontSpec{};
+  a.PatternUnit = 1.0f;
+
+  annotations::ChartTitles& t = state.titles;
+  t.titleFont = {};
+  t.subtitleFont = {};
+  t.angleTitleFont = {};
+  t.amplitudeTitleFont = {};
+  t.AngleTitleArrow = true;
+
+  state.standardLines = annotations::StandardLineTable{};
+  state.legend = annotations::LegendSettings{};
+  core::ClearTraces(state.data.store);
+}
+
+}  // namespace polar

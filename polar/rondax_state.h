@@ -1,0 +1,63 @@
+#pragma once
+// Everything one run of Rondax works on, in one object that the main window owns and hands by
+// reference to its dialogs, the renderer and the file commands: the chart (axes, titles, legend,
+// standard lines, traces), the scratch point buffer and the hand-shake flags, the drawing device,
+// and the document state. A test builds a fresh one; nothing lives outside it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "annotations/chart_kind.h"
+#include "annotations/chart_titles.h"
+#include "annotations/legend_settings.h"
+#include "annotations/standard_lines.h"
+#include "core/data_state.h"
+#include "core/device.h"
+#include "documents/chart_document.h"
+#include "documents/chart_session.h"
+#include "polar/polar_axis_settings.h"
+#include "polar/polar_render_refs.h"
+#include "ui/clipboard.h"
+#include "ui/printer.h"
+
+namespace polar {
+
+inline constexpr const char* kRondaxCaption = "Zorvex(Rondax)";
+
+struct RondaxState {
+  // The printer gives the page size and measures texts for the record file; it may be null where
+  // there is none (nothing is then laid out on a page).
+  explicit RondaxState(ui::Printer* printer = nullptr);
+  RondaxState(const RondaxState&) = delete;
+  RondaxState& operator=(const RondaxState&) = delete;
+
+  PolarAxisSettings axes;
+  annotations::ChartTitles titles;
+  annotations::LegendSettings legend;
+  annotations::StandardLineTable standardLines;
+  core::DataState data;
+  core::Device device;  // draws through data.buffer
+  documents::ChartSession session;
+  ui::Printer* printer;
+  // The printer of a print job, opened for each job (null when the system has none), and the
+  // clipboard of the clipboard export (null: none). The program sets both.
+  std::function<std::unique_ptr<ui::Printer>()> openPrinter;
+  ui::Clipboard* clipboard = nullptr;
+  annotations::ChartKind chartKind = annotations::ChartKind::kHalfDisc;
+  // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
+  std::string defaultsPath = "RONDAX.INI";
+
+  PolarChartRefs Refs();
+  // The chart as a document, and a document taken in as the chart.
+  documents::PolarChartDocument Document() const;
+  void TakeDocument(documents::PolarChartDocument&& document);
+  // Whether a face is in the font table.
+  documents::FontListed FontCheck() const;
+};
+
+// The values of a new chart that do not come from the new-chart dialog: axis defaults, fonts "ＭＳ
+// 明朝" in Black, no standard lines, the legend's defaults, no traces (their point slots stay).
+void ResetForNewChart(RondaxState& state);
+
+}  // namespace polar
