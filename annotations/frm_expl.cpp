@@ -37,9 +37,9 @@ void frmExpl::Layout() {
   SetCaption("凡例設定ウィンドウ");
   SetBorderStyle(ui::BorderStyle::kFixedSingle);
   SetMaxButton(false);
-  Move(900, 1200, 6960, 5130);
+  Move(900, 1200, 8640, 5130);
 
-  grdExplist.Move(240, 240, 6360, 3900);
+  grdExplist.Move(240, 240, 8040, 3900);
   grdExplist.SetRows(kGridRows);
   grdExplist.SetCols(kGridCols);
   grdExplist.SetFixedRows(1);

@@ -91,7 +91,7 @@ TitleDialog::TitleDialog(ui::Platform& platform, std::string name, std::string c
 
 void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui::Control* extra) {
   textField_ = &text;
-  kGrid.Place(label, text, 0, kTextWidth, textRows);
+  kGrid.Place(label, text, 0, text.Kind() == ui::ControlKind::kComboBox ? kListWidth : kTextWidth, textRows);
   int row = textRows;
   kGrid.Place(lblFname, cmbFname, row++, kListWidth);
   kGrid.Place(lblFsize, txtFsize, row++, kSizeWidth);

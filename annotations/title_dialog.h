@@ -56,12 +56,13 @@ class TitleDialog : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  protected:
-  // textRows: the height of the text field in rows of the layout (the subtitle box is taller).
   TitleDialog(ui::Platform& platform, std::string name, std::string caption, TitleItem item,
               ChartTitles& titles, core::SharedFlags& flags, const core::Device& device);
 
   // The text field and its label, declared by each dialog; Arrange lays the dialog out around them
-  // and connects every field. extra is the check box of the angle-axis title, or null.
+  // and connects the font, size and colour fields (the dialog adds its text field first). textRows
+  // is the text field's height in rows (the subtitle box is taller); extra is the check box of the
+  // angle-axis title, or null.
   void Arrange(ui::Label& label, ui::Control& text, int textRows, ui::Control* extra);
 
   // The text field's contents, and what it shows for the chart's value.

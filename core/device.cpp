@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/device_support.h"
+#include "core/line_style.h"
 #include "core/trace_store.h"
 #include "ui/metafile_dc.h"
 
@@ -13,7 +14,6 @@ namespace core {
 using device_support::NearestInt;
 using device_support::Num;
 using device_support::Ratio;
-using device_support::RecordColorCode;
 using device_support::ToInt16;
 
 namespace {
@@ -226,7 +226,7 @@ void Device::SetPen(ui::Surface* target, float width, ui::Color color) {
     case 3:
       PenColor = color;
       Record("W" + ui::FormatNumber(width * k, "##0.00"));
-      Record("R" + ui::FormatNumber(RecordColorCode(color), "#0"));
+      Record("R" + ui::FormatNumber(ColorCode(color), "#0"));
       return;
     default:
       return;
@@ -275,7 +275,7 @@ void Device::SetFont(ui::Surface* target, const std::string& name, float height,
       FontName = name;
       if (Measuring) return;
       Record("S" + ui::FormatNumber(k * height * 72 / 25.4, "##0.00"));
-      Record("O" + ui::FormatNumber(RecordColorCode(color), "#0"));
+      Record("O" + ui::FormatNumber(ColorCode(color), "#0"));
       return;
     default:
       return;

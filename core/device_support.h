@@ -39,28 +39,4 @@ inline std::string Num(double v) {
   return ui::FormatNumber(v, "###0.00");
 }
 
-// The colour numbers of the record file; any colour outside the table is 1 (Black).
-inline int16_t RecordColorCode(ui::Color c) {
-  switch (c) {
-    case 0x000000:
-      return 1;
-    case 0x0000FF:
-      return 6;
-    case 0x00FF00:
-      return 4;
-    case 0x00FFFF:
-      return 8;
-    case 0xFF0000:
-      return 3;
-    case 0xFF00FF:
-      return 7;
-    case 0xFFFF00:
-      return 5;
-    case 0xFFFFFF:
-      return 2;
-    default:
-      return 1;
-  }
-}
-
 }  // namespace core::device_support

@@ -6,6 +6,7 @@
 #include "ui/printer.h"
 
 namespace documents {
+
 bool ChartFitsPage(const core::Device& device, float pageWidth, float pageHeight) {
   return !(device.xmin < 0 || device.xmax > pageWidth || device.ymin < 0 || device.ymax > pageHeight);
 }

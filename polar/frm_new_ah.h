@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "annotations/dialog_fields.h"
-#include "documents/document_prompts.h"
+#include "documents/defaults_store.h"
 #include "polar/rondax_state.h"
 #include "ui/controls.h"
 

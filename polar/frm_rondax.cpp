@@ -1,8 +1,12 @@
 #include "polar/frm_rondax.h"
 
 #include "documents/defaults_file.h"
-#include "documents/document_prompts.h"
+#include "documents/defaults_store.h"
+#include "documents/document_commands.h"
+#include "documents/export_commands.h"
+#include "documents/print_chart.h"
 #include "polar/polar_layout.h"
+#include "polar/polar_render.h"
 #include "polar/polar_render_fit.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
@@ -36,6 +40,16 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
       stitle(platform, state.titles, state.data.flags, state.device),
       atitle(platform, state.titles, state.data.flags, state.device, true),
       rtitle(platform, state.titles, state.data.flags, state.device),
+      data(platform, state.data),
+      expl(platform, state.legend, state.data.flags, state.device.FontTable, state.chartKind),
+      spcl(platform, state.standardLines, state.data.flags),
+      hprev(platform, state.device),
+      flWMF(platform, state.data.flags),
+      flH31(platform, state.data.flags),
+      lodah(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+            documents::LoadIntoChart(platform, state)),
+      savah(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+            documents::SaveFromChart(platform, state)),
       state_(state),
       commandLine_(std::move(commandLine)) {
   SetCaption(kRondaxCaption);
@@ -49,8 +63,18 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
   OnResize = [this] { Form_Resize(); };
 
   mnuFileNew.OnClick = [this] { mnuFileNew_Click(); };
+  mnuFileOpen.OnClick = [this] { mnuFileOpen_Click(); };
+  mnuFileNsave.OnClick = [this] { mnuFileNsave_Click(); };
   mnuFileSave.OnClick = [this] { mnuFileSave_Click(); };
+  mnuFilePrint.OnClick = [this] { mnuFilePrint_Click(); };
+  mnuFilePreview.OnClick = [this] { mnuFilePreview_Click(); };
   mnuFileEnd.OnClick = [this] { mnuFileEnd_Click(); };
+  mnuData.OnClick = [this] { mnuData_Click(); };
+  mnuExpl.OnClick = [this] { EditInWindow(expl.Open()); };
+  mnuSpcl.OnClick = [this] { EditInWindow(spcl.Open()); };
+  mnuClip.OnClick = [this] { mnuClip_Click(); };
+  mnuWMF.OnClick = [this] { documents::ExportMetafile(Output(), flWMF, state_.data.flags); };
+  mnuH31.OnClick = [this] { documents::ExportRecordFile(Output(), flH31, state_.data.flags); };
   mnuAxt.OnClick = [this] { EditSettings(hxt); };
   mnuAxa.OnClick = [this] { EditSettings(hxa); };
   mnuAxr.OnClick = [this] { EditSettings(hxr); };
@@ -63,7 +87,7 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
 void frmRondax::Form_Load() {
   ui::Platform& platform = GetPlatform();
   core::Device& device = state_.device;
-  state_.chartKind = kRondaxChartKind;
+  state_.chartKind = annotations::ChartKind::kHalfDisc;
   state_.session.NoChartYet = true;
   device.OutputMode = 0;
   device.ScreenPixelSize =
@@ -74,6 +98,9 @@ void frmRondax::Form_Load() {
   }
   device.BuildFontList(platform.InstalledFontNames());
   FillChoiceLists();
+  // The persistent drawing is made now, before the window is first shown, so that the window shows
+  // this surface from the start.
+  GetSurface();
   documents::ShowNoChart(*this, state_.session);
   if (!commandLine_.empty()) OpenFromCommandLine();
 }
@@ -95,9 +122,10 @@ void frmRondax::OpenFromCommandLine() {
   state_.session.ChartFileName = commandLine_;
   Hourglass busy(platform);
   documents::PolarChartDocument document;
-  if (!documents::LoadChartDocumentReported(platform, commandLine_, state_.FontCheck(), document)) return;
+  if (documents::LoadChartDocumentCommand(platform, commandLine_, state_.FontCheck(), document) != 0) return;
   state_.TakeDocument(std::move(document));
   documents::ChartOpened(*this, state_.session);
+  savah.TakeFileChoice(lodah);
   Rebuild(false);
 }
 
@@ -161,14 +189,80 @@ void frmRondax::mnuFileNew_Click() {
   Rebuild(true);
 }
 
+void frmRondax::mnuFileOpen_Click() {
+  if (!documents::ConfirmOpenChart(GetPlatform(), state_.session)) return;
+  // The dialog names the chart after its text before it tries to load; a load that failed and was
+  // then cancelled must not leave Save writing to that name.
+  const std::string current = state_.session.ChartFileName;
+  state_.data.flags.DialogAccepted = false;
+  lodah.Show(ui::kModal);
+  if (!state_.data.flags.DialogAccepted) {
+    state_.session.ChartFileName = current;
+    return;
+  }
+  Hourglass busy(GetPlatform());
+  documents::ChartOpened(*this, state_.session);
+  savah.TakeFileChoice(lodah);
+  Rebuild(false);
+}
+
+void frmRondax::mnuFileNsave_Click() {
+  const std::string current = state_.session.ChartFileName;
+  state_.data.flags.DialogAccepted = false;
+  savah.Show(ui::kModal);
+  if (!state_.data.flags.DialogAccepted) {
+    state_.session.ChartFileName = current;
+    return;
+  }
+  documents::ChartSavedAs(*this, state_.session);
+}
+
 void frmRondax::mnuFileSave_Click() {
   ui::Platform& platform = GetPlatform();
   if (!documents::ConfirmOverwrite(platform)) return;
   Hourglass busy(platform);
   // The chart counts as saved only once it is on disk: a failed write keeps the exit question.
-  if (documents::SaveChartDocumentReported(platform, state_.session.ChartFileName, state_.Document())) {
+  if (documents::SaveChartDocumentCommand(platform, state_.session.ChartFileName, state_.Document(), false) ==
+      0) {
     documents::ChartSaved(state_.session);
   }
+}
+
+documents::ChartOutput frmRondax::Output() {
+  return {GetPlatform(), state_.device,
+          [this](ui::Surface* target) { DrawPolarChart(state_.device, target, state_.Refs()); },
+          GetSurface()};
+}
+
+void frmRondax::mnuFilePrint_Click() {
+  std::unique_ptr<ui::Printer> printer = state_.openPrinter ? state_.openPrinter() : nullptr;
+  documents::PrintChart(Output(), printer.get());
+}
+
+void frmRondax::mnuFilePreview_Click() {
+  hprev.ShowPreview(*this, Output().draw);
+}
+
+void frmRondax::mnuData_Click() {
+  const core::DataCommandResult result = data.RunDataCommand();
+  if (result.changed) {
+    Hourglass busy(GetPlatform());
+    documents::ChartChanged(state_.session);
+    FitViewToWindow();
+  }
+  mnuExpl.SetEnabled(result.tracesExist);
+}
+
+void frmRondax::EditInWindow(bool changed) {
+  if (!changed) return;
+  Hourglass busy(GetPlatform());
+  documents::ChartChanged(state_.session);
+  FitViewToWindow();
+}
+
+void frmRondax::mnuClip_Click() {
+  if (state_.clipboard == nullptr) return;
+  documents::CopyChartToClipboard(Output(), *state_.clipboard);
 }
 
 void frmRondax::mnuFileEnd_Click() {

@@ -5,9 +5,18 @@
 #include <string>
 
 #include "annotations/frm_atitle.h"
+#include "annotations/frm_expl.h"
 #include "annotations/frm_rtitle.h"
+#include "annotations/frm_spcl.h"
 #include "annotations/frm_stitle.h"
 #include "annotations/frm_title.h"
+#include "core/frm_data.h"
+#include "documents/export_output.h"
+#include "documents/frm_fl_h31.h"
+#include "documents/frm_fl_wmf.h"
+#include "documents/frm_lod_chart.h"
+#include "documents/frm_sav_chart.h"
+#include "polar/frm_hprev.h"
 #include "polar/frm_hxa.h"
 #include "polar/frm_hxr.h"
 #include "polar/frm_hxt.h"
@@ -61,6 +70,14 @@ class frmRondax : public ui::Form {
   annotations::frmStitle stitle;
   annotations::frmAtitle atitle;
   annotations::frmRtitle rtitle;
+  core::frmData data;
+  annotations::frmExpl expl;
+  annotations::frmSpcl spcl;
+  frmHprev hprev;
+  documents::frmflWMF flWMF;
+  documents::frmflH31 flH31;
+  documents::frmlodah lodah;
+  documents::frmSavah savah;
 
   // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart).
   void FitViewToWindow();
@@ -77,9 +94,20 @@ class frmRondax : public ui::Form {
   template <typename Dialog>
   void EditSettings(Dialog& dialog);
 
+  // What the print, preview and export commands draw with.
+  documents::ChartOutput Output();
+
   void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileNsave_Click();
   void mnuFileSave_Click();
+  void mnuFilePrint_Click();
+  void mnuFilePreview_Click();
   void mnuFileEnd_Click();
+  void mnuData_Click();
+  // The legend and standard-line windows: redraw only when they changed something.
+  void EditInWindow(bool changed);
+  void mnuClip_Click();
 
   RondaxState& state_;
   std::string commandLine_;

@@ -32,7 +32,6 @@ struct PolarScale {
 
 PolarScale ComputePolarScale(const PolarAxisSettings& axes);
 
-
 // The label of the angle `angle` shown at one of the three label places: brought into 0..360 (range
 // 1) or -180..180 (range 2, and any other value) by at most one turn each way; with range 2 an angle
 // at the seam (beyond 179.9 either way) reads "±" and its magnitude.

@@ -4,8 +4,11 @@
 // standard lines, traces), the scratch point buffer and the hand-shake flags, the drawing device,
 // and the document state. A test builds a fresh one; nothing lives outside it.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "annotations/chart_kind.h"
 #include "annotations/chart_titles.h"
 #include "annotations/legend_settings.h"
 #include "annotations/standard_lines.h"
@@ -15,12 +18,12 @@
 #include "documents/chart_session.h"
 #include "polar/polar_axis_settings.h"
 #include "polar/polar_render_refs.h"
+#include "ui/clipboard.h"
 #include "ui/printer.h"
 
 namespace polar {
 
 inline constexpr const char* kRondaxCaption = "Zorvex(Rondax)";
-inline constexpr int16_t kRondaxChartKind = 3;
 
 struct RondaxState {
   // The printer gives the page size and measures texts for the record file; it may be null where
@@ -37,7 +40,11 @@ struct RondaxState {
   core::Device device;  // draws through data.buffer
   documents::ChartSession session;
   ui::Printer* printer;
-  int16_t chartKind = kRondaxChartKind;
+  // The printer of a print job, opened for each job (null when the system has none), and the
+  // clipboard of the clipboard export (null: none). The program sets both.
+  std::function<std::unique_ptr<ui::Printer>()> openPrinter;
+  ui::Clipboard* clipboard = nullptr;
+  annotations::ChartKind chartKind = annotations::ChartKind::kHalfDisc;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
   std::string defaultsPath = "RONDAX.INI";
 

@@ -7,6 +7,7 @@
 #include "annotations/frm_expl.h"
 #include "core/number_text.h"
 #include "tests/annotations/window_fixture.h"
+#include "ui/recording_surface.h"
 
 namespace annotations {
 namespace {
@@ -423,6 +424,31 @@ TEST(LegendWindowKind, ThePositionDialogBelongsToTheChartKind) {
     EXPECT_TRUE(window.Open());
     EXPECT_EQ(legend.LegendPosition, 10);
     EXPECT_EQ(platform.ShownForms(), (std::vector<std::string>{"frmExpl", c.dialog}));
+  }
+}
+
+}  // namespace
+}  // namespace annotations
+
+namespace annotations {
+namespace {
+
+TEST(LegendWindowKind, ThePositionDialogDrawsItsPictureWhenItOpens) {
+  for (ChartKind kind : {ChartKind::kCartesian, ChartKind::kHalfDisc}) {
+    ui::HeadlessPlatform platform;
+    bool accepted = false;
+    std::unique_ptr<LegendPositionForm> d = MakeLegendPositionForm(platform, accepted, kind);
+    SCOPED_TRACE(d->Name());
+    d->cmbExloc.SetText("①");
+    d->txtDelX.SetText("0.00");
+    d->txtDely.SetText("0.00");
+    platform.QueueModal(d->Name(), [&](ui::User& user) {
+      auto* picture = dynamic_cast<ui::RecordingSurface*>(d->picExloc.ExistingSurface());
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->OpsOf(ui::RecordedOp::Kind::Text).size(), kind == ChartKind::kCartesian ? 16u : 6u);
+      user.Click(d->cmdCancel);
+    });
+    d->Show(ui::kModal);
   }
 }
 

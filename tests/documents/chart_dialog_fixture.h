@@ -49,6 +49,11 @@ struct DialogRig {
 using RondaxRig = DialogRig<PolarChartDocument, frmlodah, frmSavah>;
 using QuadrxRig = DialogRig<RectChartDocument, frmLodar, frmSavar>;
 
+// A folder as the name field shows it: followed by one separator.
+inline std::string FolderText(const std::string& folder) {
+  return folder.ends_with('/') ? folder : folder + "/";
+}
+
 inline std::string Joined(const TempDir& dir, const std::string& name = {}) {
   return dir.Path().string() + "/" + name;
 }

@@ -23,19 +23,6 @@ inline constexpr double kPageWidthMm = 202.94;
 inline constexpr double kPageHeightMm = 289.94;
 inline constexpr double kTwips = 56.69;
 
-// The headless platform, with recording surfaces for the windows that are drawn on.
-class DrawingPlatform : public ui::HeadlessPlatform {
- public:
-  std::unique_ptr<ui::Surface> CreateSurface(double widthTwips, double heightTwips) override {
-    ++surfacesMade;
-    return std::make_unique<ui::RecordingSurface>(widthTwips, heightTwips);
-  }
-  void ResizeSurface(ui::Surface& surface, double widthTwips, double heightTwips) override {
-    static_cast<ui::RecordingSurface&>(surface).SetScale(0, 0, widthTwips, heightTwips);
-  }
-  int surfacesMade = 0;
-};
-
 // A folder of its own under the system's temporary folder, removed afterwards.
 class TempFolder {
  public:
@@ -68,7 +55,7 @@ inline std::string ReadBytes(const std::string& path) {
 }
 
 struct RondaxFixture : ::testing::Test {
-  DrawingPlatform platform;
+  ui::HeadlessPlatform platform;  // windows draw on recording surfaces
   ui::RecordingSurface printer{kPageWidthMm * kTwips, kPageHeightMm* kTwips};
   TempFolder folder;
   std::unique_ptr<RondaxState> state;

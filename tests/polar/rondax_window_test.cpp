@@ -4,6 +4,7 @@
 
 #include "documents/chart_document.h"
 #include "tests/polar/rondax_fixture.h"
+#include "ui/qt/output_devices.h"
 
 namespace polar::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(RondaxWindow, StartsWithoutAChartAndTheChartCommandsDisabled) {
   EXPECT_EQ(w.Width(), 8475);
   EXPECT_EQ(w.Height(), 5220);
   EXPECT_EQ(w.FontName(), "ＭＳ 明朝");
-  EXPECT_EQ(state->chartKind, 3);
+  EXPECT_EQ(state->chartKind, annotations::ChartKind::kHalfDisc);
   EXPECT_TRUE(state->session.NoChartYet);
   EXPECT_FALSE(state->session.ChartDirty);
   EXPECT_EQ(state->device.OutputMode, 0);
@@ -674,6 +675,189 @@ TEST_F(RondaxWindow, SettingsDialogsShowTheChartsValues) {
   });
   window->mnuRtitle.UserClick();
   EXPECT_EQ(unit, "なし");
+}
+
+}  // namespace
+}  // namespace polar::testing
+
+namespace polar::testing {
+namespace {
+
+using RondaxCommands = RondaxFixture;
+
+TEST_F(RondaxCommands, DataWindowRedrawsOnlyAfterAChangeAndSetsTheLegendCommand) {
+  Start();
+  NewChart();
+  state->session.ChartDirty = false;
+  Screen().ClearOps();
+  // Closed without a change, and there is no trace: no redraw, the legend command unusable.
+  platform.QueueModal("frmData", [this](ui::User& u) { u.Click(window->data.mnuExit); });
+  window->mnuData.UserClick();
+  EXPECT_FALSE(state->session.ChartDirty);
+  EXPECT_TRUE(Screen().Ops().empty());
+  EXPECT_FALSE(window->mnuExpl.Enabled());
+
+  AddTrace({{-30, -6}, {0, 0}, {30, -6}});
+  platform.QueueModal("frmData", [this](ui::User& u) {
+    state->data.flags.DataChanged = true;  // as any of its commands does
+    u.Click(window->data.mnuExit);
+  });
+  window->mnuData.UserClick();
+  EXPECT_TRUE(state->session.ChartDirty);
+  EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Line).empty());
+  EXPECT_TRUE(window->mnuExpl.Enabled());
+}
+
+TEST_F(RondaxCommands, LegendAndStandardLineWindowsRedrawOnlyAfterAChange) {
+  Start();
+  NewChart();
+  AddTrace({{-30, -6}, {0, 0}, {30, -6}});
+  state->standardLines.count = 1;  // the output switch needs a line
+  state->standardLines.lines[1] = {1, -90, 90, 0, -10, 0, 1};
+  for (const bool change : {false, true}) {
+    state->session.ChartDirty = false;
+    Screen().ClearOps();
+    platform.QueueModal("frmExpl", [&](ui::User& u) {
+      if (change) u.Click(window->expl.mnuExpon);
+      u.Click(window->expl.mnuExit);
+    });
+    window->mnuExpl.UserClick();
+    EXPECT_EQ(state->session.ChartDirty, change);
+    EXPECT_EQ(Screen().Ops().empty(), !change);
+    EXPECT_EQ(state->legend.outputOn, change);
+
+    state->session.ChartDirty = false;
+    Screen().ClearOps();
+    platform.QueueModal("frmSpcl", [&](ui::User& u) {
+      if (change) u.Click(window->spcl.mnuOFF);
+      u.Click(window->spcl.mnuExit);
+    });
+    window->mnuSpcl.UserClick();
+    EXPECT_EQ(state->session.ChartDirty, change);
+    EXPECT_EQ(Screen().Ops().empty(), !change);
+    EXPECT_EQ(state->standardLines.outputOn, !change);
+  }
+}
+
+TEST_F(RondaxCommands, PrintPreviewAndExportsLeaveTheViewAsItWas) {
+  ui::qt::EnsureGuiApplication();  // the clipboard gets an SVG picture too
+  ui::RecordingSurface jobPrinter{kPageWidthMm * kTwips, kPageHeightMm * kTwips};
+  ui::MemoryClipboard clipboard;
+  state->openPrinter = [&jobPrinter] {
+    return std::unique_ptr<ui::Printer>(
+        std::make_unique<ui::RecordingSurface>(jobPrinter.ScaleWidth(), jobPrinter.ScaleHeight()));
+  };
+  state->clipboard = &clipboard;
+  Start();
+  NewChart();
+  AddTrace({{-60, -20}, {0, 0}, {60, -20}});
+  window->FitViewToWindow();
+  const core::Device before = state->device;
+  state->session.ChartDirty = false;
+  Screen().ClearOps();
+
+  platform.QueueAnswer(ui::kIdYes);
+  window->mnuFilePrint.UserClick();
+  platform.QueueModal("frmHpreview", [this](ui::User& u) { u.Click(window->hprev.mnuEnd); });
+  window->mnuFilePreview.UserClick();
+  platform.QueueAnswer(ui::kIdYes);
+  window->mnuClip.UserClick();
+  platform.QueueModal("frmflWMF", [this](ui::User& u) { u.Click(window->flWMF.cmdCancel); });
+  window->mnuWMF.UserClick();
+  platform.QueueModal("frmflH31", [this](ui::User& u) { u.Click(window->flH31.cmdCancel); });
+  window->mnuH31.UserClick();
+
+  EXPECT_EQ(platform.UnexpectedMessages(), 0);
+  // The two questions only: the chart fitted the page and went to the printer.
+  ASSERT_EQ(platform.Messages().size(), 2u);
+  EXPECT_EQ(platform.Messages()[0].title, "印刷確認");
+  EXPECT_EQ(platform.Messages()[1].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ");
+  EXPECT_GT(clipboard.Changes(), 0);
+  EXPECT_FALSE(clipboard.Formats().empty());
+  const core::Device& after = state->device;
+  EXPECT_EQ(after.OutputMode, 0);
+  EXPECT_EQ(after.X0, before.X0);
+  EXPECT_EQ(after.WW, before.WW);
+  EXPECT_EQ(after.DW, before.DW);
+  EXPECT_EQ(after.DH, before.DH);
+  EXPECT_FALSE(state->session.ChartDirty);
+  EXPECT_TRUE(Screen().Ops().empty());  // the window itself was not drawn on
+}
+
+TEST_F(RondaxCommands, PrintWithoutAPrinterSaysSo) {
+  Start();
+  NewChart();
+  window->mnuFilePrint.UserClick();
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text, "ﾌﾟﾘﾝﾀが見つかりません。");
+}
+
+}  // namespace
+}  // namespace polar::testing
+
+namespace polar::testing {
+namespace {
+
+using RondaxDocuments = RondaxFixture;
+
+TEST_F(RondaxDocuments, SaveAsThenOpenBringsTheChartBack) {
+  Start();
+  NewChart([](ui::User& u, frmNewAH& d) { u.Fill(d.txtTitle, "H-PLANE 9.4 GHz"); });
+  AddTrace({{-90, -25}, {-30, -3}, {0, 0}, {30, -3}, {90, -25}});
+  const std::string path = folder.File("h-plane.awh");
+
+  // Save as, cancelled: nothing changes.
+  platform.QueueModal("frmSavah", [this](ui::User& u) { u.Click(window->savah.cmdCancel); });
+  window->mnuFileNsave.UserClick();
+  EXPECT_TRUE(state->session.ChartDirty);
+  EXPECT_EQ(state->session.ChartFileName, "noname.awh");
+  EXPECT_FALSE(window->mnuFileSave.Enabled());
+
+  platform.QueueModal("frmSavah", [&](ui::User& u) {
+    u.Fill(window->savah.txtFileName, path);
+    u.Click(window->savah.cmdOK);
+  });
+  window->mnuFileNsave.UserClick();
+  EXPECT_FALSE(state->session.ChartDirty);
+  EXPECT_EQ(state->session.ChartFileName, path);
+  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");
+  EXPECT_TRUE(window->mnuFileSave.Enabled());
+
+  // A new chart with changes, then Open: the question, the dialog, the saved chart back.
+  platform.QueueAnswer(ui::kIdYes);
+  NewChart([](ui::User& u, frmNewAH& d) { u.Fill(d.txtTitle, "OTHER"); });
+  platform.ClearRecords();
+  platform.QueueAnswer(ui::kIdYes);
+  platform.QueueModal("frmlodah", [&](ui::User& u) {
+    u.Fill(window->lodah.txtFileName, path);
+    u.Click(window->lodah.cmbOK);
+  });
+  window->mnuFileOpen.UserClick();
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].title, "クリヤ確認");
+  EXPECT_EQ(state->titles.title, "H-PLANE 9.4 GHz");
+  EXPECT_EQ(state->data.store.TraceCount, 1);
+  EXPECT_FALSE(state->session.ChartDirty);
+  for (const std::string& name : kChartCommands) EXPECT_TRUE(Enabled(*window, name)) << name;
+  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");
+  EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Arc).empty());
+}
+
+TEST_F(RondaxDocuments, AFailedOpenThatIsCancelledKeepsTheChartsName) {
+  Start();
+  NewChart();
+  platform.ClearRecords();
+  platform.QueueAnswer(ui::kIdYes);  // the chart has changes
+  platform.QueueModal("frmlodah", [&](ui::User& u) {
+    u.Fill(window->lodah.txtFileName, folder.File("missing.awh"));
+    u.Click(window->lodah.cmbOK);  // not found: the dialog stays
+    u.Click(window->lodah.cmbCancel);
+  });
+  window->mnuFileOpen.UserClick();
+  EXPECT_EQ(platform.Messages().back().text, "ﾌｧｲﾙが見つかりません。");
+  EXPECT_EQ(state->session.ChartFileName, "noname.awh");
+  EXPECT_TRUE(state->session.ChartDirty);
+  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[noname.awh]");
 }
 
 }  // namespace
