@@ -53,6 +53,7 @@ std::string CommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::string commandLine = CommandLine(argc, argv);
   return ui::qt::RunProgram(argc, argv, [&commandLine](ui::Platform& platform) {
+    platform.SetDefaultTitle("Quadrx");
     auto form = std::make_unique<QuadrxProgram>(platform, commandLine);
     form->Show();
     return form;

@@ -51,7 +51,7 @@ int PixelsOf(const QImage& image, ui::Color color) {
   return count;
 }
 
-constexpr ui::Color kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x008000, kMagenta = 0xFF00FF;
+constexpr ui::Color kRed = 0x0000FF, kBlue = 0xFF0000, kMagenta = 0xFF00FF;
 
 struct QtQuadrx : ::testing::Test {
   QtQuadrx() { EnsureWindowApplication(); }
@@ -175,6 +175,7 @@ TEST_F(QtQuadrx, TheChartPaintedInTheWindowEachGridTypeAndLegendPositions) {
 TEST_F(QtQuadrx, PreviewCoversTheMainWindowWithThePage) {
   NewChart();
   DecorateChart();
+  state->session.ChartDirty = false;
   QImage preview;
   QTimer::singleShot(0, [this, &preview] {
     preview = dynamic_cast<ui::qt::ImageSurface&>(*window->rprev.GetSurface()).Image();
@@ -187,7 +188,8 @@ TEST_F(QtQuadrx, PreviewCoversTheMainWindowWithThePage) {
   EXPECT_EQ(preview.pixelColor(2, 2), QColor(192, 192, 192));
   EXPECT_GT(PixelsOf(preview, ui::kWhite), preview.width() * preview.height() / 3);
   EXPECT_GT(PixelsOf(preview, kRed), 50);
-  EXPECT_FALSE(state->session.ChartDirty && false);
+  EXPECT_FALSE(state->session.ChartDirty);
+  EXPECT_FALSE(window->rprev.Visible());
 }
 
 // Every label of the axis dialogs shows its whole caption.
