@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
   if (documents::IsBatchInvocation(argc, argv)) return cartesian::RunQuadrxCli(argc, argv);
   const std::string commandLine = CommandLine(argc, argv);
   return ui::qt::RunProgram(argc, argv, [&commandLine](ui::Platform& platform) {
+    platform.SetDefaultTitle("Quadrx");
     auto form = std::make_unique<QuadrxProgram>(platform, commandLine);
     form->Show();
     return form;

@@ -1,34 +1,10 @@
 #include "cartesian/rect_fit_view.h"
 
-#include <cmath>
+#include <optional>
+
+#include "core/view_fit.h"
 
 namespace cartesian {
-
-WorldBox FitWorldWindow(float xmin, float xmax, float ymin, float ymax, float deviceWidth,
-                        float deviceHeight) {
-  if (xmax - xmin <= 0 && ymax - ymin <= 0) {
-    xmin -= 0.5f, xmax += 0.5f, ymin -= 0.5f, ymax += 0.5f;
-  }
-  const float W = xmax - xmin;
-  const float H = ymax - ymin;
-  const float Wd = std::fabs(deviceWidth);
-  const float Hd = std::fabs(deviceHeight);
-  WorldBox box;
-  if (std::fabs(W / Wd) > std::fabs(H / Hd)) {
-    box.left = xmin - 0.05f * W;
-    box.right = xmax + 0.05f * W;
-    const float half = ((box.right - box.left) / 2) * Hd / Wd;
-    box.bottom = (ymin + ymax) / 2 - half;
-    box.top = (ymin + ymax) / 2 + half;
-  } else {
-    box.bottom = ymin - 0.05f * H;
-    box.top = ymax + 0.05f * H;
-    const float half = ((box.top - box.bottom) / 2) * Wd / Hd;
-    box.left = (xmin + xmax) / 2 - half;
-    box.right = (xmin + xmax) / 2 + half;
-  }
-  return box;
-}
 
 void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale) {
   core::Device& dev = refs.device;
@@ -52,9 +28,10 @@ void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale sc
     dev.Measuring = false;
     return;
   }
-  const WorldBox box = FitWorldWindow(xmin, xmax, ymin, ymax, dev.DW, dev.DH);
-  dev.SetWorldWindow(box.left, box.bottom, box.right, box.top);
+  const std::optional<core::WorldWindow> v = core::FitWorldWindow(xmin, xmax, ymin, ymax, dev.DW, dev.DH);
   dev.Measuring = false;
+  if (!v) return;
+  dev.SetWorldWindow(v->x1, v->y1, v->x2, v->y2);
   DrawRectChart(refs, &window);
 }
 

@@ -5,17 +5,6 @@
 
 namespace cartesian {
 
-struct WorldBox {
-  float left = 0, bottom = 0, right = 0, top = 0;
-};
-
-// The world window for a measured extent (xmin..xmax, ymin..ymax) shown on a device area of
-// deviceWidth x deviceHeight (absolute values are used): the side that limits gets a 5 % margin,
-// the other is centred, and one millimetre has the same length across and up. A point-like extent
-// is widened to 1 mm first so that the scale stays finite.
-WorldBox FitWorldWindow(float xmin, float xmax, float ymin, float ymax, float deviceWidth,
-                        float deviceHeight);
-
 enum class FitScale {
   kKeep,  // measure with the world window left by the last fit (ordinary redraws, resizes)
   kPage,  // first map the page into the window (after start-up, open, new chart) so text has a scale

@@ -10,13 +10,6 @@ bool IsUsableOutputName(std::string_view name) {
   return !name.empty() && name.back() != kSeparator && name.back() != ':';
 }
 
-std::string JoinFolder(std::string_view folder, std::string_view name) {
-  std::string joined(folder);
-  if (!joined.ends_with(kSeparator)) joined += kSeparator;
-  joined += name;
-  return joined;
-}
-
 std::optional<OutputNameProposal> ProposeOutputName(std::string_view inputText, std::string_view outputText) {
   if (!HasPdtExtension(inputText)) return std::nullopt;
   // The extension and the separator are plain ASCII, so byte positions are character positions.

@@ -1,24 +1,22 @@
 #pragma once
 // The names Bincvt works with: which input names it takes, which output names it refuses, how a
 // folder and a name are joined, and the output name it proposes for an input.
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "ui/file_names.h"
+
 namespace converter {
 
-// The platform's folder separator ("/" here).
-inline constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
+using ui::JoinFolder;
+inline constexpr char kSeparator = ui::kPathSeparator;
 
 // Only these two spellings of the extension are taken (".Pdt" is not).
 bool HasPdtExtension(std::string_view name);
 
 // An output name is refused when it is empty or ends like a folder or a drive ("/" or ":").
 bool IsUsableOutputName(std::string_view name);
-
-// folder + separator + name, without doubling a separator the folder already ends with.
-std::string JoinFolder(std::string_view folder, std::string_view name = {});
 
 struct OutputNameProposal {
   std::string baseName;    // the input's file name with ".txt" for its extension

@@ -40,7 +40,7 @@ frmDataInput::frmDataInput(ui::Platform& platform, SharedFlags& flags)
   SetBorderStyle(ui::BorderStyle::kFixedDialog);
   SetMinButton(false);
   SetMaxButton(false);
-  Move(1080, 1200, 6390, 4560);
+  Move(1080, 1200, 6390, 4800);
   lblFileName.SetCaption("ﾌｧｲﾙ名(&N):");
   lblFileName.Move(240, 180, 3000, 255);
   txtFileName.Move(240, 480, 5775, 330);

@@ -14,7 +14,7 @@ frmTextSave::frmTextSave(ui::Platform& platform, const TraceStore& store, Shared
   SetBorderStyle(ui::BorderStyle::kFixedDialog);
   SetMinButton(false);
   SetMaxButton(false);
-  Move(1080, 1200, 6390, 5040);
+  Move(1080, 1200, 6390, 5280);
   lblDatano.Move(240, 180, 5775, 255);
   lblFileName.SetCaption("ﾌｧｲﾙ名(&N):");
   lblFileName.Move(240, 660, 3000, 255);

@@ -4,21 +4,12 @@
 
 #include "documents/chart_document.h"
 #include "ui/control_error.h"
+#include "ui/file_names.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
 namespace documents {
 namespace {
-
-constexpr char kSeparator = static_cast<char>(std::filesystem::path::preferred_separator);
-
-// folder + separator + name, the separator not doubled when the folder already ends with one (a
-// root).
-std::string JoinFolder(const std::string& folder, const std::string& name = {}) {
-  std::string joined = folder;
-  if (joined.empty() || joined.back() != kSeparator) joined += kSeparator;
-  return joined + name;
-}
 
 int Tell(ui::Platform& platform, const Notice& notice) {
   return platform.MsgBox(notice.text, notice.flags, notice.title);
@@ -120,7 +111,7 @@ void ChartFileDialog::Reject() {
 }
 
 void ChartFileDialog::Form_Load() {
-  txtFileName.SetText(JoinFolder(dirList.Path()));
+  txtFileName.SetText(ui::JoinFolder(dirList.Path()));
 }
 
 void ChartFileDialog::Form_Activate() {
@@ -154,7 +145,7 @@ void ChartFileDialog::drvList_Change() {
 }
 
 void ChartFileDialog::dirList_Change() {
-  txtFileName.SetText(JoinFolder(dirList.Path()));
+  txtFileName.SetText(ui::JoinFolder(dirList.Path()));
   try {
     filList.SetPath(dirList.Path());
   } catch (const ui::ControlError&) {
@@ -164,7 +155,7 @@ void ChartFileDialog::dirList_Change() {
 
 void ChartFileDialog::filList_Click() {
   if (filList.FileName().empty()) return;
-  txtFileName.SetText(JoinFolder(filList.Path(), filList.FileName()));
+  txtFileName.SetText(ui::JoinFolder(filList.Path(), filList.FileName()));
   txtFileName.SetFocus();
 }
 

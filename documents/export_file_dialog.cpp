@@ -6,39 +6,13 @@
 #include "documents/export_output.h"
 #include "documents/export_target.h"
 #include "ui/control_error.h"
+#include "ui/file_names.h"
 #include "ui/key_codes.h"
 #include "ui/platform.h"
 
 namespace documents {
-namespace {
-
-constexpr char kSeparator = '/';
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
-
-std::string JoinFolder(const std::string& folder) {
-  return !folder.empty() && folder.back() == kSeparator ? folder : folder + kSeparator;
-}
-
-}  // namespace
-
 std::string CompleteExportName(const std::string& text, const std::string& extension) {
-  const std::string dotted = "." + extension;
-  if (EndsWith(text, dotted) || EndsWith(text, Upper(dotted))) return text;
-  const size_t nameStart = text.rfind(kSeparator) == std::string::npos ? 0 : text.rfind(kSeparator) + 1;
-  if (nameStart >= text.size()) return text;
-  const size_t dot = text.find('.', nameStart);
-  if (dot == std::string::npos) return text + dotted;
-  return text.substr(0, dot + 1) + extension;
+  return ui::CompleteExtension(text, extension);
 }
 
 ExportFileDialog::ExportFileDialog(ui::Platform& platform, core::SharedFlags& flags,
@@ -74,7 +48,7 @@ ExportFileDialog::ExportFileDialog(ui::Platform& platform, core::SharedFlags& fl
 }
 
 std::string ExportFileDialog::FolderPrefix() const {
-  return JoinFolder(dirList.Path());
+  return ui::JoinFolder(dirList.Path());
 }
 
 void ExportFileDialog::Form_Load() {
@@ -118,7 +92,7 @@ void ExportFileDialog::dirList_Change() {
 
 void ExportFileDialog::filList_Click() {
   if (filList.FileName().empty()) return;
-  txtFileName.SetText(JoinFolder(filList.Path()) + filList.FileName());
+  txtFileName.SetText(ui::JoinFolder(filList.Path()) + filList.FileName());
   txtFileName.SetFocus();
 }
 
@@ -144,9 +118,7 @@ void ExportFileDialog::txtFileName_LostFocus() {
 bool ExportFileDialog::AcceptName(const std::string& name) {
   ui::Platform& platform = GetPlatform();
   // A folder alone, or nothing but the extension, names no file.
-  const size_t nameStart = name.rfind(kSeparator) == std::string::npos ? 0 : name.rfind(kSeparator) + 1;
-  const std::string file = name.substr(nameStart);
-  if (file.empty() || file.front() == '.') {
+  if (!ui::NamesAFile(name)) {
     platform.MsgBox(kBadFileName.text, kBadFileName.flags, kBadFileName.title);
     return false;
   }

@@ -1,5 +1,7 @@
 #include "documents/file_bytes.h"
 
+#include "ui/file_replace.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,44 +41,6 @@ ui::FileError ErrorFor(int err, const std::string& path) {
   return ui::FileError{ui::FileErrorForPath(err, path), std::generic_category().message(err)};
 }
 
-// Where the bytes must land: a symbolic link is followed so that the link itself survives.
-fs::path ResolveTarget(const fs::path& path) {
-  std::error_code ec;
-  if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-  fs::path target = fs::canonical(path, ec);
-  return ec ? path : target;
-}
-
-std::string RandomSuffix() {
-  std::random_device device;
-  std::uniform_int_distribution<uint32_t> digits;
-  char text[20];
-  std::snprintf(text, sizeof text, "%08x%08x", digits(device), digits(device));
-  return text;
-}
-
-int WriteAll(int fd, std::span<const uint8_t> bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
-// The rename is only durable once the folder's entry is on disk too; a folder that cannot be
-// synced (some network file systems) does not make the save fail.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 ui::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out) {
@@ -107,38 +71,7 @@ ui::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::vect
 }
 
 ui::FileError ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes) {
-  const fs::path target = ResolveTarget(fs::path(path));
-  const fs::path folder = target.parent_path();
-  const std::string base = target.filename().string();
-  if (base.empty()) return ErrorFor(EINVAL, path);  // no file name at all
-
-  struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) return ErrorFor(EISDIR, path);
-
-  // A fresh name every time, created exclusively: nobody can plant a file or a link under it in
-  // advance, and two saves never share one.
-  fs::path temp;
-  int fdNumber = -1;
-  for (int attempt = 0; attempt < 100 && fdNumber < 0; ++attempt) {
-    temp = folder / ("." + base + "." + RandomSuffix() + ".tmp");
-    fdNumber = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fdNumber < 0 && errno != EEXIST) return ErrorFor(errno, path);
-  }
-  if (fdNumber < 0) return ErrorFor(EEXIST, path);
-  Descriptor fd(fdNumber);
-
-  auto fail = [&](int err) {
-    ::unlink(temp.c_str());
-    return ErrorFor(err, path);
-  };
-  if (replacing) ::fchmod(fd.Get(), old.st_mode & 07777);
-  if (const int err = WriteAll(fd.Get(), bytes)) return fail(err);
-  if (::fsync(fd.Get()) != 0) return fail(errno);
-  if (const int err = fd.Close()) return fail(err);
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
-  SyncFolder(folder);
-  return {};
+  return ui::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace documents

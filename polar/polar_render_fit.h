@@ -4,23 +4,14 @@
 #include <optional>
 
 #include "core/device.h"
+#include "core/view_fit.h"
 #include "polar/polar_render_refs.h"
 #include "ui/surface.h"
 
 namespace polar {
 
-struct WorldWindow {
-  float x1 = 0;
-  float y1 = 0;
-  float x2 = 0;
-  float y2 = 0;
-};
-
-// The world window that shows the extent box (xmin..xmax, ymin..ymax, mm) in a device area of width w
-// and height h (device units; h is negative for y downwards) at equal scales. Nothing when there is no
-// box (nothing was measured) or no area to show it in. A box without width and height is widened to
-// 1 mm around its point.
-std::optional<WorldWindow> FitWorldWindow(float xmin, float xmax, float ymin, float ymax, float w, float h);
+using core::FitWorldWindow;
+using core::WorldWindow;
 
 // The ordinary redraw: clears the window, measures the chart, fits the world window to the window's
 // whole area and draws the chart there. The device's output mode must be the window's (0).

@@ -316,7 +316,11 @@ void Form::FocusControl(Control& target) {
 }
 
 Surface* Form::GetSurface() {
-  if (!surface_) surface_ = platform_->CreateSurface(ScaleWidth(), ScaleHeight());
+  if (!surface_) {
+    surface_ = platform_->CreateSurface(ScaleWidth(), ScaleHeight());
+    // A window shown before its first drawing must learn that it has something to show now.
+    if (surface_) Notify(FormAspect::kSurface);
+  }
   return surface_.get();
 }
 

@@ -15,7 +15,7 @@
 
 #include "documents/print_settings.h"
 #include "quadrx_fixture.h"
-#include "tests/ui_qt/qt_test_app.h"
+#include "quadrx_qt_app.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/image_surface.h"
 #include "ui/qt/qt_platform.h"
@@ -51,10 +51,10 @@ int PixelsOf(const QImage& image, ui::Color color) {
   return count;
 }
 
-constexpr ui::Color kRed = 0x0000FF, kBlue = 0xFF0000, kGreen = 0x008000, kMagenta = 0xFF00FF;
+constexpr ui::Color kRed = 0x0000FF, kBlue = 0xFF0000, kMagenta = 0xFF00FF;
 
 struct QtQuadrx : ::testing::Test {
-  QtQuadrx() { qttest::EnsureApplication(); }
+  QtQuadrx() { EnsureWindowApplication(); }
 
   TempDir dir;
   documents::PrintSettings settings = documents::PrintSettingsFrom(nullptr, "297x210");
@@ -175,6 +175,7 @@ TEST_F(QtQuadrx, TheChartPaintedInTheWindowEachGridTypeAndLegendPositions) {
 TEST_F(QtQuadrx, PreviewCoversTheMainWindowWithThePage) {
   NewChart();
   DecorateChart();
+  state->session.ChartDirty = false;
   QImage preview;
   QTimer::singleShot(0, [this, &preview] {
     preview = dynamic_cast<ui::qt::ImageSurface&>(*window->rprev.GetSurface()).Image();
@@ -187,7 +188,8 @@ TEST_F(QtQuadrx, PreviewCoversTheMainWindowWithThePage) {
   EXPECT_EQ(preview.pixelColor(2, 2), QColor(192, 192, 192));
   EXPECT_GT(PixelsOf(preview, ui::kWhite), preview.width() * preview.height() / 3);
   EXPECT_GT(PixelsOf(preview, kRed), 50);
-  EXPECT_FALSE(state->session.ChartDirty && false);
+  EXPECT_FALSE(state->session.ChartDirty);
+  EXPECT_FALSE(window->rprev.Visible());
 }
 
 // Every label of the axis dialogs shows its whole caption.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "quadrx_fixture.h"
+#include "quadrx_qt_app.h"
 #include "ui/qt/output_devices.h"
 
 namespace cartesian::testing {
@@ -15,7 +16,8 @@ using ui::RecordedOp;
 
 struct QuadrxOutput : ::testing::Test, QuadrxWindowRun {
   QuadrxOutput() {
-    ui::qt::EnsureGuiApplication();  // the clipboard carries an SVG as well, drawn by Qt
+    EnsureWindowApplication();  // the clipboard carries an SVG as well, drawn by Qt
+    ui::qt::EnsureGuiApplication();
     Start();
     NewChart();
     AddTrace({{-180, -30}, {-90, -12}, {0, -1}, {90, -12}, {180, -30}}, 0x0000FF);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cartesian/rect_layout.h"
+#include "core/view_fit.h"
 #include "rect_chart_fixture.h"
 
 namespace cartesian {
@@ -12,27 +13,27 @@ using fixture::RectChartFixture;
 
 TEST(FitWorldWindow, LimitingSideGetsTheMarginTheOtherIsCentred) {
   // 100 x 20 mm on a 4000 x 2000 device: the width limits.
-  WorldBox b = FitWorldWindow(10, 110, 30, 50, 4000, -2000);
-  EXPECT_FLOAT_EQ(b.left, 5);
-  EXPECT_FLOAT_EQ(b.right, 115);
-  EXPECT_FLOAT_EQ(b.bottom, 40 - 27.5f);
-  EXPECT_FLOAT_EQ(b.top, 40 + 27.5f);
+  core::WorldWindow b = *core::FitWorldWindow(10, 110, 30, 50, 4000, -2000);
+  EXPECT_FLOAT_EQ(b.x1, 5);
+  EXPECT_FLOAT_EQ(b.x2, 115);
+  EXPECT_FLOAT_EQ(b.y1, 40 - 27.5f);
+  EXPECT_FLOAT_EQ(b.y2, 40 + 27.5f);
   // 100 x 80 mm on the same device: the height limits.
-  b = FitWorldWindow(10, 110, 0, 80, 4000, -2000);
-  EXPECT_FLOAT_EQ(b.bottom, -4);
-  EXPECT_FLOAT_EQ(b.top, 84);
-  EXPECT_FLOAT_EQ(b.left, 60 - 88);
-  EXPECT_FLOAT_EQ(b.right, 60 + 88);
+  b = *core::FitWorldWindow(10, 110, 0, 80, 4000, -2000);
+  EXPECT_FLOAT_EQ(b.y1, -4);
+  EXPECT_FLOAT_EQ(b.y2, 84);
+  EXPECT_FLOAT_EQ(b.x1, 60 - 88);
+  EXPECT_FLOAT_EQ(b.x2, 60 + 88);
   // One millimetre is as long across as up.
-  EXPECT_FLOAT_EQ((b.right - b.left) / 4000, (b.top - b.bottom) / 2000);
+  EXPECT_FLOAT_EQ((b.x2 - b.x1) / 4000, (b.y2 - b.y1) / 2000);
 }
 
 TEST(FitWorldWindow, PointLikeExtentStaysFinite) {
-  const WorldBox b = FitWorldWindow(50, 50, 20, 20, 4000, -2000);
-  EXPECT_GT(b.right, b.left);
-  EXPECT_GT(b.top, b.bottom);
-  EXPECT_FLOAT_EQ((b.left + b.right) / 2, 50);
-  EXPECT_FLOAT_EQ((b.bottom + b.top) / 2, 20);
+  const core::WorldWindow b = *core::FitWorldWindow(50, 50, 20, 20, 4000, -2000);
+  EXPECT_GT(b.x2, b.x1);
+  EXPECT_GT(b.y2, b.y1);
+  EXPECT_FLOAT_EQ((b.x1 + b.x2) / 2, 50);
+  EXPECT_FLOAT_EQ((b.y1 + b.y2) / 2, 20);
 }
 
 int RedLines(const ui::RecordingSurface& s) {

@@ -15,10 +15,10 @@ using testing::MakeStore;
 using Texts = std::vector<std::string>;
 
 std::string PdtBytes(int records, std::optional<int16_t> ndat = std::nullopt) {
-  testing_pdt::PdtFields spec;
-  spec.records = testing_pdt::SweepRecords(records, 100);
-  spec.ndat = ndat;
-  const std::vector<uint8_t> bytes = testing_pdt::MakePdt(spec);
+  testing_pdt::PdtFields pdt;
+  pdt.records = testing_pdt::SweepRecords(records, 100);
+  pdt.ndat = ndat;
+  const std::vector<uint8_t> bytes = testing_pdt::MakePdt(pdt);
   return {bytes.begin(), bytes.end()};
 }
 
