@@ -1,0 +1,150 @@
+// The parts of a command-line export inside one process, to set against the whole-process times of
+// bench/plotter_export.sh: opening the chart in the unseen window (load, redraws), and each export
+// engine drawing the opened chart. Charts: empty, 100 traces x 327 points with a legend row each,
+// and 4 traces x 3601 points, made by the command line itself.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "documents/batch_platform.h"
+#include "documents/export_metafile.h"
+#include "documents/export_picture.h"
+#include "documents/export_record_file.h"
+#include "documents/print_settings.h"
+#include "polar/rondax_cli.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/output_devices.h"
+#include "ui/qt/window_surface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() {
+  static const fs::path folder = [] {
+    fs::path f = fs::temp_directory_path() / ("zx_export_bench_" + std::to_string(::getpid()));
+    fs::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
+std::string WritePattern(int index, int points) {
+  const fs::path path = Folder() / ("t" + std::to_string(points) + "_" + std::to_string(index) + ".txt");
+  std::ofstream out(path);
+  for (int k = 0; k < points; ++k) {
+    const double deg = -180.0 + 360.0 * k / (points - 1);
+    const double c = std::cos(deg * M_PI / 180.0 * (1 + index % 3));
+    out << deg << ' ' << std::max(-40.0, 20.0 * std::log10(std::abs(c) + 1e-6)) << "\r\n";
+  }
+  return path.string();
+}
+
+// The chart of `traces` traces of `points` points, made once by the command line.
+std::string Chart(int traces, int points) {
+  const fs::path doc = Folder() / ("c" + std::to_string(traces) + "x" + std::to_string(points) + ".awh");
+  if (fs::exists(doc)) return doc.string();
+  std::vector<std::string> args = {"--new"};
+  for (int t = 1; t <= traces; ++t) {
+    args.insert(args.end(), {"--data", WritePattern(t, points), "--legend", "Trace " + std::to_string(t)});
+  }
+  args.insert(args.end(), {"--save", doc.string()});
+  std::ostringstream out, err;
+  if (documents::RunBatch(polar::RondaxBatchProgram(), args, out, err) != 0) std::cerr << err.str();
+  return doc.string();
+}
+
+struct OpenedChart {
+  std::ostringstream err;
+  std::unique_ptr<ui::Printer> printer = documents::OpenLayoutPrinter({});
+  documents::BatchPlatform platform{"rondax", err, Toolkit()};
+  std::unique_ptr<documents::BatchChart> chart;
+
+  static documents::BatchToolkit Toolkit() {
+    documents::BatchToolkit t;
+    t.createSurface = [](double w, double h, double tpp) {
+      return ui::qt::CreateUnshownWindowSurface(w, h, tpp, tpp);
+    };
+    t.installedFonts = [] { return ui::qt::InstalledFontNames(); };
+    return t;
+  }
+  explicit OpenedChart(const std::string& path) {
+    chart = polar::RondaxBatchProgram().makeChart(platform, *printer);
+    chart->Open(path);
+  }
+};
+
+const std::string& ChartOf(int which) {
+  static const std::string empty = Chart(0, 0);
+  static const std::string wide = Chart(100, 327);
+  static const std::string longTraces = Chart(4, 3601);
+  return which == 0 ? empty : which == 1 ? wide : longTraces;
+}
+
+void SetLabel(benchmark::State& state) {
+  static const char* const names[] = {"empty", "100x327", "4x3601"};
+  state.SetLabel(names[state.range(0)]);
+}
+
+void BM_OpenChart(benchmark::State& state) {
+  const std::string& path = ChartOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    OpenedChart opened(path);
+    benchmark::DoNotOptimize(opened.chart.get());
+  }
+  SetLabel(state);
+}
+
+template <documents::ExportKind Kind>
+void BM_Export(benchmark::State& state) {
+  OpenedChart opened(ChartOf(static_cast<int>(state.range(0))));
+  const documents::ChartOutput out = opened.chart->Output();
+  const std::string path = (Folder() / "out.bin").string();
+  for (auto _ : state) {
+    documents::ExportOutcome outcome;
+    switch (Kind) {
+      case documents::ExportKind::kRecordFile:
+        outcome = documents::WriteRecordFile(path, out.device, out.draw, out.window);
+        break;
+      case documents::ExportKind::kMetafile:
+        outcome = documents::WriteMetafileFile(path, out.device, out.draw, out.window);
+        break;
+      case documents::ExportKind::kSvg:
+        outcome = documents::WriteSvg(path, out.device, out.draw);
+        break;
+      case documents::ExportKind::kPdf:
+        outcome = documents::WritePdf(path, out.device, out.draw);
+        break;
+      case documents::ExportKind::kPng:
+        outcome = documents::WritePng(path, 330, out.device, out.draw);
+        break;
+    }
+    benchmark::DoNotOptimize(outcome);
+  }
+  SetLabel(state);
+}
+
+BENCHMARK(BM_OpenChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kPng>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kSvg>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kPdf>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kRecordFile>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ui::qt::EnsureGuiApplication();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ec;
+  fs::remove_all(Folder(), ec);
+  return 0;
+}
