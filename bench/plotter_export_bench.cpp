@@ -1,7 +1,7 @@
 // The parts of a command-line export inside one process, to set against the whole-process times of
 // bench/plotter_export.sh: opening the chart in the unseen window (load, redraws), and each export
 // engine drawing the opened chart. Charts: empty, 100 traces x 327 points with a legend row each,
-// and 4 traces x 3601 points, made by the command line itself.
+// and 4 traces x 3601 points, of either plotter, made by the command line itself.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "cartesian/quadrx_cli.h"
 #include "documents/batch_platform.h"
 #include "documents/export_metafile.h"
 #include "documents/export_picture.h"
@@ -46,9 +47,14 @@ std::string WritePattern(int index, int points) {
   return path.string();
 }
 
+documents::BatchProgram Program(int quadrx) {
+  return quadrx != 0 ? cartesian::QuadrxBatchProgram() : polar::RondaxBatchProgram();
+}
+
 // The chart of `traces` traces of `points` points, made once by the command line.
-std::string Chart(int traces, int points) {
-  const fs::path doc = Folder() / ("c" + std::to_string(traces) + "x" + std::to_string(points) + ".awh");
+std::string Chart(int quadrx, int traces, int points) {
+  const fs::path doc = Folder() / ("c" + std::to_string(traces) + "x" + std::to_string(points) +
+                                   (quadrx != 0 ? ".awr" : ".awh"));
   if (fs::exists(doc)) return doc.string();
   std::vector<std::string> args = {"--new"};
   for (int t = 1; t <= traces; ++t) {
@@ -56,7 +62,7 @@ std::string Chart(int traces, int points) {
   }
   args.insert(args.end(), {"--save", doc.string()});
   std::ostringstream out, err;
-  if (documents::RunBatch(polar::RondaxBatchProgram(), args, out, err) != 0) std::cerr << err.str();
+  if (documents::RunBatch(Program(quadrx), args, out, err) != 0) std::cerr << err.str();
   return doc.string();
 }
 
@@ -74,28 +80,28 @@ struct OpenedChart {
     t.installedFonts = [] { return ui::qt::InstalledFontNames(); };
     return t;
   }
-  explicit OpenedChart(const std::string& path) {
-    chart = polar::RondaxBatchProgram().makeChart(platform, *printer);
+  OpenedChart(int quadrx, const std::string& path) {
+    chart = Program(quadrx).makeChart(platform, *printer);
     chart->Open(path);
   }
 };
 
-const std::string& ChartOf(int which) {
-  static const std::string empty = Chart(0, 0);
-  static const std::string wide = Chart(100, 327);
-  static const std::string longTraces = Chart(4, 3601);
-  return which == 0 ? empty : which == 1 ? wide : longTraces;
+// Charts 0 empty, 1 100 x 327, 2 4 x 3601, of Rondax (0) or Quadrx (1).
+std::string ChartOf(const benchmark::State& state) {
+  static const int sizes[3][2] = {{0, 0}, {100, 327}, {4, 3601}};
+  const auto k = static_cast<size_t>(state.range(0));
+  return Chart(static_cast<int>(state.range(1)), sizes[k][0], sizes[k][1]);
 }
 
 void SetLabel(benchmark::State& state) {
   static const char* const names[] = {"empty", "100x327", "4x3601"};
-  state.SetLabel(names[state.range(0)]);
+  state.SetLabel(std::string(state.range(1) != 0 ? "quadrx " : "rondax ") + names[state.range(0)]);
 }
 
 void BM_OpenChart(benchmark::State& state) {
-  const std::string& path = ChartOf(static_cast<int>(state.range(0)));
+  const std::string path = ChartOf(state);
   for (auto _ : state) {
-    OpenedChart opened(path);
+    OpenedChart opened(static_cast<int>(state.range(1)), path);
     benchmark::DoNotOptimize(opened.chart.get());
   }
   SetLabel(state);
@@ -103,7 +109,7 @@ void BM_OpenChart(benchmark::State& state) {
 
 template <documents::ExportKind Kind>
 void BM_Export(benchmark::State& state) {
-  OpenedChart opened(ChartOf(static_cast<int>(state.range(0))));
+  OpenedChart opened(static_cast<int>(state.range(1)), ChartOf(state));
   const documents::ChartOutput out = opened.chart->Output();
   const std::string path = (Folder() / "out.bin").string();
   for (auto _ : state) {
@@ -130,11 +136,19 @@ void BM_Export(benchmark::State& state) {
   SetLabel(state);
 }
 
-BENCHMARK(BM_OpenChart)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kPng>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kSvg>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kPdf>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kRecordFile>)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenChart)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kPng>)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kSvg>)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kPdf>)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export<documents::ExportKind::kRecordFile>)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
