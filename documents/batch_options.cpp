@@ -279,14 +279,16 @@ std::string BatchUsage(const BatchProgramInfo& program) {
          "                   .h31 record file of the page, .wmf metafile, .svg, .pdf or .png picture\n"
          "                   (the metafile's area at true size); may be given several times\n"
          "  --dpi N          resolution of .png pictures, dots per inch (default 300)\n"
-         "  --print          print the chart on the default printer, with the page check\n"
+         "  --print          print the chart as the print command does, page check included, on\n"
+         "                   the default printer (or the PDF file ZORVEX_PRINT_PDF names)\n"
          "  --to-pdf FILE    print into the PDF file FILE instead\n"
          "  --save OUT." +
          program.extension + "   write the chart document (in the current layout)\n" +
          "  --new            make a new chart as New does, from the built-in values\n"
          "  --defaults FILE  ... or from FILE (laid out as " +
          program.defaultsName + ", " + std::to_string(program.defaultsLines) + " lines)\n" +
-         "  --data SPEC      import a trace as the data window does; SPEC is\n"
+         "  --data SPEC      import a trace as the data window does (into the new chart, or the\n"
+         "                   chart given); SPEC is\n"
          "                     FILE                        PDT by its name, else text from its first\n"
          "                                                 data line, columns 1 and 2\n"
          "                     FILE:ANGLECOL:AMPCOL[:STARTROW]   text columns (1-30), first line\n"

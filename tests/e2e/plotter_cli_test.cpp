@@ -243,6 +243,17 @@ TEST_P(PlotterCli, ExportsOfALoadedChartShareOneLoad) {
   EXPECT_NE(ReadFile(dir / "a.h31").find("ANTENNA RADIATION PATTERN"), std::string::npos);
 }
 
+TEST_P(PlotterCli, ALoadedChartTakesMoreTracesWithTheNextDefaultLine) {
+  const std::string doc = MakeChart();  // two traces, a legend entry for the first
+  WriteFile(dir / "more.txt", PatternText(0));
+  const Result r = Run({"--data", dir / "more.txt", "--legend", "added", "--save", Doc("more"), doc});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ChartSummary s = Summarise(P(), Doc("more"));
+  EXPECT_EQ(s.traces, 3);
+  EXPECT_EQ(s.colors.back(), 0x00FF00U);  // Green, the third colour
+  EXPECT_EQ(s.legendTexts, (std::vector<std::string>{"E面", "", "added"}));
+}
+
 TEST_P(PlotterCli, NewChartsTakeTheDefaultsFileNamedAndNotTheCurrentFolders) {
   // The current folder's defaults file is the window's; the command line reads only the one named.
   WriteFile(dir / (std::string(P().extension) == "awh" ? "RONDAX.INI" : "QUADRX.INI"), "FROM THE FOLDER\r\n");
