@@ -49,8 +49,4 @@ void SetCancelKeys(ui::Form& dialog, std::function<void()> cancel,
   };
 }
 
-void ErrorBeeps(ui::Platform& platform, int count) {
-  for (int i = 0; i < count; ++i) platform.Beep();
-}
-
 }  // namespace core

@@ -27,7 +27,4 @@ void SelectTextOnFocus(ui::TextBox& box);
 void SetCancelKeys(ui::Form& dialog, std::function<void()> cancel,
                    std::initializer_list<ui::CommandButton*> buttons);
 
-// Two beeps, as before the error messages of the file dialogs.
-void ErrorBeeps(ui::Platform& platform, int count = 2);
-
 }  // namespace core
