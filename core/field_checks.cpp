@@ -37,7 +37,7 @@ bool IsLineTypeName(const std::string& text) {
   return LineTypeValue(text) >= 0;
 }
 
-bool IsFontName(const std::string& text, const std::vector<FontEntry>& fontTable) {
+bool IsFontName(std::string_view text, const std::vector<FontEntry>& fontTable) {
   return std::any_of(fontTable.begin(), fontTable.end(), [&](const FontEntry& e) { return e.name == text; });
 }
 

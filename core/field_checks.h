@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/device.h"
@@ -27,7 +28,7 @@ bool IsColorName(const std::string& text);
 // One of the six line-type names, exactly.
 bool IsLineTypeName(const std::string& text);
 // A name of the font table, exactly.
-bool IsFontName(const std::string& text, const std::vector<FontEntry>& fontTable);
+bool IsFontName(std::string_view text, const std::vector<FontEntry>& fontTable);
 
 // The message of a font name not in the font table ("入力パラメータが不正です。" is InputErrorNotice).
 Notice FontNameNotice();
