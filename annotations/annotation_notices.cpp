@@ -1,5 +1,6 @@
 #include "annotations/annotation_notices.h"
 
+#include "core/field_checks.h"
 #include "ui/message_box.h"
 
 namespace annotations {
@@ -16,7 +17,7 @@ core::Notice BadParameterNotice() {
 }
 
 core::Notice BadFontNameNotice() {
-  return {"フォント名が不正です。", kError, kInputErrorTitle};
+  return core::FontNameNotice();
 }
 
 core::Notice BadPositionNumberNotice() {

@@ -1,13 +1,13 @@
 #pragma once
-// How the fields of the settings dialogs behave, in one place for every such dialog of both
-// plotters: a field selects its whole text when it gets the focus; Enter moves on to the OK button;
-// Escape puts the chart's stored value back and moves to the Cancel button; leaving the field runs
-// its check, and a failed check shows its message and sends the focus back. Escape on a button acts
-// as Cancel, and so does the window's close box.
+// The field behaviour of the title dialogs and of the plotters' settings dialogs (see
+// core/dialog_fields.h), in the form those dialogs use: a check that says yes or no with its
+// message beside it, and the text of the chart's stored value that Escape puts back. Failed checks
+// show their message without beeps.
 #include <functional>
 #include <string>
-#include <vector>
 
+#include "core/dialog_fields.h"
+#include "core/field_checks.h"
 #include "core/notice.h"
 #include "ui/controls.h"
 
@@ -29,45 +29,27 @@ class DialogFields {
   void Add(ui::TextBox& box, Check check, core::Notice failure, Stored stored, bool enterMovesOn = true);
   void Add(ui::ComboBox& box, Check check, core::Notice failure, Stored stored);
   // Escape on this button (besides OK and Cancel) acts as Cancel.
-  void AddButton(ui::CommandButton& button);
+  void AddButton(ui::CommandButton& button) { fields_.AddButton(button); }
 
   // Runs every field's check in order, as OK does before it accepts: the first field that fails shows
   // its message and takes the focus, and the result is false.
-  bool CheckAll();
+  bool CheckAll() { return fields_.CheckAll(); }
 
  private:
-  struct Field {
-    ui::Control* control;
-    ui::TextBox* box;
-    ui::ComboBox* combo;
-    Check check;
-    core::Notice failure;
-    Stored stored;
-  };
-  std::string TextOf(const Field& field) const;
-  void Restore(const Field& field);
-  bool Passes(const Field& field) const;
-  void Connect(size_t index, bool enterMovesOn);
-  void KeyOnButton(int& keyAscii);
-
-  ui::Form& form_;
-  ui::CommandButton& ok_;
-  ui::CommandButton& cancel_;
-  std::function<void()> cancelAction_;
-  std::function<void()> closeAction_;
-  std::vector<Field> fields_;
+  core::DialogFields fields_;
 };
 
 // The checks the dialogs share.
-// A number (as typed: blanks, sign, decimals, exponent) greater than `minimum`.
-bool IsNumberAbove(const std::string& text, double minimum);
-// Any number.
-bool IsNumber(const std::string& text);
-// One of the eight colour names, exactly.
-bool IsColorName(const std::string& text);
+using core::IsColorName;
+using core::IsNumber;
+using core::IsNumberAbove;
 
 // The message of a failed field check, and of a font name not in the font table.
-core::Notice InputError();
-core::Notice FontNameError();
+inline core::Notice InputError() {
+  return core::InputErrorNotice();
+}
+inline core::Notice FontNameError() {
+  return core::FontNameNotice();
+}
 
 }  // namespace annotations

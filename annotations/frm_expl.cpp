@@ -1,12 +1,12 @@
 #include "annotations/frm_expl.h"
 
 #include "annotations/annotation_notices.h"
-#include "annotations/dialog_field_rules.h"
-#include "annotations/field_checks.h"
 #include "annotations/grid_rows.h"
 #include "annotations/legend_edit.h"
 #include "annotations/standard_line_edit.h"
+#include "core/field_checks.h"
 #include "core/line_style.h"
+#include "core/notice.h"
 #include "core/number_text.h"
 #include "ui/format.h"
 
@@ -120,7 +120,7 @@ void frmExpl::ShowOutputCheck() {
 void frmExpl::mnuAdd_Click() {
   // The legend has one entry per trace, and the store holds at most as many traces.
   if (Count() >= kMaxLegendEntries) {
-    ShowInputError(GetPlatform(), TooManyLegendEntriesNotice());
+    core::ShowError(GetPlatform(), TooManyLegendEntriesNotice());
     return;
   }
   explinp.txtExplinp.SetText("");
@@ -176,8 +176,8 @@ void frmExpl::mnuLocate_Click() {
   if (!flags_.DialogAccepted) return;
 
   legend_.LegendPosition = core::CircledNumberValue(dialog.cmbExloc.Text());
-  legend_.LegendOffsetX = FieldNumber(dialog.txtDelX.Text());
-  legend_.LegendOffsetY = FieldNumber(dialog.txtDely.Text());
+  legend_.LegendOffsetX = core::FieldNumber(dialog.txtDelX.Text());
+  legend_.LegendOffsetY = core::FieldNumber(dialog.txtDely.Text());
   Changed();
 }
 
@@ -186,7 +186,7 @@ void frmExpl::mnuLength_Click() {
   explength.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
 
-  legend_.sampleLength = FieldNumber(explength.txtLength.Text());
+  legend_.sampleLength = core::FieldNumber(explength.txtLength.Text());
   Changed();
 }
 
@@ -198,7 +198,7 @@ void frmExpl::mnuFont_Click() {
   explfont.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
 
-  legend_.font.size = FieldNumber(explfont.txtFsize.Text());
+  legend_.font.size = core::FieldNumber(explfont.txtFsize.Text());
   legend_.font.name = explfont.cmbFname.Text();
   legend_.font.color = static_cast<ui::Color>(core::ColorValue(explfont.cmbFcolor.Text()));
   Changed();
@@ -217,7 +217,8 @@ void frmExpl::mnuGuide_Click() {
   // their stored values unless the boxes hold ones the checks accept.
   const int32_t color = core::ColorValue(explrec.cmbExrcol.Text());
   if (color >= 0) legend_.frameColor = static_cast<ui::Color>(color);
-  if (!SizeCheck()(explrec.txtExrwid.Text())) legend_.frameWidth = FieldNumber(explrec.txtExrwid.Text());
+  if (!core::SizeCheck()(explrec.txtExrwid.Text()))
+    legend_.frameWidth = core::FieldNumber(explrec.txtExrwid.Text());
   Changed();
 }
 

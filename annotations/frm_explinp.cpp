@@ -23,21 +23,21 @@ void LayOutEntryDialog(ui::Form& form, ui::Label& prompt, ui::TextBox& text, ui:
 }  // namespace
 
 frmExplInp::frmExplInp(ui::Platform& platform, bool& dialogAccepted)
-    : Form(platform, "frmExplInp"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmExplInp"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例入力");
   LayOutEntryDialog(*this, lblExplinp, txtExplinp, chkDisp, cmdOK, cmdCancel);
-  fields_.AddText(txtExplinp);
-  fields_.AddCheckBox(chkDisp);
-  fields_.SetFirstField(txtExplinp);
+  fields_.Add(txtExplinp);
+  fields_.Add(chkDisp);
+  fields_.RunOkCancel(dialogAccepted, txtExplinp);
 }
 
 frmExplch::frmExplch(ui::Platform& platform, bool& dialogAccepted)
-    : Form(platform, "frmExplch"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmExplch"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例の変更");
   LayOutEntryDialog(*this, lblDnumber, txtExpl, chkDisp, cmdOK, cmdCancel);
-  fields_.AddText(txtExpl);
-  fields_.AddCheckBox(chkDisp);
-  fields_.SetFirstField(txtExpl);
+  fields_.Add(txtExpl);
+  fields_.Add(chkDisp);
+  fields_.RunOkCancel(dialogAccepted, txtExpl);
 }
 
 }  // namespace annotations

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the legend window that edit one entry: frmExplInp adds one, frmExplch changes
 // one. The legend window fills them, shows them and reads them back when DialogAccepted is set.
-#include "annotations/dialog_field_rules.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -17,7 +17,7 @@ class frmExplInp : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 class frmExplch : public ui::Form {
@@ -31,7 +31,7 @@ class frmExplch : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 }  // namespace annotations

@@ -1,14 +1,24 @@
 #include "annotations/frm_exploc.h"
 
-#include "annotations/field_checks.h"
+#include "annotations/annotation_notices.h"
 #include "annotations/legend_position_picture.h"
+#include "core/field_checks.h"
 #include "core/number_text.h"
 
 namespace annotations {
+namespace {
+
+// One of "①".."⑯".
+core::FieldCheck PositionCheck() {
+  return core::MakeCheck([](const std::string& text) { return core::CircledNumberValue(text) >= 1; },
+                         BadPositionNumberNotice());
+}
+
+}  // namespace
 
 LegendPositionForm::LegendPositionForm(ui::Platform& platform, bool& dialogAccepted, std::string name,
                                        const std::string& prompt, int positions)
-    : Form(platform, std::move(name)), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, std::move(name)), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例出力位置設定");
   SetBorderStyle(ui::BorderStyle::kFixedDialog);
   SetMinButton(false);
@@ -35,11 +45,10 @@ LegendPositionForm::LegendPositionForm(ui::Platform& platform, bool& dialogAccep
   cmdCancel.Move(3600, 3300, 1215, 420);
 
   for (int i = 1; i <= positions; ++i) cmbExloc.AddItem(core::CircledNumberText(i));
-  fields_.AddCombo(cmbExloc, PositionCheck());
-  fields_.AddText(txtDelX, NumberCheck());
-  fields_.AddText(txtDely, NumberCheck());
-  fields_.SetFirstField(cmbExloc);
-  fields_.OnOpen = [this] { RedrawPicture(); };
+  fields_.Add(cmbExloc, {.check = PositionCheck()});
+  fields_.Add(txtDelX, {.check = core::NumberCheck()});
+  fields_.Add(txtDely, {.check = core::NumberCheck()});
+  fields_.RunOkCancel(dialogAccepted, cmbExloc, [this] { RedrawPicture(); });
   picExloc.OnResize = [this] { RedrawPicture(); };
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "annotations/chart_kind.h"
-#include "annotations/dialog_field_rules.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -32,7 +32,7 @@ class LegendPositionForm : public ui::Form {
 
  private:
   void RedrawPicture();
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 class frmExplLoc final : public LegendPositionForm {

@@ -1,6 +1,6 @@
 #include "annotations/frm_explsetup.h"
 
-#include "annotations/field_checks.h"
+#include "core/field_checks.h"
 #include "core/line_style.h"
 
 namespace annotations {
@@ -21,7 +21,7 @@ void ListColors(ui::ComboBox& box) {
 }
 
 frmExplength::frmExplength(ui::Platform& platform, bool& dialogAccepted)
-    : Form(platform, "frmExplength"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmExplength"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例ライン長設定");
   DialogFrame(*this, 4860, 1980);
   lblLength.SetCaption("凡例ライン長(mm)(&L)：");
@@ -32,13 +32,15 @@ frmExplength::frmExplength(ui::Platform& platform, bool& dialogAccepted)
   cmdOK.Move(900, 900, 1215, 420);
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(2580, 900, 1215, 420);
-  fields_.AddText(txtLength, SizeCheck());
-  fields_.SetFirstField(txtLength);
+  fields_.Add(txtLength, {.check = core::SizeCheck()});
+  fields_.RunOkCancel(dialogAccepted, txtLength);
 }
 
 frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
                          const std::vector<core::FontEntry>& fontTable)
-    : Form(platform, "frmExplfont"), fontTable_(fontTable), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmExplfont"),
+      fontTable_(fontTable),
+      fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例ﾌｫﾝﾄ設定");
   DialogFrame(*this, 5100, 2790);
   lblFname.SetCaption("ﾌｫﾝﾄ名(&N)：");
@@ -56,10 +58,10 @@ frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(2700, 1740, 1215, 420);
   ListColors(cmbFcolor);
-  fields_.AddCombo(cmbFname, FontNameCheck(fontTable_));
-  fields_.AddText(txtFsize, SizeCheck());
-  fields_.AddCombo(cmbFcolor, ColorNameCheck());
-  fields_.SetFirstField(cmbFname);
+  fields_.Add(cmbFname, {.check = core::FontNameCheck(fontTable_)});
+  fields_.Add(txtFsize, {.check = core::SizeCheck()});
+  fields_.Add(cmbFcolor, {.check = core::ColorNameCheck()});
+  fields_.RunOkCancel(dialogAccepted, cmbFname);
 }
 
 void frmExplfont::ListFonts() {
@@ -68,7 +70,7 @@ void frmExplfont::ListFonts() {
 }
 
 frmExplrec::frmExplrec(ui::Platform& platform, bool& dialogAccepted)
-    : Form(platform, "frmExplrec"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmExplrec"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例枠の設定");
   DialogFrame(*this, 4620, 2790);
   chkExron.SetCaption("凡例枠出力(&O)");
@@ -86,10 +88,10 @@ frmExplrec::frmExplrec(ui::Platform& platform, bool& dialogAccepted)
   cmdCancel.Move(2460, 1740, 1215, 420);
   ListColors(cmbExrcol);
   chkExron.OnClick = [this] { EnableFrameFields(); };
-  fields_.AddCheckBox(chkExron);
-  fields_.AddCombo(cmbExrcol, ColorNameCheck());
-  fields_.AddText(txtExrwid, SizeCheck());
-  fields_.SetFirstField(chkExron);
+  fields_.Add(chkExron);
+  fields_.Add(cmbExrcol, {.check = core::ColorNameCheck()});
+  fields_.Add(txtExrwid, {.check = core::SizeCheck()});
+  fields_.RunOkCancel(dialogAccepted, chkExron);
   EnableFrameFields();
 }
 

@@ -4,8 +4,8 @@
 // DialogAccepted is set.
 #include <vector>
 
-#include "annotations/dialog_field_rules.h"
 #include "core/device.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -20,7 +20,7 @@ class frmExplength : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 class frmExplfont : public ui::Form {
@@ -42,7 +42,7 @@ class frmExplfont : public ui::Form {
 
  private:
   const std::vector<core::FontEntry>& fontTable_;
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 class frmExplrec : public ui::Form {
@@ -60,7 +60,7 @@ class frmExplrec : public ui::Form {
  private:
   // Colour and width (with their labels) are usable only while the frame is ticked.
   void EnableFrameFields();
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 // Fills a colour box with the eight colour names in table order.

@@ -1,12 +1,12 @@
 #include "annotations/frm_spcin.h"
 
-#include "annotations/field_checks.h"
+#include "core/field_checks.h"
 #include "ui/format.h"
 
 namespace annotations {
 
 frmSpcin::frmSpcin(ui::Platform& platform, bool& dialogAccepted)
-    : Form(platform, "frmSpcin"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmSpcin"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetBorderStyle(ui::BorderStyle::kFixedDialog);
   SetMinButton(false);
   SetMaxButton(false);
@@ -54,11 +54,12 @@ frmSpcin::frmSpcin(ui::Platform& platform, bool& dialogAccepted)
   for (int i = 0; i < static_cast<int>(std::size(order)); ++i) order[i]->SetTabIndex(i);
 
   // No range is imposed: the start may lie beyond the end, the constants may be anything.
-  for (ui::TextBox* box : {&txtStra, &txtStoa, &txtCona, &txtConb}) fields_.AddText(*box, NumberCheck());
-  fields_.AddCheckBox(chkCont);
-  fields_.AddCheckBox(chkDisp);
+  for (ui::TextBox* box : {&txtStra, &txtStoa, &txtCona, &txtConb})
+    fields_.Add(*box, {.check = core::NumberCheck()});
+  fields_.Add(chkCont);
+  fields_.Add(chkDisp);
   fields_.AddOptionGroup({&optLin, &optQuad, &optLog});
-  fields_.SetFirstField(txtStra);
+  fields_.RunOkCancel(dialogAccepted, txtStra);
 }
 
 void frmSpcin::ShowLine(const StandardLine& line, std::string_view numberPattern) {
@@ -84,10 +85,10 @@ void frmSpcin::ShowLine(const StandardLine& line, std::string_view numberPattern
 StandardLine frmSpcin::Line() const {
   StandardLine line;
   line.function = optLin.Value() ? 1 : optQuad.Value() ? 2 : 3;
-  line.start = FieldNumber(txtStra.Text());
-  line.end = FieldNumber(txtStoa.Text());
-  line.a = FieldNumber(txtCona.Text());
-  line.b = FieldNumber(txtConb.Text());
+  line.start = core::FieldNumber(txtStra.Text());
+  line.end = core::FieldNumber(txtStoa.Text());
+  line.a = core::FieldNumber(txtCona.Text());
+  line.b = core::FieldNumber(txtConb.Text());
   line.continuous = chkCont.Value() == ui::kChecked ? 1 : 0;
   line.shown = chkDisp.Value() == ui::kChecked ? 1 : 0;
   return line;

@@ -1,8 +1,8 @@
 #pragma once
 // The dialog that adds or changes one standard line: its function, range, constants and flags.
 // The standard-line window fills it, shows it and reads it back when DialogAccepted is set.
-#include "annotations/dialog_field_rules.h"
 #include "annotations/standard_lines.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -34,7 +34,7 @@ class frmSpcin : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 }  // namespace annotations

@@ -1,12 +1,12 @@
 #include "annotations/frm_spcl.h"
 
 #include "annotations/annotation_notices.h"
-#include "annotations/dialog_field_rules.h"
-#include "annotations/field_checks.h"
 #include "annotations/grid_rows.h"
 #include "annotations/standard_line_edit.h"
 #include "annotations/standard_line_math.h"
+#include "core/field_checks.h"
 #include "core/line_style.h"
+#include "core/notice.h"
 #include "core/number_text.h"
 #include "ui/format.h"
 #include "ui/utf8_index.h"
@@ -163,7 +163,7 @@ void frmSpcl::ShowOutputCheck() {
 
 void frmSpcl::mnuInput_Click() {
   if (Count() >= kMaxStandardLines) {
-    ShowInputError(GetPlatform(), TooManyStandardLinesNotice());
+    core::ShowError(GetPlatform(), TooManyStandardLinesNotice());
     return;
   }
   spcin.SetCaption("規格線新規入力");
@@ -212,7 +212,7 @@ void frmSpcl::mnuMove_Click() {
   const int k = SelectedLine();
   const int count = Count();
   if (count == 1) {
-    ShowInputError(GetPlatform(), SingleStandardLineMoveNotice());
+    core::ShowError(GetPlatform(), SingleStandardLineMoveNotice());
     return;
   }
   if (k < 1 || k > count) return;
@@ -237,7 +237,7 @@ void frmSpcl::mnuLine_Click() {
 
   table_.lineColor = static_cast<ui::Color>(core::ColorValue(splin.cmbLcolor.Text()));
   table_.lineType = core::LineTypeValue(splin.cmbLtype.Text());
-  table_.lineWidth = FieldNumber(splin.txtLwidth.Text());
+  table_.lineWidth = core::FieldNumber(splin.txtLwidth.Text());
   Changed();
 }
 

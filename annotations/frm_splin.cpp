@@ -1,12 +1,12 @@
 #include "annotations/frm_splin.h"
 
-#include "annotations/field_checks.h"
+#include "core/field_checks.h"
 #include "core/line_style.h"
 
 namespace annotations {
 
 frmSplin::frmSplin(ui::Platform& platform, bool& dialogAccepted)
-    : Form(platform, "frmSplin"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmSplin"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("規格線ライン設定");
   SetBorderStyle(ui::BorderStyle::kFixedDialog);
   SetMinButton(false);
@@ -31,10 +31,10 @@ frmSplin::frmSplin(ui::Platform& platform, bool& dialogAccepted)
   for (const core::ColorEntry& color : core::kColorTable) cmbLcolor.AddItem(std::string(color.name));
   for (const core::LineTypeEntry& type : core::kLineTypeTable) cmbLtype.AddItem(std::string(type.name));
 
-  fields_.AddCombo(cmbLcolor, ColorNameCheck());
-  fields_.AddCombo(cmbLtype, LineTypeCheck());
-  fields_.AddText(txtLwidth, SizeCheck());
-  fields_.SetFirstField(cmbLcolor);
+  fields_.Add(cmbLcolor, {.check = core::ColorNameCheck()});
+  fields_.Add(cmbLtype, {.check = core::LineTypeCheck()});
+  fields_.Add(txtLwidth, {.check = core::SizeCheck()});
+  fields_.RunOkCancel(dialogAccepted, cmbLcolor);
 }
 
 }  // namespace annotations

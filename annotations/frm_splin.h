@@ -1,6 +1,6 @@
 #pragma once
 // The dialog for the colour, line type and width that all standard lines share.
-#include "annotations/dialog_field_rules.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -19,7 +19,7 @@ class frmSplin : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 }  // namespace annotations

@@ -7,7 +7,7 @@
 namespace annotations {
 
 frmSpmove::frmSpmove(ui::Platform& platform, bool& dialogAccepted)
-    : Form(platform, "frmSpmove"), fields_(*this, dialogAccepted, cmdOK, cmdCancel) {
+    : Form(platform, "frmSpmove"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("規格線移動");
   SetBorderStyle(ui::BorderStyle::kFixedDialog);
   SetMinButton(false);
@@ -24,12 +24,12 @@ frmSpmove::frmSpmove(ui::Platform& platform, bool& dialogAccepted)
   cmdCancel.Move(2700, 1380, 1215, 420);
 
   // A whole position among those offered; "2.5" names none of them.
-  fields_.AddCombo(cmbSpmovem, [this](const std::string& text) -> std::optional<core::Notice> {
-    const auto t = core::ParseWholeNumberText(text);
-    if (t && *t >= 1 && *t <= cmbSpmovem.ListCount()) return std::nullopt;
-    return BadParameterNotice();
-  });
-  fields_.SetFirstField(cmbSpmovem);
+  fields_.Add(cmbSpmovem, {.check = [this](const std::string& text) -> std::optional<core::Notice> {
+                const auto t = core::ParseWholeNumberText(text);
+                if (t && *t >= 1 && *t <= cmbSpmovem.ListCount()) return std::nullopt;
+                return BadParameterNotice();
+              }});
+  fields_.RunOkCancel(dialogAccepted, cmbSpmovem);
 }
 
 void frmSpmove::Offer(int k, int count) {

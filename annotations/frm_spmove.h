@@ -1,6 +1,6 @@
 #pragma once
 // The dialog that asks where a standard line moves to.
-#include "annotations/dialog_field_rules.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -21,7 +21,7 @@ class frmSpmove : public ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
 
  private:
-  DialogFieldRules fields_;
+  core::DialogFields fields_;
 };
 
 }  // namespace annotations

@@ -1,9 +1,9 @@
 // The font table offered by the font boxes and used for metafile fonts.
-#include <algorithm>
 #include <array>
 #include <string_view>
 
 #include "core/device.h"
+#include "core/field_checks.h"
 #include "ui/face_substitutes.h"
 
 namespace core {
@@ -44,17 +44,14 @@ void Device::BuildFontList(const std::vector<std::string>& installedFonts) {
   for (const std::string& installed : installedFonts) {
     for (const KnownFont& known : kKnownFonts) {
       if (!Provides(installed, known.name)) continue;
-      const bool listed = std::any_of(FontTable.begin(), FontTable.end(),
-                                      [&](const FontEntry& e) { return e.name == known.name; });
-      if (!listed) FontTable.push_back({std::string(known.name), known.charSet, known.pitchAndFamily});
+      if (!IsFontName(known.name, FontTable))
+        FontTable.push_back({std::string(known.name), known.charSet, known.pitchAndFamily});
     }
   }
 }
 
 int Device::IsFontListed(const std::string& name) const {
-  const bool listed =
-      std::any_of(FontTable.begin(), FontTable.end(), [&](const FontEntry& e) { return e.name == name; });
-  return listed ? 0 : 1;
+  return IsFontName(name, FontTable) ? 0 : 1;
 }
 
 }  // namespace core

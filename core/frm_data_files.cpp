@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/frm_data_fields.h"
+#include "core/notice.h"
 #include "ui/control_error.h"
 #include "ui/platform.h"
 

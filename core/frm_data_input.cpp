@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "core/file_helpers.h"
-#include "core/frm_data_fields.h"
 #include "core/frm_data_files.h"
+#include "core/notice.h"
 #include "ui/control_error.h"
 #include "ui/file_error.h"
 
@@ -56,11 +56,10 @@ frmDataInput::frmDataInput(ui::Platform& platform, SharedFlags& flags)
   dirList.OnChange = [this] { dirList_Change(); };
   drvList.OnChange = [this] { FollowDrive(drvList, dirList); };
   filList.OnClick = [this] { filList_Click(); };
-  SelectTextOnFocus(txtFileName);
-  SetFieldKeys(txtFileName, cmbOK, cmbCancel);
+  fields_.Add(txtFileName);
   cmbOK.OnClick = [this] { cmbOK_Click(); };
   cmbCancel.OnClick = [this] { cmbCancel_Click(); };
-  SetCancelKeys(*this, [this] { cmbCancel_Click(); }, {&cmbOK, &cmbCancel});
+  fields_.CancelWith([this] { cmbCancel_Click(); });
 }
 
 std::optional<std::string> frmDataInput::ChooseFile() {

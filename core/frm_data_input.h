@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/dialog_fields.h"
 #include "core/trace_store.h"
 #include "ui/controls.h"
 
@@ -38,6 +39,7 @@ class frmDataInput : public ui::Form {
 
   SharedFlags& flags_;
   std::string chosenName_;
+  DialogFields fields_{*this, cmbOK, cmbCancel};
 };
 
 }  // namespace core

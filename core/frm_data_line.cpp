@@ -1,6 +1,5 @@
 #include "core/frm_data_line.h"
 
-#include "core/frm_data_fields.h"
 #include "core/line_style.h"
 #include "core/notice.h"
 
@@ -29,19 +28,15 @@ LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& fl
   for (const ColorEntry& color : kColorTable) cmbLcolor.AddItem(std::string(color.name));
   for (const LineTypeEntry& type : kLineTypeTable) cmbLtype.AddItem(std::string(type.name));
 
-  SetFieldKeys(cmbLcolor, cmdOK, cmdCancel, [this] { RestoreColor(); });
-  SetFieldKeys(cmbLtype, cmdOK, cmdCancel, [this] { RestoreType(); });
-  SetFieldKeys(txtLwidth, cmdOK, cmdCancel, [this] { RestoreWidth(); });
-  SetFieldCheck(
-      cmbLcolor, [this] { return IsColorText(cmbLcolor.Text()); }, InputErrorNotice());
-  SetFieldCheck(
-      cmbLtype, [this] { return IsLineTypeText(cmbLtype.Text()); }, InputErrorNotice());
-  SetFieldCheck(
-      txtLwidth, [this] { return ParseLineWidth(txtLwidth.Text()).has_value(); }, InputErrorNotice());
-  SelectTextOnFocus(txtLwidth);
+  // The two lists keep their selection when they get the focus.
+  fields_.Add(cmbLcolor,
+              {.check = ColorNameCheck(), .restore = [this] { RestoreColor(); }, .selectOnFocus = false});
+  fields_.Add(cmbLtype,
+              {.check = LineTypeCheck(), .restore = [this] { RestoreType(); }, .selectOnFocus = false});
+  fields_.Add(txtLwidth, {.check = SizeCheck(), .restore = [this] { RestoreWidth(); }});
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
-  SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdOK, &cmdCancel});
+  fields_.CancelWith([this] { cmdCancel_Click(); });
 }
 
 std::optional<LineAttributes> LineDialog::Attributes() const {

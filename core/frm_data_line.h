@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/dialog_fields.h"
 #include "core/store_ops.h"
 #include "core/trace_store.h"
 #include "ui/controls.h"
@@ -41,6 +42,7 @@ class LineDialog : public ui::Form {
   void cmdCancel_Click();
 
   SharedFlags& flags_;
+  DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 
 }  // namespace core

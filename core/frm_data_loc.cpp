@@ -1,6 +1,5 @@
 #include "core/frm_data_loc.h"
 
-#include "core/frm_data_fields.h"
 #include "core/number_text.h"
 #include "ui/format.h"
 
@@ -62,23 +61,19 @@ frmDataLoc::frmDataLoc(ui::Platform& platform, SharedFlags& flags)
   OnActivate = [this] { Form_Activate(); };
   chkasln.OnClick = [this] { chkasln_Click(); };
   lstslnt.OnClick = [this] { lstslnt_Click(); };
-  for (ui::TextBox* box : {&txtacn, &txtrcn, &txtslns}) SelectTextOnFocus(*box);
-  SetFieldKeys(txtacn, txtrcn, cmdCancel, [this] { txtacn.SetText("1"); });
-  SetFieldKeys(txtrcn, cmdOK, cmdCancel, [this] { txtrcn.SetText("2"); });
-  SetFieldKeys(txtslns, cmdOK, cmdCancel, [this] {
-    lstslnt.SetListIndex(0);
-    txtslns.SetText("1");
-  });
-  // The read-position checks beep once before their message.
-  SetFieldCheck(
-      txtacn, [this] { return ParseColumnNumber(txtacn.Text()).has_value(); }, InputErrorNotice(), 1);
-  SetFieldCheck(
-      txtrcn, [this] { return ParseColumnNumber(txtrcn.Text()).has_value(); }, InputErrorNotice(), 1);
-  SetFieldCheck(
-      txtslns, [this] { return ParseStartRow(txtslns.Text()).has_value(); }, InputErrorNotice(), 1);
+  const FieldCheck column =
+      MakeCheck([](const std::string& t) { return ParseColumnNumber(t).has_value(); }, InputErrorNotice());
+  fields_.Add(txtacn, {.check = column, .restore = [this] { txtacn.SetText("1"); }, .next = &txtrcn});
+  fields_.Add(txtrcn, {.check = column, .restore = [this] { txtrcn.SetText("2"); }});
+  fields_.Add(txtslns, {.check = MakeCheck([](const std::string& t) { return ParseStartRow(t).has_value(); },
+                                           InputErrorNotice()),
+                        .restore = [this] {
+                          lstslnt.SetListIndex(0);
+                          txtslns.SetText("1");
+                        }});
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
-  SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdOK, &cmdCancel});
+  fields_.CancelWith([this] { cmdCancel_Click(); });
 }
 
 std::optional<TextReadRequest> frmDataLoc::ChoosePosition(const std::vector<std::string>& firstLines) {
@@ -123,8 +118,7 @@ std::optional<TextReadRequest> frmDataLoc::Request() const {
 void frmDataLoc::cmdOK_Click() {
   // Every field was checked when it was left; this catches a box changed by code since.
   if (!Request()) {
-    GetPlatform().Beep();
-    ShowNotice(GetPlatform(), InputErrorNotice());
+    fields_.ShowFailure(InputErrorNotice());
     txtacn.SetFocus();
     return;
   }

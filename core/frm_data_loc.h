@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_fields.h"
 #include "core/text_data_reader.h"
 #include "core/trace_store.h"
 #include "ui/controls.h"
@@ -43,6 +44,8 @@ class frmDataLoc : public ui::Form {
   std::optional<TextReadRequest> Request() const;
 
   SharedFlags& flags_;
+  // The read-position checks beep once before their message.
+  DialogFields fields_{*this, cmdOK, cmdCancel, 1};
 };
 
 // The checks of the read-position fields: a column is a whole number from 1 to 30; the start row

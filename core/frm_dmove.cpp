@@ -1,6 +1,5 @@
 #include "core/frm_dmove.h"
 
-#include "core/frm_data_fields.h"
 #include "core/store_ops.h"
 #include "ui/format.h"
 
@@ -21,12 +20,13 @@ frmDmove::frmDmove(ui::Platform& platform, SharedFlags& flags) : Form(platform, 
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(3990, 1080, 1275, 420);
 
-  SetFieldKeys(cmbDmovem, cmdOK, cmdCancel);
-  SetFieldCheck(
-      cmbDmovem, [this] { return Target().has_value(); }, InputErrorNotice());
+  // The list keeps its selection when it gets the focus.
+  fields_.Add(cmbDmovem, {.check = MakeCheck([this](const std::string&) { return Target().has_value(); },
+                                             InputErrorNotice()),
+                          .selectOnFocus = false});
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
-  SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdOK, &cmdCancel});
+  fields_.CancelWith([this] { cmdCancel_Click(); });
 }
 
 std::optional<int> frmDmove::ChooseTarget(int n, int traceCount) {
@@ -48,11 +48,7 @@ std::optional<int> frmDmove::Target() const {
 }
 
 void frmDmove::cmdOK_Click() {
-  if (!Target()) {
-    ShowNotice(GetPlatform(), InputErrorNotice());
-    cmbDmovem.SetFocus();
-    return;
-  }
+  if (!fields_.CheckAll()) return;
   flags_.DialogAccepted = true;
   Hide();
 }

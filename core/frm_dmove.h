@@ -2,6 +2,7 @@
 // The new number of a trace (caption "データ移動"): a combo of the trace numbers.
 #include <optional>
 
+#include "core/dialog_fields.h"
 #include "core/trace_store.h"
 #include "ui/controls.h"
 
@@ -28,6 +29,7 @@ class frmDmove : public ui::Form {
 
   SharedFlags& flags_;
   int traceCount_ = 0;
+  DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 
 }  // namespace core

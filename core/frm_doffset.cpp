@@ -1,7 +1,5 @@
 #include "core/frm_doffset.h"
 
-#include "core/frm_data_fields.h"
-
 namespace core {
 
 frmDoffset::frmDoffset(ui::Platform& platform, TraceStore& store, SharedFlags& flags)
@@ -29,16 +27,17 @@ frmDoffset::frmDoffset(ui::Platform& platform, TraceStore& store, SharedFlags& f
 
   for (const OffsetAxis axis : {OffsetAxis::kAngle, OffsetAxis::kAmplitude}) {
     ui::TextBox& box = BoxOf(axis);
-    SelectTextOnFocus(box);
-    SetFieldKeys(box, cmdOK, cmdCancel,
-                 [this, &box, axis] { box.SetText(OffsetText(TotalOffset(store_, n_, axis))); });
-    box.OnLostFocus = [this, &box, axis] { ApplyBox(box, axis); };
+    fields_.Add(box,
+                {.check = [this, axis](const std::string& text) { return ApplyBox(text, axis); },
+                 .restore = [this, &box, axis] { box.SetText(OffsetText(TotalOffset(store_, n_, axis))); }});
   }
   cmdNorma.OnClick = [this] { Normalise(OffsetAxis::kAngle); };
   cmbNormr.OnClick = [this] { Normalise(OffsetAxis::kAmplitude); };
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
-  SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdNorma, &cmbNormr, &cmdOK, &cmdCancel});
+  fields_.CancelWith([this] { cmdCancel_Click(); });
+  fields_.AddButton(cmdNorma);
+  fields_.AddButton(cmbNormr);
 }
 
 void frmDoffset::AdjustTrace(int n) {
@@ -51,18 +50,12 @@ void frmDoffset::AdjustTrace(int n) {
   Show(ui::kModal);
 }
 
-void frmDoffset::ApplyBox(ui::TextBox& box, OffsetAxis axis) {
+std::optional<Notice> frmDoffset::ApplyBox(const std::string& text, OffsetAxis axis) {
   // A box that still shows the total has not been changed: the exact total stays as it is.
-  if (box.Text() == OffsetText(TotalOffset(store_, n_, axis))) return;
-  const OffsetResult result = ApplyTypedOffset(store_, n_, axis, box.Text());
-  if (result == OffsetResult::kApplied) {
-    changed_ = true;
-    return;
-  }
-  if (const auto notice = OffsetNotice(result)) {
-    ShowNotice(GetPlatform(), *notice);
-    box.SetFocus();
-  }
+  if (text == OffsetText(TotalOffset(store_, n_, axis))) return std::nullopt;
+  const OffsetResult result = ApplyTypedOffset(store_, n_, axis, text);
+  if (result == OffsetResult::kApplied) changed_ = true;
+  return OffsetNotice(result);
 }
 
 void frmDoffset::Normalise(OffsetAxis axis) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/dialog_fields.h"
 #include "core/trace_offset.h"
 #include "core/trace_store.h"
 #include "ui/controls.h"
@@ -32,7 +33,7 @@ class frmDoffset : public ui::Form {
 
  private:
   // A box left with a new total: applied at once, or refused with its message.
-  void ApplyBox(ui::TextBox& box, OffsetAxis axis);
+  std::optional<Notice> ApplyBox(const std::string& text, OffsetAxis axis);
   void Normalise(OffsetAxis axis);
   ui::TextBox& BoxOf(OffsetAxis axis) { return axis == OffsetAxis::kAngle ? txtDoffa : txtDoffr; }
   void cmdOK_Click();
@@ -42,6 +43,7 @@ class frmDoffset : public ui::Form {
   SharedFlags& flags_;
   int n_ = 0;
   bool changed_ = false;
+  DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 
 }  // namespace core

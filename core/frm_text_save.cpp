@@ -1,7 +1,6 @@
 #include "core/frm_text_save.h"
 
 #include "core/file_helpers.h"
-#include "core/frm_data_fields.h"
 #include "core/frm_data_files.h"
 #include "core/trace_text_export.h"
 #include "ui/control_error.h"
@@ -32,11 +31,10 @@ frmTextSave::frmTextSave(ui::Platform& platform, const TraceStore& store, Shared
   dirList.OnChange = [this] { dirList_Change(); };
   drvList.OnChange = [this] { FollowDrive(drvList, dirList); };
   filList.OnClick = [this] { filList_Click(); };
-  SelectTextOnFocus(txtFileName);
-  SetFieldKeys(txtFileName, cmdOK, cmdCancel);
+  fields_.Add(txtFileName);
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
-  SetCancelKeys(*this, [this] { cmdCancel_Click(); }, {&cmdOK, &cmdCancel});
+  fields_.CancelWith([this] { cmdCancel_Click(); });
 }
 
 void frmTextSave::SaveTrace(int n) {

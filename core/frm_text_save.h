@@ -4,6 +4,7 @@
 // writes the trace; the dialog stays open when the file could not be written.
 #include <string>
 
+#include "core/dialog_fields.h"
 #include "core/trace_store.h"
 #include "ui/controls.h"
 
@@ -36,6 +37,7 @@ class frmTextSave : public ui::Form {
 
   const TraceStore& store_;
   SharedFlags& flags_;
+  DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 
 }  // namespace core

@@ -9,6 +9,15 @@ int ShowNotice(ui::Platform& platform, const Notice& notice) {
   return platform.MsgBox(notice.text, notice.flags, notice.title);
 }
 
+void ErrorBeeps(ui::Platform& platform, int count) {
+  for (int i = 0; i < count; ++i) platform.Beep();
+}
+
+int ShowError(ui::Platform& platform, const Notice& notice, int beeps) {
+  ErrorBeeps(platform, beeps);
+  return ShowNotice(platform, notice);
+}
+
 Notice InputErrorNotice() {
   return {"入力パラメータが不正です。", ui::kMbIconExclamation, "入力エラー"};
 }

@@ -21,6 +21,12 @@ struct Notice {
 // Shows the notice through the platform and returns the answer code.
 int ShowNotice(ui::Platform& platform, const Notice& notice);
 
+// Error messages are, as a rule, preceded by two beeps.
+inline constexpr int kErrorBeeps = 2;
+void ErrorBeeps(ui::Platform& platform, int count = kErrorBeeps);
+// The beeps, then the notice; returns the answer code.
+int ShowError(ui::Platform& platform, const Notice& notice, int beeps = kErrorBeeps);
+
 // The field check failure every dialog of the data windows shares.
 Notice InputErrorNotice();
 

@@ -172,14 +172,6 @@ MoveResult MoveTrace(TraceStore& store, int n, int t) {
   return MoveResult::kMoved;
 }
 
-bool IsColorText(std::string_view text) {
-  return ColorValue(text) >= 0;
-}
-
-bool IsLineTypeText(std::string_view text) {
-  return LineTypeValue(text) >= 0;
-}
-
 std::optional<float> ParseLineWidth(std::string_view text) {
   const auto width = ParseNumberText(text);
   if (!width || !(*width > 0.01)) return std::nullopt;

@@ -70,11 +70,8 @@ enum class MoveResult { kMoved, kSamePlace, kRefused };
 // block stays contiguous and keeps its values and order. kSamePlace (t = n) changes nothing.
 MoveResult MoveTrace(TraceStore& store, int n, int t);
 
-// The colour, line-type and width fields of the line dialogs, checked as those dialogs check them
-// when they lose the focus.
-bool IsColorText(std::string_view text);
-bool IsLineTypeText(std::string_view text);
-std::optional<float> ParseLineWidth(std::string_view text);  // a number above 0.01 mm
+// The fields of the line dialogs read back: the width a number above 0.01 mm, and all three.
+std::optional<float> ParseLineWidth(std::string_view text);
 std::optional<LineAttributes> ParseLineAttributes(std::string_view colorText, std::string_view typeText,
                                                   std::string_view widthText);
 // The line dialog's heading for trace n.

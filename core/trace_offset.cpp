@@ -76,7 +76,7 @@ OffsetResult ApplyTypedOffset(TraceStore& store, int n, OffsetAxis axis, std::st
 std::optional<Notice> OffsetNotice(OffsetResult result) {
   switch (result) {
     case OffsetResult::kNotANumber:
-      return Notice{"入力パラメータが不正です。", ui::kMbIconExclamation, "入力エラー"};
+      return InputErrorNotice();
     case OffsetResult::kBeyondLimit:
       return Notice{"ｵﾌｾｯﾄ量の絶対値は、1000以下でなくてはなりません。", ui::kMbIconExclamation,
                     "入力エラー"};

@@ -14,11 +14,6 @@ std::string DecimalsText(double value, int n) {
   return core::FormatDecimals(value, std::clamp(n, 0, 5));
 }
 
-float FieldNumber(const std::string& text, float fallback) {
-  const std::optional<double> v = core::ParseNumberText(text);
-  return v ? static_cast<float>(*v) : fallback;
-}
-
 bool IsScaleInterval(const std::string& text) {
   const std::optional<double> v = core::ParseNumberText(text);
   return v && std::fabs(*v) >= 1e-6;

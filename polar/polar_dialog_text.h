@@ -2,6 +2,8 @@
 // Numbers as the polar settings dialogs show and read them.
 #include <string>
 
+#include "core/field_checks.h"
+
 namespace polar {
 
 // value with n decimals. Decimal counts outside 0..5 (a minor interval shown with one decimal more
@@ -9,7 +11,7 @@ namespace polar {
 // that a field never comes up empty.
 std::string DecimalsText(double value, int n);
 // The number in a field, or fallback when the field holds none (the checks keep that from OK).
-float FieldNumber(const std::string& text, float fallback);
+using core::FieldNumber;
 
 // The field checks of the polar dialogs.
 bool IsScaleInterval(const std::string& text);  // |v| >= 1e-6
