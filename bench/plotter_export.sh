@@ -90,14 +90,20 @@ bench_program() {
       c=$(time_ms "$chart_cmd")
       em=$(peak_mb "$empty_cmd")
       cm=$(peak_mb "$chart_cmd")
-      printf "%-8s %-6s %6s %10s %10s %7s %10s %10s\n" "$chart" "$format" "$([ "$format" = png ] && echo "$dpi" || echo -)" \
-        "$e" "$c" "$(awk -v a="$e" -v b="$c" 'BEGIN { printf "%.2f", b / a }')" "$em" "$cm"
+      printf "%-8s %-6s %6s %10s %10s %7s %10s %10s %s\n" "$chart" "$format" "$([ "$format" = png ] && echo "$dpi" || echo -)" \
+        "$e" "$c" "$(awk -v a="$e" -v b="$c" 'BEGIN { printf "%.2f", b / a }')" "$em" "$cm" "$(pixels "$format" "$empty_cmd" "$chart_cmd")"
     done
   done
-  local size
-  size=$(file "$work/out/x.png" 2>/dev/null | grep -o '[0-9]* x [0-9]*' || true)
-  [ -n "$size" ] && echo "last PNG: $size pixels"
   echo
+}
+
+# The PNG pictures' sizes, empty and chart, when ImageMagick is there to tell.
+pixels() {
+  [ "$1" = png ] && command -v identify >/dev/null || return 0
+  local e c
+  bash -c "$2" && e=$(identify -format "%wx%h" "$work/out/x.png")
+  bash -c "$3" && c=$(identify -format "%wx%h" "$work/out/x.png")
+  echo "($e / $c px)"
 }
 
 case "$which_programs" in
