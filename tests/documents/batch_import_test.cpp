@@ -95,7 +95,8 @@ TEST_F(BatchImportTest, TheStoresLimitsHold) {
   for (int i = 0; i < core::kMaxTraces; ++i) ASSERT_TRUE(Import(file));
   err.str("");
   EXPECT_FALSE(Import(file));
-  EXPECT_EQ(err.str(), "rondax: " + file + ": ﾄﾚｰｽ数は、100本までです。 これ以上、ﾃﾞｰﾀは、入力できません。\n");
+  EXPECT_EQ(err.str(),
+            "rondax: " + file + ": ﾄﾚｰｽ数は、100本までです。 これ以上、ﾃﾞｰﾀは、入力できません。\n");
   EXPECT_EQ(data.store.TraceCount, 100);
 }
 
