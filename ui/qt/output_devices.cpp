@@ -18,6 +18,7 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kMmPerInch = 25.4;
 constexpr int kPdfResolution = 1200;
+constexpr int kPngQuality = 80;  // Qt maps PNG quality to zlib levels: 80 is a fast level
 // No picture is larger than a few metres; this bounds a bad size.
 constexpr double kMaxPictureMm = 5000;
 
@@ -133,7 +134,9 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
                            kTwipsPerInch / dpi);
       draw(surface);
       surface.EndDoc();
-      if (!surface.Image().save(&buffer, "PNG")) {
+      // A light zlib level: a chart is mostly flat colour, so the file is barely larger, and
+      // encoding a tall picture (a hundred legend rows) no longer dominates the export.
+      if (!surface.Image().save(&buffer, "PNG", kPngQuality)) {
         error = "PNG encoding failed";
         return false;
       }
