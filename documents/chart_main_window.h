@@ -72,6 +72,9 @@ class ChartMainWindow : public ui::Form {
   // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart).
   virtual void FitViewToWindow() = 0;
 
+  // What the print, preview and export commands draw with.
+  ChartOutput Output() { return {GetPlatform(), state_.device, Drawer(), GetSurface()}; }
+
  protected:
   // angleTitleUpright and legendKind are what the angle-title dialog and the legend window need
   // to know of the chart.
@@ -149,9 +152,6 @@ class ChartMainWindow : public ui::Form {
     dialog.Store();
     FitViewToWindow();
   }
-
-  // What the print, preview and export commands draw with.
-  ChartOutput Output() { return {GetPlatform(), state_.device, Drawer(), GetSurface()}; }
 
   State& state_;
 
