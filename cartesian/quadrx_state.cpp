@@ -1,6 +1,6 @@
 #include "cartesian/quadrx_state.h"
 
-#include "core/store_ops.h"
+#include "documents/chart_state_document.h"
 
 namespace cartesian {
 
@@ -38,25 +38,15 @@ RectChartRefs QuadrxState::Refs() {
 }
 
 documents::RectChartDocument QuadrxState::Document() const {
-  documents::RectChartDocument d;
-  d.axes = axes;
-  d.titles = titles;
-  d.legend = legend;
-  d.standardLines = standardLines;
-  d.store = data.store;
-  return d;
+  return documents::DocumentOfChart<documents::RectChartDocument>(*this);
 }
 
 void QuadrxState::TakeDocument(documents::RectChartDocument&& d) {
-  axes = d.axes;
-  titles = std::move(d.titles);
-  legend = std::move(d.legend);
-  standardLines = d.standardLines;
-  data.store = std::move(d.store);
+  documents::TakeChartDocument(*this, std::move(d));
 }
 
 documents::FontListed QuadrxState::FontCheck() const {
-  return [this](const std::string& name) { return device.IsFontListed(name) == 0; };
+  return documents::FontCheckOfChart(*this);
 }
 
 void ResetForNewChart(QuadrxState& state) {
@@ -71,17 +61,10 @@ void ResetForNewChart(QuadrxState& state) {
   a.ScaleFont = annotations::FontSpec{};
   a.PatternUnit = 1.0f;
 
-  annotations::ChartTitles& t = state.titles;
-  t.titleFont = {};
-  t.subtitleFont = {};
-  t.angleTitleFont = {};
-  t.amplitudeTitleFont = {};
-
   annotations::StandardLineTable lines;
   lines.lineWidth = 0.3f;
   state.standardLines = lines;
-  state.legend = annotations::LegendSettings{};
-  core::ClearTraces(state.data.store);
+  documents::ResetNewChartAnnotations(state.titles, state.legend, state.data.store);
 }
 
 }  // namespace cartesian
