@@ -24,6 +24,28 @@
 
 namespace documents::testing {
 
+// Adds a trace of (angle, amplitude) points to the store as the next one, as an import would: in
+// the slot after the traces in use, the slots growing when there is none.
+inline void AddTraceToStore(core::TraceStore& s, const std::vector<std::pair<float, float>>& points,
+                            ui::Color color = ui::kBlack, int16_t type = core::TraceRecord{}.Ltype,
+                            float width = 0.3f) {
+  core::TraceRecord t;
+  t.Lcolor = color;
+  t.Ltype = type;
+  t.Lwidth = width;
+  t.FirstPoint = s.TotalPoints;
+  t.Ndat = static_cast<int16_t>(points.size());
+  for (const auto& [a, v] : points) {
+    s.PointAngle.push_back(a);
+    s.PointAmplitude.push_back(v);
+  }
+  s.TotalPoints = static_cast<int16_t>(s.PointAngle.size());
+  if (static_cast<int>(s.Traces.size()) <= s.TraceCount)
+    s.Traces.resize(static_cast<size_t>(s.TraceCount) + 1);
+  s.Traces[static_cast<size_t>(s.TraceCount)] = t;
+  ++s.TraceCount;
+}
+
 template <class Run, class Window, class NewDialog, NewDialog Window::*newDialog>
 struct MainWindowCommands {
   ui::RecordingSurface& Screen() { return static_cast<ui::RecordingSurface&>(*Self().window->GetSurface()); }
@@ -51,21 +73,7 @@ struct MainWindowCommands {
 
   // Adds a trace straight into the store, as an import would.
   void AddTrace(const std::vector<std::pair<float, float>>& points, ui::Color color = ui::kBlack) {
-    core::TraceStore& s = Self().state->data.store;
-    core::TraceRecord t;
-    t.Lcolor = color;
-    t.Lwidth = 0.3f;
-    t.FirstPoint = s.TotalPoints;
-    t.Ndat = static_cast<int16_t>(points.size());
-    for (const auto& [a, v] : points) {
-      s.PointAngle.push_back(a);
-      s.PointAmplitude.push_back(v);
-    }
-    s.TotalPoints = static_cast<int16_t>(s.PointAngle.size());
-    if (static_cast<int>(s.Traces.size()) <= s.TraceCount)
-      s.Traces.resize(static_cast<size_t>(s.TraceCount) + 1);
-    s.Traces[static_cast<size_t>(s.TraceCount)] = t;
-    ++s.TraceCount;
+    AddTraceToStore(Self().state->data.store, points, color);
   }
 
  private:
