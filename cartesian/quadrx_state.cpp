@@ -26,12 +26,7 @@ RectAxisSettings InitialAxes() {
 }  // namespace
 
 QuadrxState::QuadrxState(ui::Printer* printerSurface)
-    : axes(InitialAxes()), device(data.buffer), printer(printerSurface) {
-  session.programCaption = kQuadrxCaption;
-  session.extension = "awr";
-  device.Printer = printer;
-  device.OutputMode = 0;
-}
+    : ChartStateBase(printerSurface, kQuadrxCaption, "awr"), axes(InitialAxes()) {}
 
 RectChartRefs QuadrxState::Refs() {
   return {device, data.buffer, axes, titles, legend, standardLines, data.store};

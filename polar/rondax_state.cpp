@@ -21,12 +21,7 @@ PolarAxisSettings InitialAxes() {
 }  // namespace
 
 RondaxState::RondaxState(ui::Printer* printerSurface)
-    : axes(InitialAxes()), device(data.buffer), printer(printerSurface) {
-  session.programCaption = kRondaxCaption;
-  session.extension = "awh";
-  device.Printer = printer;
-  device.OutputMode = 0;
-}
+    : ChartStateBase(printerSurface, kRondaxCaption, "awh"), axes(InitialAxes()) {}
 
 PolarChartRefs RondaxState::Refs() {
   return {axes, titles, legend, standardLines, data.store, data.buffer};
