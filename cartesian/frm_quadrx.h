@@ -1,26 +1,17 @@
 #pragma once
-// Quadrx's main window: the menu bar of every command, and the chart of the run drawn to fit the
-// client area. The window draws into its persistent surface only after a change or a resize; the
-// surface keeps the picture in between.
+// Quadrx's main window: the shared main window with the Cartesian chart's axis and label menus and
+// dialogs, drawing the chart of the run fitted to the client area.
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "annotations/frm_atitle.h"
-#include "annotations/frm_expl.h"
-#include "annotations/frm_rtitle.h"
-#include "annotations/frm_spcl.h"
-#include "annotations/frm_stitle.h"
-#include "annotations/frm_title.h"
 #include "cartesian/frm_new_ar.h"
 #include "cartesian/frm_rpreview.h"
 #include "cartesian/frm_rxa.h"
 #include "cartesian/frm_rxr.h"
 #include "cartesian/frm_rxt.h"
 #include "cartesian/quadrx_state.h"
-#include "core/frm_data.h"
-#include "documents/export_output.h"
-#include "documents/frm_fl_h31.h"
-#include "documents/frm_fl_wmf.h"
+#include "documents/chart_main_window.h"
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
 #include "documents/print_chart.h"
@@ -36,88 +27,50 @@ struct QuadrxOutputs {
   std::function<documents::PrintOutcome(const documents::ChartOutput& out)> print;
 };
 
-class frmQuadrx : public ui::Form {
+class frmQuadrx : public documents::ChartMainWindow<QuadrxState> {
  public:
   // commandLine: the program's argument (empty: start without a chart).
   frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs outputs, std::string commandLine = {});
 
   QuadrxState& State() const { return state_; }
 
-  // --- The menu bar, left to right ---
-  ui::MenuItem mnuFile{*this, "mnuFile", "ﾌｧｲﾙ(&F)"};
-  ui::MenuItem mnuFileNew{mnuFile, "mnuFileNew", "新規作成(&N)"};
-  ui::MenuItem mnuFileOpen{mnuFile, "mnuFileOpen", "開く(&O)"};
-  ui::MenuItem mnuFileNsave{mnuFile, "mnuFileNsave", "名前を付けて保存(&S)"};
-  ui::MenuItem mnuFileSave{mnuFile, "mnuFileSave", "上書き保存(&W)"};
-  ui::MenuItem mnuFileBar{mnuFile, "mnuFileBar", "-"};
-  ui::MenuItem mnuFilePrint{mnuFile, "mnuFilePrint", "印刷(&P)"};
-  ui::MenuItem mnuFilePreview{mnuFile, "mnuFilePreview", "ﾌﾟﾚﾋﾞｩｰ(&V)"};
-  ui::MenuItem mnuFileBar2{mnuFile, "mnuFileBar2", "-"};
-  ui::MenuItem mnuFileEnd{mnuFile, "mnuFileEnd", "終了(&E)"};
-  ui::MenuItem mnuData{*this, "mnuData", "ﾃﾞｰﾀ(&D)"};
-  ui::MenuItem mnuAxis{*this, "mnuAxis", "座標軸(&A)"};
+  // --- The items of the axis and label menus ---
   ui::MenuItem mnuRxt{mnuAxis, "mnuRxt", "全体(&T)"};
   ui::MenuItem mnuRxa{mnuAxis, "mnuRxa", "角度軸(&A)"};
   ui::MenuItem mnuRxr{mnuAxis, "mnuRxr", "振幅軸(&R)"};
-  ui::MenuItem mnuLabel{*this, "mnuLabel", "ﾗﾍﾞﾙ(&L)"};
   ui::MenuItem mnuTitle{mnuLabel, "mnuTitle", "ﾀｲﾄﾙ(&M)"};
   ui::MenuItem mnuStitle{mnuLabel, "mnuStitle", "ｻﾌﾞﾀｲﾄﾙ(&S)"};
   ui::MenuItem mnuAtitle{mnuLabel, "mnuAtitle", "角度軸ﾀｲﾄﾙ(&A)"};
   ui::MenuItem mnuRtitle{mnuLabel, "mnuRtitle", "振幅軸ﾀｲﾄﾙ(&R)"};
-  ui::MenuItem mnuExpl{*this, "mnuExpl", "凡例(&H)"};
-  ui::MenuItem mnuSpcl{*this, "mnuSpcl", "規格線(&S)"};
-  ui::MenuItem mnuExport{*this, "mnuExport", "ｴｸｽﾎﾟｰﾄ(&E)"};
-  ui::MenuItem mnuClip{mnuExport, "mnuClip", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力(&C)"};
-  ui::MenuItem mnuWMF{mnuExport, "mnuWMF", "ﾒﾀﾌｧｲﾙ出力(&M)"};
-  ui::MenuItem mnuH31{mnuExport, "mnuH31", "花子Ver.3.1ﾍﾞｸﾄﾙﾌｧｲﾙ出力(&H)"};
 
-  // --- The dialogs and windows, made once and kept for the whole run ---
+  // --- Quadrx's own dialogs and windows, made once and kept for the whole run ---
   documents::frmLodar lodar;
   documents::frmSavar savar;
   frmNewAR newAR;
   frmRxt rxt;
   frmRxa rxa;
   frmRxr rxr;
-  annotations::frmTitle title;
-  annotations::frmStitle stitle;
-  annotations::frmAtitle atitle;
-  annotations::frmRtitle rtitle;
-  core::frmData data;
-  annotations::frmExpl expl;
-  annotations::frmSpcl spcl;
   frmRpreview rprev;
-  documents::frmflWMF flWMF;
-  documents::frmflH31 flH31;
 
-  // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart).
-  void FitViewToWindow();
+  void FitViewToWindow() override;
 
  private:
-  void Form_Load();
-  void Form_QueryUnload(bool& cancel);
-  void Form_Resize();
-  void FillChoiceLists();
-  void OpenFromCommandLine();
+  void StartChartKind() override { state_.chartKind = kQuadrxChartKind; }
+  void FillOwnLists(const std::vector<core::FontEntry>& fonts) override;
+  bool EditNewChart() override;
+  void StartNewChart() override;
+  void RebuildOpened() override { Rebuild(); }
+  documents::ChartOpenDialog& OpenDialog() override { return lodar; }
+  documents::ChartSaveDialog& SaveAsDialog() override { return savar; }
+  documents::PreviewWindow& PreviewDialog() override { return rprev; }
+  documents::ChartDrawer Drawer() override;
+  void Print(const documents::ChartOutput& out) override;
+  ui::Clipboard* ChartClipboard() override { return &outputs_.clipboard; }
+
   // The redraw after a new or a loaded chart: the page gives text its scale before measuring.
   void Rebuild();
-  documents::ChartOutput Output();
-  // Fill, show, and on OK mark the chart changed, copy back and redraw.
-  template <typename Dialog>
-  void EditSettings(Dialog& dialog);
-  // A window that reports its changes through DataChanged: redraw only when it changed something.
-  void AfterDataWindow(bool changed);
 
-  void mnuFileNew_Click();
-  void mnuFileOpen_Click();
-  void mnuFileNsave_Click();
-  void mnuFileSave_Click();
-  void mnuFileEnd_Click();
-  void mnuData_Click();
-  void mnuFilePrint_Click();
-
-  QuadrxState& state_;
   QuadrxOutputs outputs_;
-  std::string commandLine_;
 };
 
 }  // namespace cartesian

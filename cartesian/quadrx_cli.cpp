@@ -2,69 +2,34 @@
 
 #include <memory>
 
+#include "cartesian/frm_new_ar.h"
 #include "cartesian/frm_quadrx.h"
 #include "cartesian/quadrx_state.h"
-#include "cartesian/rect_render.h"
-#include "documents/batch_platform.h"
 #include "documents/defaults_file.h"
-#include "documents/document_commands.h"
+#include "documents/window_batch_chart.h"
 #include "ui/clipboard.h"
-#include "ui/user.h"
 
 namespace cartesian {
 namespace {
 
-class QuadrxBatchChart : public documents::BatchChart {
+class QuadrxBatchChart : public documents::WindowBatchChart<QuadrxState, frmNewAR> {
  public:
   QuadrxBatchChart(documents::BatchPlatform& platform, ui::Printer& printer)
-      : platform_(platform), state_(&printer) {
-    // New's dialog, filled from the defaults file, closed with OK: its own checks decide.
-    platform_.OnModal("frmNewAR", [](ui::Form& form) {
-      auto& dialog = static_cast<frmNewAR&>(form);
-      ui::User(dialog).Click(dialog.cmdOK);
-    });
-  }
-
-  bool Open(const std::string& path) override {
-    Start(path);
-    return !state_.session.NoChartYet;
-  }
-
-  bool New(const std::string& defaultsPath) override {
-    state_.defaultsPath = defaultsPath;
-    Start({});
-    if (window_->mnuFileNew.OnClick) window_->mnuFileNew.OnClick();
-    return !state_.session.NoChartYet;
-  }
-
-  core::DataState& Data() override { return state_.data; }
-  annotations::LegendSettings& Legend() override { return state_.legend; }
-  void Redraw() override {
-    documents::ChartChanged(state_.session);
-    window_->FitViewToWindow();
-  }
-
-  bool Save(const std::string& path) override {
-    return documents::SaveChartDocumentCommand(platform_, path, state_.Document(), false) == 0;
-  }
-
-  documents::ChartOutput Output() override {
-    documents::ChartDrawer draw = [this](ui::Surface* target) { DrawRectChart(state_.Refs(), target); };
-    return {platform_, state_.device, std::move(draw), window_->GetSurface()};
-  }
+      : WindowBatchChart(platform, printer, "frmNewAR") {}
+  // The window goes before the clipboard it was given.
+  ~QuadrxBatchChart() override { CloseWindow(); }
+  QuadrxBatchChart(const QuadrxBatchChart&) = delete;
+  QuadrxBatchChart& operator=(const QuadrxBatchChart&) = delete;
 
  private:
-  void Start(const std::string& commandLine) {
+  std::unique_ptr<documents::ChartMainWindow<QuadrxState>> MakeWindow(
+      documents::BatchPlatform& platform, QuadrxState& state, const std::string& commandLine) override {
     // The command line prints through the shared engine and copies nothing to a clipboard.
     QuadrxOutputs outputs{clipboard_, {}};
-    window_ = std::make_unique<frmQuadrx>(platform_, state_, outputs, commandLine);
-    window_->Show();
+    return std::make_unique<frmQuadrx>(platform, state, outputs, commandLine);
   }
 
-  documents::BatchPlatform& platform_;
-  QuadrxState state_;
   ui::MemoryClipboard clipboard_;
-  std::unique_ptr<frmQuadrx> window_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "cartesian/quadrx_state.h"
 
-#include "core/store_ops.h"
+#include "documents/chart_state_document.h"
 
 namespace cartesian {
 
@@ -26,37 +26,22 @@ RectAxisSettings InitialAxes() {
 }  // namespace
 
 QuadrxState::QuadrxState(ui::Printer* printerSurface)
-    : axes(InitialAxes()), device(data.buffer), printer(printerSurface) {
-  session.programCaption = kQuadrxCaption;
-  session.extension = "awr";
-  device.Printer = printer;
-  device.OutputMode = 0;
-}
+    : ChartStateBase(printerSurface, kQuadrxCaption, "awr"), axes(InitialAxes()) {}
 
 RectChartRefs QuadrxState::Refs() {
   return {device, data.buffer, axes, titles, legend, standardLines, data.store};
 }
 
 documents::RectChartDocument QuadrxState::Document() const {
-  documents::RectChartDocument d;
-  d.axes = axes;
-  d.titles = titles;
-  d.legend = legend;
-  d.standardLines = standardLines;
-  d.store = data.store;
-  return d;
+  return documents::DocumentOfChart<documents::RectChartDocument>(*this);
 }
 
 void QuadrxState::TakeDocument(documents::RectChartDocument&& d) {
-  axes = d.axes;
-  titles = std::move(d.titles);
-  legend = std::move(d.legend);
-  standardLines = d.standardLines;
-  data.store = std::move(d.store);
+  documents::TakeChartDocument(*this, std::move(d));
 }
 
 documents::FontListed QuadrxState::FontCheck() const {
-  return [this](const std::string& name) { return device.IsFontListed(name) == 0; };
+  return documents::FontCheckOfChart(*this);
 }
 
 void ResetForNewChart(QuadrxState& state) {
@@ -71,17 +56,10 @@ void ResetForNewChart(QuadrxState& state) {
   a.ScaleFont = annotations::FontSpec{};
   a.PatternUnit = 1.0f;
 
-  annotations::ChartTitles& t = state.titles;
-  t.titleFont = {};
-  t.subtitleFont = {};
-  t.angleTitleFont = {};
-  t.amplitudeTitleFont = {};
-
   annotations::StandardLineTable lines;
   lines.lineWidth = 0.3f;
   state.standardLines = lines;
-  state.legend = annotations::LegendSettings{};
-  core::ClearTraces(state.data.store);
+  documents::ResetNewChartAnnotations(state.titles, state.legend, state.data.store);
 }
 
 }  // namespace cartesian

@@ -15,6 +15,7 @@
 #include "core/device.h"
 #include "documents/chart_document.h"
 #include "documents/chart_session.h"
+#include "documents/chart_state_base.h"
 #include "ui/printer.h"
 
 namespace cartesian {
@@ -23,7 +24,7 @@ inline constexpr const char* kQuadrxCaption = "Zorvex(Quadrx)";
 // The chart kind the legend window reads to pick its position dialog.
 inline constexpr int16_t kQuadrxChartKind = 1;
 
-struct QuadrxState {
+struct QuadrxState : documents::ChartStateBase {
   // The printer gives the page size and measures texts for the record file; it may be null where
   // there is none (nothing is then laid out on a page).
   explicit QuadrxState(ui::Printer* printer = nullptr);
@@ -31,13 +32,6 @@ struct QuadrxState {
   QuadrxState& operator=(const QuadrxState&) = delete;
 
   RectAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
-  annotations::StandardLineTable standardLines;
-  core::DataState data;
-  core::Device device;  // draws through data.buffer
-  documents::ChartSession session;
-  ui::Printer* printer;
   int16_t chartKind = kQuadrxChartKind;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
   std::string defaultsPath = "QUADRX.INI";

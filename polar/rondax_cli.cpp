@@ -2,67 +2,25 @@
 
 #include <memory>
 
-#include "documents/batch_platform.h"
 #include "documents/defaults_file.h"
-#include "documents/document_commands.h"
+#include "documents/window_batch_chart.h"
+#include "polar/frm_new_ah.h"
 #include "polar/frm_rondax.h"
-#include "polar/polar_render.h"
 #include "polar/rondax_state.h"
-#include "ui/user.h"
 
 namespace polar {
 namespace {
 
-class RondaxBatchChart : public documents::BatchChart {
+class RondaxBatchChart : public documents::WindowBatchChart<RondaxState, frmNewAH> {
  public:
   RondaxBatchChart(documents::BatchPlatform& platform, ui::Printer& printer)
-      : platform_(platform), state_(&printer) {
-    // New's dialog, filled from the defaults file, closed with OK: its own checks decide.
-    platform_.OnModal("frmNewAH", [](ui::Form& form) {
-      auto& dialog = static_cast<frmNewAH&>(form);
-      ui::User(dialog).Click(dialog.cmdOK);
-    });
-  }
-
-  bool Open(const std::string& path) override {
-    Start(path);
-    return !state_.session.NoChartYet;
-  }
-
-  bool New(const std::string& defaultsPath) override {
-    state_.defaultsPath = defaultsPath;
-    Start({});
-    if (window_->mnuFileNew.OnClick) window_->mnuFileNew.OnClick();
-    return !state_.session.NoChartYet;
-  }
-
-  core::DataState& Data() override { return state_.data; }
-  annotations::LegendSettings& Legend() override { return state_.legend; }
-  void Redraw() override {
-    documents::ChartChanged(state_.session);
-    window_->FitViewToWindow();
-  }
-
-  bool Save(const std::string& path) override {
-    return documents::SaveChartDocumentCommand(platform_, path, state_.Document(), false) == 0;
-  }
-
-  documents::ChartOutput Output() override {
-    documents::ChartDrawer draw = [this](ui::Surface* target) {
-      DrawPolarChart(state_.device, target, state_.Refs());
-    };
-    return {platform_, state_.device, std::move(draw), window_->GetSurface()};
-  }
+      : WindowBatchChart(platform, printer, "frmNewAH") {}
 
  private:
-  void Start(const std::string& commandLine) {
-    window_ = std::make_unique<frmRondax>(platform_, state_, commandLine);
-    window_->Show();
+  std::unique_ptr<documents::ChartMainWindow<RondaxState>> MakeWindow(
+      documents::BatchPlatform& platform, RondaxState& state, const std::string& commandLine) override {
+    return std::make_unique<frmRondax>(platform, state, commandLine);
   }
-
-  documents::BatchPlatform& platform_;
-  RondaxState state_;
-  std::unique_ptr<frmRondax> window_;
 };
 
 }  // namespace

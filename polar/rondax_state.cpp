@@ -1,6 +1,6 @@
 #include "polar/rondax_state.h"
 
-#include "core/store_ops.h"
+#include "documents/chart_state_document.h"
 
 namespace polar {
 
@@ -21,37 +21,22 @@ PolarAxisSettings InitialAxes() {
 }  // namespace
 
 RondaxState::RondaxState(ui::Printer* printerSurface)
-    : axes(InitialAxes()), device(data.buffer), printer(printerSurface) {
-  session.programCaption = kRondaxCaption;
-  session.extension = "awh";
-  device.Printer = printer;
-  device.OutputMode = 0;
-}
+    : ChartStateBase(printerSurface, kRondaxCaption, "awh"), axes(InitialAxes()) {}
 
 PolarChartRefs RondaxState::Refs() {
   return {axes, titles, legend, standardLines, data.store, data.buffer};
 }
 
 documents::PolarChartDocument RondaxState::Document() const {
-  documents::PolarChartDocument d;
-  d.axes = axes;
-  d.titles = titles;
-  d.legend = legend;
-  d.standardLines = standardLines;
-  d.store = data.store;
-  return d;
+  return documents::DocumentOfChart<documents::PolarChartDocument>(*this);
 }
 
 void RondaxState::TakeDocument(documents::PolarChartDocument&& d) {
-  axes = d.axes;
-  titles = std::move(d.titles);
-  legend = std::move(d.legend);
-  standardLines = d.standardLines;
-  data.store = std::move(d.store);
+  documents::TakeChartDocument(*this, std::move(d));
 }
 
 documents::FontListed RondaxState::FontCheck() const {
-  return [this](const std::string& name) { return device.IsFontListed(name) == 0; };
+  return documents::FontCheckOfChart(*this);
 }
 
 void ResetForNewChart(RondaxState& state) {
@@ -70,16 +55,10 @@ void ResetForNewChart(RondaxState& state) {
   a.ScaleFont = annotations::FontSpec{};
   a.PatternUnit = 1.0f;
 
-  annotations::ChartTitles& t = state.titles;
-  t.titleFont = {};
-  t.subtitleFont = {};
-  t.angleTitleFont = {};
-  t.amplitudeTitleFont = {};
-  t.AngleTitleArrow = true;
+  state.titles.AngleTitleArrow = true;
 
   state.standardLines = annotations::StandardLineTable{};
-  state.legend = annotations::LegendSettings{};
-  core::ClearTraces(state.data.store);
+  documents::ResetNewChartAnnotations(state.titles, state.legend, state.data.store);
 }
 
 }  // namespace polar

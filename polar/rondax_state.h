@@ -16,6 +16,7 @@
 #include "core/device.h"
 #include "documents/chart_document.h"
 #include "documents/chart_session.h"
+#include "documents/chart_state_base.h"
 #include "polar/polar_axis_settings.h"
 #include "polar/polar_render_refs.h"
 #include "ui/clipboard.h"
@@ -25,7 +26,7 @@ namespace polar {
 
 inline constexpr const char* kRondaxCaption = "Zorvex(Rondax)";
 
-struct RondaxState {
+struct RondaxState : documents::ChartStateBase {
   // The printer gives the page size and measures texts for the record file; it may be null where
   // there is none (nothing is then laid out on a page).
   explicit RondaxState(ui::Printer* printer = nullptr);
@@ -33,13 +34,6 @@ struct RondaxState {
   RondaxState& operator=(const RondaxState&) = delete;
 
   PolarAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
-  annotations::StandardLineTable standardLines;
-  core::DataState data;
-  core::Device device;  // draws through data.buffer
-  documents::ChartSession session;
-  ui::Printer* printer;
   // The printer of a print job, opened for each job (null when the system has none), and the
   // clipboard of the clipboard export (null: none). The program sets both.
   std::function<std::unique_ptr<ui::Printer>()> openPrinter;

@@ -94,21 +94,7 @@ struct QtQuadrx : ::testing::Test {
 
   void AddTrace(const std::vector<std::pair<float, float>>& points, ui::Color color, int16_t type,
                 float width) {
-    core::TraceStore& s = state->data.store;
-    core::TraceRecord t;
-    t.Lcolor = color;
-    t.Ltype = type;
-    t.Lwidth = width;
-    t.FirstPoint = s.TotalPoints;
-    t.Ndat = static_cast<int16_t>(points.size());
-    for (const auto& [a, v] : points) {
-      s.PointAngle.push_back(a);
-      s.PointAmplitude.push_back(v);
-    }
-    s.TotalPoints = static_cast<int16_t>(s.PointAngle.size());
-    s.Traces.resize(static_cast<size_t>(s.TraceCount) + 1);
-    s.Traces[static_cast<size_t>(s.TraceCount)] = t;
-    ++s.TraceCount;
+    documents::testing::AddTraceToStore(state->data.store, points, color, type, width);
   }
 
   // A measured-looking pattern: a main lobe, side lobes, a cross-polar trace and a mask.

@@ -14,7 +14,7 @@ namespace core::testing {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zx_core_XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zx_test_XXXXXX").string();
     if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
   }
   ~TempDir() {
