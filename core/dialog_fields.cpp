@@ -179,11 +179,12 @@ void DialogFields::Restore(Field& field) {
     field.rule.restore();
     return;
   }
-  if (!restoresOpening_) return;
+  if (!field.rule.storedText && !restoresOpening_) return;
+  const std::string text = field.rule.storedText ? field.rule.storedText() : field.openingText;
   if (field.box != nullptr) {
-    field.box->SetText(field.openingText);
+    field.box->SetText(text);
   } else if (field.combo != nullptr) {
-    field.combo->SetText(field.openingText);
+    field.combo->SetText(text);
   } else if (field.checkBox != nullptr) {
     field.checkBox->SetValue(field.openingValue);
   } else if (!field.options.empty()) {

@@ -13,6 +13,7 @@
 //   its next use.
 //
 //   fields_.Add(txtLwidth, {.check = core::SizeCheck(), .restore = [this] { RestoreWidth(); }});
+//   fields_.Add(txtRout, {.check = core::NumberCheck(), .storedText = [this] { return RoutText(); }});
 //   fields_.CancelWith([this] { cmdCancel_Click(); });
 #include <functional>
 #include <memory>
@@ -29,9 +30,11 @@ namespace core {
 struct FieldRule {
   // Run when the field loses the focus and by CheckAll; none: every text passes.
   FieldCheck check;
-  // What Escape puts back; none: in a dialog run by RunOkCancel the value the field had when the
-  // dialog opened, elsewhere nothing.
+  // What Escape puts back; none: the text of `storedText`, else in a dialog run by RunOkCancel the
+  // value the field had when the dialog opened, elsewhere nothing.
   std::function<void()> restore;
+  // The text of the value the dialog keeps for the field (the chart's current one, say).
+  std::function<std::string()> storedText;
   // Where Enter moves the focus; none: the OK button.
   ui::Control* next = nullptr;
   // False for a multi-line box, where Enter starts a new line.

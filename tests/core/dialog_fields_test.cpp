@@ -1,6 +1,7 @@
 // The OK/Cancel run of the field engine as the plotters' axis dialogs use it: an opening may leave
-// the focus where the form puts it, Escape on a button cancels, and a modal showing starts with
-// nothing accepted.
+// the focus where the form puts it, Escape on a button cancels, a modal showing starts with
+// nothing accepted, and Escape in a field may put back the chart's value instead of the opening
+// text.
 #include "core/dialog_fields.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct AxisDialog : ui::Form {
   AxisDialog(ui::Platform& platform, bool leaveFocus) : Form(platform, "frmAxis") {
     txtLow.SetText("0");
     txtHigh.SetText("1");
-    fields.Add(txtLow, {.check = NumberCheck()});
+    fields.Add(txtLow, {.check = NumberCheck(), .storedText = [this] { return stored; }});
     fields.Add(txtHigh, {.check = NumberCheck()});
     fields.AddButton(cmdMore);
     if (leaveFocus) {
@@ -32,6 +33,7 @@ struct AxisDialog : ui::Form {
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
   ui::CommandButton cmdMore{*this, "cmdMore"};
   bool accepted = false;
+  std::string stored = "-40";  // the chart's value of txtLow
   DialogFields fields{*this, cmdOK, cmdCancel, kErrorBeeps};
 };
 
@@ -83,6 +85,26 @@ TEST(DialogFieldsRun, EscapeOnEveryButtonAndTheCloseBoxCancel) {
   platform.QueueModal("frmAxis", [&](ui::User&) { EXPECT_TRUE(dialog.Unload()); });
   dialog.accepted = true;
   EXPECT_FALSE(dialog.fields.ShowModal());
+}
+
+TEST(DialogFieldsRun, EscapePutsBackTheStoredTextElseTheOpeningOne) {
+  ui::HeadlessPlatform platform;
+  AxisDialog dialog(platform, true);
+  std::string low;
+  std::string high;
+  platform.QueueModal("frmAxis", [&](ui::User& user) {
+    user.Fill(dialog.txtLow, "7");
+    user.Escape();
+    low = dialog.txtLow.Text();
+    user.Fill(dialog.txtHigh, "8");
+    user.Escape();
+    high = dialog.txtHigh.Text();
+    EXPECT_TRUE(dialog.cmdCancel.HasFocus());
+    user.Click(dialog.cmdCancel);
+  });
+  dialog.fields.ShowModal();
+  EXPECT_EQ(low, "-40");
+  EXPECT_EQ(high, "1");
 }
 
 }  // namespace
