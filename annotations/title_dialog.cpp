@@ -35,6 +35,10 @@ core::Notice AmplitudeTitleError() {
   return {"入力した振幅軸ﾀｲﾄﾙが不正です。", ui::kMbIconExclamation, "入力エラー"};
 }
 
+core::FieldCheck UnitCheck() {
+  return core::MakeCheck(IsAmplitudeUnit, AmplitudeTitleError());
+}
+
 std::string& ItemText(ChartTitles& titles, TitleItem item) {
   switch (item) {
     case TitleItem::kTitle:
@@ -65,17 +69,7 @@ FontSpec& ItemFont(ChartTitles& titles, TitleItem item) {
 
 TitleDialog::TitleDialog(ui::Platform& platform, std::string name, std::string caption, TitleItem item,
                          ChartTitles& titles, core::SharedFlags& flags, const core::Device& device)
-    : Form(platform, std::move(name)),
-      item_(item),
-      titles_(titles),
-      flags_(flags),
-      device_(device),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            flags_.DialogAccepted = false;
-            Hide();
-          }) {
+    : Form(platform, std::move(name)), item_(item), titles_(titles), flags_(flags), device_(device) {
   SetCaption(caption);
   MakeDialogFrame(*this);
   lblFname.SetCaption("ﾌｫﾝﾄ名(&F):");
@@ -87,6 +81,12 @@ TitleDialog::TitleDialog(ui::Platform& platform, std::string name, std::string c
   cmbFcolor.SetStyle(ui::kDropdownCombo);
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  fields_.CancelWith([this] { cmdCancel_Click(); });
+  // The close box cancels without moving the focus, so no field check runs.
+  fields_.CloseWith([this] {
+    flags_.DialogAccepted = false;
+    Hide();
+  });
 }
 
 void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui::Control* extra) {
@@ -112,13 +112,12 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
   order.push_back(&cmdCancel);
   for (size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
 
-  fields_.Add(
-      cmbFname, [this](const std::string& t) { return device_.IsFontListed(t) == 0; }, FontNameError(),
-      [this] { return ItemFont(titles_, item_).name; });
-  fields_.Add(
-      txtFsize, [](const std::string& t) { return IsNumberAbove(t, 0.01); }, InputError(),
-      [this] { return ui::FormatNumber(ItemFont(titles_, item_).size, "###0.00"); });
-  fields_.Add(cmbFcolor, IsColorName, InputError(), [this] { return StoredColor(); });
+  fields_.Add(cmbFname, {.check = core::FontNameCheck(device_.FontTable),
+                         .storedText = [this] { return ItemFont(titles_, item_).name; }});
+  fields_.Add(txtFsize, {.check = core::SizeCheck(), .storedText = [this] {
+                           return ui::FormatNumber(ItemFont(titles_, item_).size, "###0.00");
+                         }});
+  fields_.Add(cmbFcolor, {.check = core::ColorNameCheck(), .storedText = [this] { return StoredColor(); }});
 }
 
 void TitleDialog::FillLists(const std::vector<core::FontEntry>& fonts) {

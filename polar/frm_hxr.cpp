@@ -20,15 +20,7 @@ std::string DecimalsCountText(int n) {
 
 }  // namespace
 
-frmHxr::frmHxr(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmHxr"),
-      state_(state),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            state_.data.flags.DialogAccepted = false;
-            Hide();
-          }) {
+frmHxr::frmHxr(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxr"), state_(state) {
   SetCaption("半円極座標軸設定(振幅軸)");
   annotations::MakeDialogFrame(*this);
   lblRout.SetCaption("外周値(&O):");
@@ -41,14 +33,18 @@ frmHxr::frmHxr(ui::Platform& platform, RondaxState& state)
   Layout();
 
   const PolarAxisSettings& a = state_.axes;
-  const core::Notice error = annotations::InputError();
-  fields_.Add(txtRout, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rout, a.Ndpr); });
-  fields_.Add(txtRcen, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rcen, a.Ndpr); });
-  fields_.Add(txtRsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rsstep, a.Ndpr); });
-  fields_.Add(txtRcsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rcsstep, a.Ndpr + 1); });
-  fields_.Add(txtNdpr, IsLabelDecimals, error, [&a] { return DecimalsCountText(a.Ndpr); });
-  cmdOK.OnClick = [this] { cmdOK_Click(); };
-  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  fields_.Add(txtRout,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rout, a.Ndpr); }});
+  fields_.Add(txtRcen,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rcen, a.Ndpr); }});
+  fields_.Add(txtRsstep, {.check = core::IntervalCheck(),
+                          .storedText = [&a] { return DecimalsText(a.Rsstep, a.Ndpr); }});
+  fields_.Add(txtRcsstep, {.check = core::IntervalCheck(),
+                           .storedText = [&a] { return DecimalsText(a.Rcsstep, a.Ndpr + 1); }});
+  fields_.Add(txtNdpr,
+              {.check = core::DecimalsCheck(), .storedText = [&a] { return DecimalsCountText(a.Ndpr); }});
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.CancelOnEscape();
 }
 
 void frmHxr::Layout() {
@@ -76,9 +72,7 @@ void frmHxr::Fill() {
 
 bool frmHxr::Edit() {
   Fill();
-  state_.data.flags.DialogAccepted = false;
-  Show(ui::kModal);
-  return state_.data.flags.DialogAccepted;
+  return fields_.ShowModal();
 }
 
 void frmHxr::Store() {
@@ -92,17 +86,6 @@ void frmHxr::Store() {
     const int64_t decimals = ui::Nearest(*n);
     if (decimals >= 0 && decimals <= 5) a.Ndpr = static_cast<int16_t>(decimals);
   }
-}
-
-void frmHxr::cmdOK_Click() {
-  if (!fields_.CheckAll()) return;
-  state_.data.flags.DialogAccepted = true;
-  Hide();
-}
-
-void frmHxr::cmdCancel_Click() {
-  state_.data.flags.DialogAccepted = false;
-  Hide();
 }
 
 }  // namespace polar

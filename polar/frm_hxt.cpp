@@ -25,15 +25,7 @@ std::string Size(double value) {
 
 }  // namespace
 
-frmHxt::frmHxt(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmHxt"),
-      state_(state),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            state_.data.flags.DialogAccepted = false;
-            Hide();
-          }) {
+frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxt"), state_(state) {
   SetCaption("半円極座標軸設定(全体)");
   annotations::MakeDialogFrame(*this);
   lblWcenx.SetCaption("座標軸中心座標：X(mm)(&X):");
@@ -53,31 +45,27 @@ frmHxt::frmHxt(ui::Platform& platform, RondaxState& state)
   Layout();
 
   const PolarAxisSettings& a = state_.axes;
-  const core::Notice error = annotations::InputError();
-  const auto above = [](double minimum) {
-    return [minimum](const std::string& t) { return annotations::IsNumberAbove(t, minimum); };
-  };
-  fields_.Add(txtWcenx, annotations::IsNumber, error, [&a] { return Mm(a.Wcenx); });
-  fields_.Add(txtWceny, annotations::IsNumber, error, [&a] { return Mm(a.Wceny); });
   // "not below 0.0001": 0.0001 itself passes.
-  fields_.Add(
-      txtWrlen,
+  const core::FieldCheck radius = core::MakeCheck(
       [](const std::string& t) {
         const std::optional<double> v = core::ParseNumberText(t);
         return v && *v >= 0.0001;
       },
-      error, [&a] { return Mm(a.Wrlen); });
-  fields_.Add(txtFsnumber, above(0.01), error, [&a] { return Mm(a.ScaleFont.size); });
-  fields_.Add(
-      cmbFnNumber, [this](const std::string& t) { return state_.device.IsFontListed(t) == 0; },
-      annotations::FontNameError(), [&a] { return a.ScaleFont.name; });
-  fields_.Add(cmbIalcol, annotations::IsColorName, error, [&a] { return core::ColorName(a.Ialcol); });
-  fields_.Add(txtAlwid, above(0.01), error, [&a] { return Mm(a.Alwid); });
-  fields_.Add(cmbFcNumber, annotations::IsColorName, error,
-              [&a] { return core::ColorName(a.ScaleFont.color); });
-  fields_.Add(cmbIgrid, IsGridTypeText, error, [&a] { return GridTypeName(a.Igrid); });
-  cmdOK.OnClick = [this] { cmdOK_Click(); };
-  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+      core::InputErrorNotice());
+  fields_.Add(txtWcenx, {.check = core::NumberCheck(), .storedText = [&a] { return Mm(a.Wcenx); }});
+  fields_.Add(txtWceny, {.check = core::NumberCheck(), .storedText = [&a] { return Mm(a.Wceny); }});
+  fields_.Add(txtWrlen, {.check = radius, .storedText = [&a] { return Mm(a.Wrlen); }});
+  fields_.Add(txtFsnumber, {.check = core::SizeCheck(), .storedText = [&a] { return Mm(a.ScaleFont.size); }});
+  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
+                            .storedText = [&a] { return a.ScaleFont.name; }});
+  fields_.Add(cmbIalcol,
+              {.check = core::ColorNameCheck(), .storedText = [&a] { return core::ColorName(a.Ialcol); }});
+  fields_.Add(txtAlwid, {.check = core::SizeCheck(), .storedText = [&a] { return Mm(a.Alwid); }});
+  fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
+                            .storedText = [&a] { return core::ColorName(a.ScaleFont.color); }});
+  fields_.Add(cmbIgrid, {.check = GridTypeCheck(), .storedText = [&a] { return GridTypeName(a.Igrid); }});
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.CancelOnEscape();
 }
 
 void frmHxt::Layout() {
@@ -124,9 +112,7 @@ void frmHxt::Fill() {
 
 bool frmHxt::Edit() {
   Fill();
-  state_.data.flags.DialogAccepted = false;
-  Show(ui::kModal);
-  return state_.data.flags.DialogAccepted;
+  return fields_.ShowModal();
 }
 
 void frmHxt::Store() {
@@ -141,17 +127,6 @@ void frmHxt::Store() {
   if (const int32_t c = core::ColorValue(cmbFcNumber.Text()); c >= 0)
     a.ScaleFont.color = static_cast<ui::Color>(c);
   if (const int16_t g = GridTypeValue(cmbIgrid.Text()); g >= 0) a.Igrid = g;
-}
-
-void frmHxt::cmdOK_Click() {
-  if (!fields_.CheckAll()) return;
-  state_.data.flags.DialogAccepted = true;
-  Hide();
-}
-
-void frmHxt::cmdCancel_Click() {
-  state_.data.flags.DialogAccepted = false;
-  Hide();
 }
 
 }  // namespace polar

@@ -16,15 +16,7 @@ constexpr double kClientWidth = kGrid.fieldLeft + kTextWidth + 240;
 }  // namespace
 
 frmNewAH::frmNewAH(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmNewAH"),
-      state_(state),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            state_.data.flags.DialogAccepted = false;
-            Hide();
-          }),
-      writer_(documents::StoreDefaults) {
+    : Form(platform, "frmNewAH"), state_(state), writer_(documents::StoreDefaults) {
   SetCaption("新規座標軸設定(半円極座標)");
   annotations::MakeDialogFrame(*this);
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T)：");
@@ -50,8 +42,6 @@ frmNewAH::frmNewAH(ui::Platform& platform, RondaxState& state)
 
   Layout();
   ConnectFields();
-  cmdOK.OnClick = [this] { cmdOK_Click(); };
-  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
   cmdMem.OnClick = [this] { cmdMem_Click(); };
 }
 
@@ -76,19 +66,22 @@ void frmNewAH::Layout() {
 void frmNewAH::ConnectFields() {
   const annotations::ChartTitles& t = state_.titles;
   const PolarAxisSettings& a = state_.axes;
-  const core::Notice error = annotations::InputError();
-  fields_.Add(txtTitle, {}, {}, [&t] { return t.title; });
-  fields_.Add(txtStitle, {}, {}, [&t] { return t.subtitle; });
-  fields_.Add(txtAtitle, {}, {}, [&t] { return t.angleTitle; });
-  fields_.Add(cmbRtitle, annotations::IsAmplitudeUnit, annotations::AmplitudeTitleError(),
-              [&t] { return annotations::UnitFieldText(t.amplitudeTitle); });
-  fields_.Add(txtRout, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rout, a.Ndpr); });
-  fields_.Add(txtRcen, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rcen, a.Ndpr); });
-  fields_.Add(txtRsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rsstep, a.Ndpr); });
-  fields_.Add(
-      txtWrlen, [](const std::string& s) { return annotations::IsNumberAbove(s, 0.1); }, error,
-      [&a] { return DecimalsText(a.Wrlen, 1); });
+  fields_.Add(txtTitle, {.storedText = [&t] { return t.title; }});
+  fields_.Add(txtStitle, {.storedText = [&t] { return t.subtitle; }});
+  fields_.Add(txtAtitle, {.storedText = [&t] { return t.angleTitle; }});
+  fields_.Add(cmbRtitle, {.check = annotations::UnitCheck(),
+                          .storedText = [&t] { return annotations::UnitFieldText(t.amplitudeTitle); }});
+  fields_.Add(txtRout,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rout, a.Ndpr); }});
+  fields_.Add(txtRcen,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rcen, a.Ndpr); }});
+  fields_.Add(txtRsstep, {.check = core::IntervalCheck(),
+                          .storedText = [&a] { return DecimalsText(a.Rsstep, a.Ndpr); }});
+  fields_.Add(txtWrlen,
+              {.check = core::LengthCheck(), .storedText = [&a] { return DecimalsText(a.Wrlen, 1); }});
   fields_.AddButton(cmdMem);
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.CancelOnEscape();
 }
 
 void frmNewAH::FillUnits() {
@@ -99,9 +92,7 @@ void frmNewAH::FillUnits() {
 }
 
 bool frmNewAH::Edit() {
-  state_.data.flags.DialogAccepted = false;
-  Show(ui::kModal);
-  return state_.data.flags.DialogAccepted;
+  return fields_.ShowModal();
 }
 
 std::vector<std::string> frmNewAH::FieldTexts() const {
@@ -132,18 +123,6 @@ NewChartValues frmNewAH::Values() const {
   v.Rsstep = FieldNumber(txtRsstep.Text(), 0);
   v.Wrlen = FieldNumber(txtWrlen.Text(), 0);
   return v;
-}
-
-void frmNewAH::cmdOK_Click() {
-  // A field filled from the defaults file and never visited is checked here.
-  if (!fields_.CheckAll()) return;
-  state_.data.flags.DialogAccepted = true;
-  Hide();
-}
-
-void frmNewAH::cmdCancel_Click() {
-  state_.data.flags.DialogAccepted = false;
-  Hide();
 }
 
 void frmNewAH::cmdMem_Click() {
