@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "annotations/dialog_fields.h"
 #include "annotations/title_dialog.h"
 #include "cartesian/rect_axes.h"
+#include "core/field_checks.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
 #include "ui/format.h"
@@ -181,7 +181,7 @@ FieldCheck FontCheck(const std::vector<core::FontEntry>& fontTable) {
     const bool listed = std::any_of(fontTable.begin(), fontTable.end(),
                                     [&text](const core::FontEntry& entry) { return entry.name == text; });
     if (listed) return std::nullopt;
-    return annotations::FontNameError();
+    return core::FontNameNotice();
   };
 }
 
