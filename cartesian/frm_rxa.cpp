@@ -4,8 +4,7 @@
 
 namespace cartesian {
 
-frmRxa::frmRxa(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmRxa"), state_(state), fields_(*this, state.data.flags, cmdOK, cmdCancel) {
+frmRxa::frmRxa(ui::Platform& platform, QuadrxState& state) : Form(platform, "frmRxa"), state_(state) {
   SetCaption("直角座標軸設定(角度軸)");
   RectDialogLayout grid;
   grid.labelWidth = 2400;
@@ -28,6 +27,8 @@ frmRxa::frmRxa(ui::Platform& platform, QuadrxState& state)
   grid.PlaceButtons({&cmdOK, &cmdCancel}, 6, clientWidth);
   MakeRectDialogFrame(*this, 1500, 1500, clientWidth, grid.ClientHeight(6));
   ConnectAxisRange(fields_, Fields(), state_.axes, kAngleAxis);
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtAxlen);
+  fields_.CancelOnEscape();
 }
 
 void frmRxa::Fill() {
@@ -36,7 +37,7 @@ void frmRxa::Fill() {
 
 bool frmRxa::Edit() {
   Fill();
-  return fields_.Run();
+  return fields_.ShowModal();
 }
 
 void frmRxa::Store() {

@@ -3,7 +3,7 @@
 // edges, the major and minor scale intervals and the label decimals.
 #include "cartesian/quadrx_state.h"
 #include "cartesian/rect_axis_range.h"
-#include "cartesian/rect_dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace cartesian {
@@ -37,7 +37,7 @@ class frmRxa : public ui::Form {
   AxisRangeFields Fields() { return {txtAxlen, txtAxleft, txtAxright, txtXsstep, txtNdpa, txtXcsstep}; }
 
   QuadrxState& state_;
-  RectDialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel, core::kErrorBeeps};
 };
 
 }  // namespace cartesian

@@ -4,8 +4,7 @@
 
 namespace cartesian {
 
-frmRxr::frmRxr(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmRxr"), state_(state), fields_(*this, state.data.flags, cmdOK, cmdCancel) {
+frmRxr::frmRxr(ui::Platform& platform, QuadrxState& state) : Form(platform, "frmRxr"), state_(state) {
   SetCaption("直角座標軸設定(振幅軸)");
   RectDialogLayout grid;
   grid.labelWidth = 2400;
@@ -28,6 +27,8 @@ frmRxr::frmRxr(ui::Platform& platform, QuadrxState& state)
   grid.PlaceButtons({&cmdOK, &cmdCancel}, 6, clientWidth);
   MakeRectDialogFrame(*this, 1500, 1500, clientWidth, grid.ClientHeight(6));
   ConnectAxisRange(fields_, Fields(), state_.axes, kAmplitudeAxis);
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtAylen);
+  fields_.CancelOnEscape();
 }
 
 void frmRxr::Fill() {
@@ -36,7 +37,7 @@ void frmRxr::Fill() {
 
 bool frmRxr::Edit() {
   Fill();
-  return fields_.Run();
+  return fields_.ShowModal();
 }
 
 void frmRxr::Store() {

@@ -3,7 +3,7 @@
 // and top edges, the major and minor scale intervals and the label decimals.
 #include "cartesian/quadrx_state.h"
 #include "cartesian/rect_axis_range.h"
-#include "cartesian/rect_dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace cartesian {
@@ -37,7 +37,7 @@ class frmRxr : public ui::Form {
   AxisRangeFields Fields() { return {txtAylen, txtAybot, txtAytop, txtYsstep, txtNdpr, txtYcsstep}; }
 
   QuadrxState& state_;
-  RectDialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel, core::kErrorBeeps};
 };
 
 }  // namespace cartesian

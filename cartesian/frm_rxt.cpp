@@ -2,6 +2,7 @@
 
 #include "cartesian/rect_axes.h"
 #include "cartesian/rect_dialog_layout.h"
+#include "core/field_checks.h"
 #include "core/line_style.h"
 #include "ui/format.h"
 
@@ -21,8 +22,7 @@ std::string SizeText(float mm) {
 
 }  // namespace
 
-frmRxt::frmRxt(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmRxt"), state_(state), fields_(*this, state.data.flags, cmdOK, cmdCancel) {
+frmRxt::frmRxt(ui::Platform& platform, QuadrxState& state) : Form(platform, "frmRxt"), state_(state) {
   SetCaption("直角座標軸設定(全体)");
   Layout();
   ConnectFields();
@@ -57,14 +57,24 @@ void frmRxt::Layout() {
 void frmRxt::ConnectFields() {
   const RectAxisSettings& a = state_.axes;
   const RectAxisSettings* axes = &a;
-  fields_.Add(txtAlbx, NumberCheck(), [axes] { return PositionText(axes->Albx); });
-  fields_.Add(txtAlby, NumberCheck(), [axes] { return PositionText(axes->Alby); });
-  fields_.Add(txtFsnumber, SizeCheck(), [axes] { return SizeText(axes->ScaleFont.size); });
-  fields_.Add(cmbFnNumber, FontCheck(state_.device.FontTable), [axes] { return axes->ScaleFont.name; });
-  fields_.Add(cmbIalcol, ColorCheck(), [axes] { return core::ColorName(axes->Ialcol); });
-  fields_.Add(txtAlwid, SizeCheck(), [axes] { return SizeText(axes->Alwid); });
-  fields_.Add(cmbFcNumber, ColorCheck(), [axes] { return core::ColorName(axes->ScaleFont.color); });
-  fields_.Add(cmbIgrid, GridTypeCheck(), [axes] { return GridTypeName(axes->Igrid); });
+  const core::FieldCheck gridType = core::MakeCheck(
+      [](const std::string& text) { return GridTypeValue(text) >= 0; }, core::InputErrorNotice());
+  fields_.Add(txtAlbx,
+              {.check = core::NumberCheck(), .storedText = [axes] { return PositionText(axes->Albx); }});
+  fields_.Add(txtAlby,
+              {.check = core::NumberCheck(), .storedText = [axes] { return PositionText(axes->Alby); }});
+  fields_.Add(txtFsnumber,
+              {.check = core::SizeCheck(), .storedText = [axes] { return SizeText(axes->ScaleFont.size); }});
+  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
+                            .storedText = [axes] { return axes->ScaleFont.name; }});
+  fields_.Add(cmbIalcol, {.check = core::ColorNameCheck(),
+                          .storedText = [axes] { return core::ColorName(axes->Ialcol); }});
+  fields_.Add(txtAlwid, {.check = core::SizeCheck(), .storedText = [axes] { return SizeText(axes->Alwid); }});
+  fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
+                            .storedText = [axes] { return core::ColorName(axes->ScaleFont.color); }});
+  fields_.Add(cmbIgrid, {.check = gridType, .storedText = [axes] { return GridTypeName(axes->Igrid); }});
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtAlbx);
+  fields_.CancelOnEscape();
 }
 
 void frmRxt::FillLists(const std::vector<core::FontEntry>& fonts) {
@@ -94,17 +104,17 @@ void frmRxt::Fill() {
 
 bool frmRxt::Edit() {
   Fill();
-  return fields_.Run();
+  return fields_.ShowModal();
 }
 
 void frmRxt::Store() {
   RectAxisSettings& a = state_.axes;
-  a.Albx = FieldNumber(txtAlbx.Text());
-  a.Alby = FieldNumber(txtAlby.Text());
-  a.ScaleFont.size = FieldNumber(txtFsnumber.Text());
+  a.Albx = core::FieldNumber(txtAlbx.Text());
+  a.Alby = core::FieldNumber(txtAlby.Text());
+  a.ScaleFont.size = core::FieldNumber(txtFsnumber.Text());
   a.ScaleFont.name = cmbFnNumber.Text();
   a.Ialcol = static_cast<ui::Color>(core::ColorValue(cmbIalcol.Text()));
-  a.Alwid = FieldNumber(txtAlwid.Text());
+  a.Alwid = core::FieldNumber(txtAlwid.Text());
   a.ScaleFont.color = static_cast<ui::Color>(core::ColorValue(cmbFcNumber.Text()));
   a.Igrid = GridTypeValue(cmbIgrid.Text());
 }

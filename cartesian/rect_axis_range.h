@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cartesian/rect_axis_settings.h"
-#include "cartesian/rect_dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace cartesian {
@@ -45,7 +45,7 @@ std::string AxisDecimalsText(int16_t decimals);
 
 void FillAxisRange(const AxisRangeFields& f, const RectAxisSettings& axes, const AxisMembers& m);
 // Connects each field's check and the text Escape puts back.
-void ConnectAxisRange(RectDialogFields& fields, const AxisRangeFields& f, const RectAxisSettings& axes,
+void ConnectAxisRange(core::DialogFields& fields, const AxisRangeFields& f, const RectAxisSettings& axes,
                       const AxisMembers& m);
 // Reads the fields back into the axis; a minor interval larger than the major one becomes the
 // major one.
