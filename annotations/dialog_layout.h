@@ -24,20 +24,4 @@ struct DialogGrid {
 inline constexpr double kDialogButtonWidth = 1200;
 inline constexpr double kDialogButtonHeight = 420;
 
-// Sizes the dialog so that its client area is clientWidth x clientHeight twips, at (left, top).
-inline void SetDialogClientArea(ui::Form& form, double left, double top, double clientWidth,
-                                double clientHeight) {
-  const double frameX = 2.0 * form.FramePixels() * form.GetPlatform().ScreenTwipsPerPixelX();
-  const double frameY = (2.0 * form.FramePixels() + form.CaptionPixels() + form.MenuBarPixels()) *
-                        form.GetPlatform().ScreenTwipsPerPixelY();
-  form.Move(left, top, clientWidth + frameX, clientHeight + frameY);
-}
-
-// The fixed frame of a dialog: no minimise or maximise button.
-inline void MakeDialogFrame(ui::Form& form) {
-  form.SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  form.SetMinButton(false);
-  form.SetMaxButton(false);
-}
-
 }  // namespace annotations

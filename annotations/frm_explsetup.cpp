@@ -2,19 +2,9 @@
 
 #include "core/field_checks.h"
 #include "core/line_style.h"
+#include "ui/dialog_frame.h"
 
 namespace annotations {
-namespace {
-
-void DialogFrame(ui::Form& form, double width, double height) {
-  form.SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  form.SetMinButton(false);
-  form.SetMaxButton(false);
-  form.Move(2400, 2100, width, height);
-}
-
-}  // namespace
-
 void ListColors(ui::ComboBox& box) {
   box.Clear();
   for (const core::ColorEntry& color : core::kColorTable) box.AddItem(std::string(color.name));
@@ -23,7 +13,7 @@ void ListColors(ui::ComboBox& box) {
 frmExplength::frmExplength(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmExplength"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例ライン長設定");
-  DialogFrame(*this, 4860, 1980);
+  ui::MakeDialogFrame(*this, 2400, 2100, 4860, 1980);
   lblLength.SetCaption("凡例ライン長(mm)(&L)：");
   lblLength.Move(240, 285, 2400, 285);
   txtLength.Move(2700, 240, 1560, 345);
@@ -42,7 +32,7 @@ frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
       fontTable_(fontTable),
       fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例ﾌｫﾝﾄ設定");
-  DialogFrame(*this, 5100, 2790);
+  ui::MakeDialogFrame(*this, 2400, 2100, 5100, 2790);
   lblFname.SetCaption("ﾌｫﾝﾄ名(&N)：");
   lblFname.Move(240, 285, 2040, 285);
   cmbFname.Move(2280, 240, 2520, 345);
@@ -72,7 +62,7 @@ void frmExplfont::ListFonts() {
 frmExplrec::frmExplrec(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmExplrec"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例枠の設定");
-  DialogFrame(*this, 4620, 2790);
+  ui::MakeDialogFrame(*this, 2400, 2100, 4620, 2790);
   chkExron.SetCaption("凡例枠出力(&O)");
   chkExron.Move(240, 240, 2400, 315);
   lblExrcol.SetCaption("枠線色(&C)：");

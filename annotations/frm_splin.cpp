@@ -2,16 +2,14 @@
 
 #include "core/field_checks.h"
 #include "core/line_style.h"
+#include "ui/dialog_frame.h"
 
 namespace annotations {
 
 frmSplin::frmSplin(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmSplin"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("規格線ライン設定");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(2400, 2100, 4500, 2790);
+  ui::MakeDialogFrame(*this, 2400, 2100, 4500, 2790);
 
   lblLcolor.SetCaption("線色(&C):");
   lblLcolor.Move(240, 285, 1560, 285);

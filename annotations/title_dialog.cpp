@@ -5,6 +5,7 @@
 #include "annotations/dialog_layout.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace annotations {
@@ -71,7 +72,7 @@ TitleDialog::TitleDialog(ui::Platform& platform, std::string name, std::string c
                          ChartTitles& titles, core::SharedFlags& flags, const core::Device& device)
     : Form(platform, std::move(name)), item_(item), titles_(titles), flags_(flags), device_(device) {
   SetCaption(caption);
-  MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblFname.SetCaption("ﾌｫﾝﾄ名(&F):");
   lblFsize.SetCaption("ﾌｫﾝﾄｻｲｽﾞ(mm)(&S):");
   lblFcolor.SetCaption("ﾌｫﾝﾄ色(&C):");
@@ -102,7 +103,7 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
                  kDialogButtonHeight);
   cmdOK.Move(kClientWidth - 360 - 2 * kDialogButtonWidth, buttonsTop, kDialogButtonWidth,
              kDialogButtonHeight);
-  SetDialogClientArea(*this, 1200, 1500, kClientWidth, buttonsTop + kDialogButtonHeight + 240);
+  ui::SetClientArea(*this, 1200, 1500, kClientWidth, buttonsTop + kDialogButtonHeight + 240);
 
   // Tab order: each label just before its field, so its mnemonic reaches the field.
   std::vector<ui::Control*> order = {&label,    &text,     &lblFname,  &cmbFname,

@@ -1,5 +1,7 @@
 #include "cartesian/rect_dialog_layout.h"
 
+#include "ui/dialog_frame.h"
+
 namespace cartesian {
 
 void RectDialogLayout::PlaceButtons(std::initializer_list<ui::CommandButton*> buttons, int index,
@@ -13,14 +15,8 @@ void RectDialogLayout::PlaceButtons(std::initializer_list<ui::CommandButton*> bu
 }
 
 void MakeRectDialogFrame(ui::Form& form, double left, double top, double clientWidth, double clientHeight) {
-  form.SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  form.SetMinButton(false);
-  form.SetMaxButton(false);
-  const ui::Platform& platform = form.GetPlatform();
-  const double frameX = 2.0 * form.FramePixels() * platform.ScreenTwipsPerPixelX();
-  const double frameY = (2.0 * form.FramePixels() + form.CaptionPixels() + form.MenuBarPixels()) *
-                        platform.ScreenTwipsPerPixelY();
-  form.Move(left, top, clientWidth + frameX, clientHeight + frameY);
+  ui::MakeDialogFrame(form);
+  ui::SetClientArea(form, left, top, clientWidth, clientHeight);
 }
 
 }  // namespace cartesian

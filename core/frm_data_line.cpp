@@ -2,15 +2,13 @@
 
 #include "core/line_style.h"
 #include "core/notice.h"
+#include "ui/dialog_frame.h"
 
 namespace core {
 
 LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& flags, double top)
     : Form(platform, std::move(name)), flags_(flags) {
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1500, 1500, 5550, top + 2160);
+  ui::MakeDialogFrame(*this, 1500, 1500, 5550, top + 2160);
   lblLcolor.SetCaption("線色(&C):");
   lblLcolor.Move(240, top + 60, 1560, 255);
   cmbLcolor.Move(1860, top, 1860, 300);

@@ -4,6 +4,7 @@
 
 #include "annotations/dialog_layout.h"
 #include "polar/polar_dialog_text.h"
+#include "ui/dialog_frame.h"
 
 namespace polar {
 namespace {
@@ -16,7 +17,7 @@ constexpr double kClientWidth = 5520;
 
 frmHxa::frmHxa(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxa"), state_(state) {
   SetCaption("半円極座標軸設定(角度軸)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblAtop.SetCaption("角度軸上方値(度)(&T):");
   lblAsstep.SetCaption("目盛間隔(度)(&S):");
   lblAcsstep.SetCaption("補助目盛間隔(度)(&C):");
@@ -58,7 +59,7 @@ void frmHxa::Layout() {
   const double h = annotations::kDialogButtonHeight;
   cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
   cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  annotations::SetDialogClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+  ui::SetClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
 }
 
 void frmHxa::Fill() {

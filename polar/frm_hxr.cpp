@@ -5,6 +5,7 @@
 #include "annotations/dialog_layout.h"
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace polar {
@@ -22,7 +23,7 @@ std::string DecimalsCountText(int n) {
 
 frmHxr::frmHxr(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxr"), state_(state) {
   SetCaption("半円極座標軸設定(振幅軸)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblRout.SetCaption("外周値(&O):");
   lblRcen.SetCaption("中心値(&I):");
   lblRsstep.SetCaption("目盛間隔(&S):");
@@ -58,7 +59,7 @@ void frmHxr::Layout() {
   const double h = annotations::kDialogButtonHeight;
   cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
   cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  annotations::SetDialogClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+  ui::SetClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
 }
 
 void frmHxr::Fill() {

@@ -5,6 +5,7 @@
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
 #include "polar/polar_grid_types.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace polar {
@@ -27,7 +28,7 @@ std::string Size(double value) {
 
 frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxt"), state_(state) {
   SetCaption("半円極座標軸設定(全体)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblWcenx.SetCaption("座標軸中心座標：X(mm)(&X):");
   lblWceny.SetCaption("Y(mm)(&Y):");
   lblWrlen.SetCaption("座標軸半径(mm)(&R):");
@@ -83,7 +84,7 @@ void frmHxt::Layout() {
   const double h = annotations::kDialogButtonHeight;
   cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
   cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  annotations::SetDialogClientArea(*this, 1800, 900, kClientWidth, top + h + 240);
+  ui::SetClientArea(*this, 1800, 900, kClientWidth, top + h + 240);
 }
 
 void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {

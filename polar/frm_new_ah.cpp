@@ -3,6 +3,7 @@
 #include "annotations/dialog_layout.h"
 #include "annotations/title_dialog.h"
 #include "polar/polar_dialog_text.h"
+#include "ui/dialog_frame.h"
 
 namespace polar {
 namespace {
@@ -18,7 +19,7 @@ constexpr double kClientWidth = kGrid.fieldLeft + kTextWidth + 240;
 frmNewAH::frmNewAH(ui::Platform& platform, RondaxState& state)
     : Form(platform, "frmNewAH"), state_(state), writer_(documents::StoreDefaults) {
   SetCaption("新規座標軸設定(半円極座標)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T)：");
   lblStitle.SetCaption("ｻﾌﾞﾀｲﾄﾙ(&S)：");
   lblAtitle.SetCaption("角度軸ﾀｲﾄﾙ(&A)：");
@@ -60,7 +61,7 @@ void frmNewAH::Layout() {
   cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
   cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
   cmdMem.Move(kGrid.labelLeft, top, w, h);
-  annotations::SetDialogClientArea(*this, 1200, 1200, kClientWidth, top + h + 240);
+  ui::SetClientArea(*this, 1200, 1200, kClientWidth, top + h + 240);
 }
 
 void frmNewAH::ConnectFields() {
