@@ -98,12 +98,9 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
   kGrid.Place(lblFsize, txtFsize, row++, kSizeWidth);
   kGrid.Place(lblFcolor, cmbFcolor, row++, kListWidth);
   if (extra != nullptr) extra->Move(kGrid.fieldLeft, kGrid.RowTop(row++), kListWidth, kGrid.fieldHeight);
-  const double buttonsTop = kGrid.RowTop(row) + 120;
-  cmdCancel.Move(kClientWidth - 240 - kDialogButtonWidth, buttonsTop, kDialogButtonWidth,
-                 kDialogButtonHeight);
-  cmdOK.Move(kClientWidth - 360 - 2 * kDialogButtonWidth, buttonsTop, kDialogButtonWidth,
-             kDialogButtonHeight);
-  ui::SetClientArea(*this, 1200, 1500, kClientWidth, buttonsTop + kDialogButtonHeight + 240);
+  const double buttonsTop = kGrid.ButtonsTop(row);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, buttonsTop, kClientWidth);
+  ui::SetClientArea(*this, 1200, 1500, kClientWidth, kGrid.ClientHeight(buttonsTop));
 
   // Tab order: each label just before its field, so its mnemonic reaches the field.
   std::vector<ui::Control*> order = {&label,    &text,     &lblFname,  &cmbFname,

@@ -4,6 +4,7 @@
 #include "cartesian/rect_dialog_layout.h"
 #include "core/field_checks.h"
 #include "core/number_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace cartesian {
@@ -42,7 +43,7 @@ frmNewAR::frmNewAR(ui::Platform& platform, QuadrxState& state)
 }
 
 void frmNewAR::Layout() {
-  const RectDialogLayout grid;
+  constexpr annotations::DialogGrid grid = RectDialogGrid();
   const double wide = kClientWidth - grid.fieldLeft - 240;
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T)：");
   lblStitle.SetCaption("ｻﾌﾞﾀｲﾄﾙ(&S)：");
@@ -71,8 +72,10 @@ void frmNewAR::Layout() {
   cmdOK.SetCaption("ＯＫ");
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdMEM.SetCaption("記憶(&M)");
-  grid.PlaceButtons({&cmdOK, &cmdCancel, &cmdMEM}, 12, kClientWidth);
-  MakeRectDialogFrame(*this, 1200, 900, kClientWidth, grid.ClientHeight(12));
+  const double buttonsTop = grid.ButtonsTop(12);
+  grid.PlaceButtons({&cmdOK, &cmdCancel, &cmdMEM}, buttonsTop, kClientWidth);
+  ui::MakeDialogFrame(*this);
+  ui::SetClientArea(*this, 1200, 900, kClientWidth, grid.ClientHeight(buttonsTop));
 }
 
 void frmNewAR::ConnectFields() {

@@ -1,14 +1,13 @@
 #include "cartesian/frm_rxa.h"
 
 #include "cartesian/rect_dialog_layout.h"
+#include "ui/dialog_frame.h"
 
 namespace cartesian {
 
 frmRxa::frmRxa(ui::Platform& platform, QuadrxState& state) : Form(platform, "frmRxa"), state_(state) {
   SetCaption("直角座標軸設定(角度軸)");
-  RectDialogLayout grid;
-  grid.labelWidth = 2400;
-  grid.fieldLeft = 2760;
+  constexpr annotations::DialogGrid grid = RectDialogGrid(2400, 2760);
   const double clientWidth = grid.fieldLeft + grid.fieldWidth + 240;
   lblAxlen.SetCaption("角度軸長さ(mm)(&W):");
   lblAxleft.SetCaption("左端値(&L):");
@@ -24,8 +23,10 @@ frmRxa::frmRxa(ui::Platform& platform, QuadrxState& state) : Form(platform, "frm
   grid.Place(lblXcsstep, txtXcsstep, 5);
   cmdOK.SetCaption("ＯＫ");
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
-  grid.PlaceButtons({&cmdOK, &cmdCancel}, 6, clientWidth);
-  MakeRectDialogFrame(*this, 1500, 1500, clientWidth, grid.ClientHeight(6));
+  const double buttonsTop = grid.ButtonsTop(6);
+  grid.PlaceButtons({&cmdOK, &cmdCancel}, buttonsTop, clientWidth);
+  ui::MakeDialogFrame(*this);
+  ui::SetClientArea(*this, 1500, 1500, clientWidth, grid.ClientHeight(buttonsTop));
   ConnectAxisRange(fields_, Fields(), state_.axes, kAngleAxis);
   fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtAxlen);
   fields_.CancelOnEscape();

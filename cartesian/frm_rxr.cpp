@@ -1,14 +1,13 @@
 #include "cartesian/frm_rxr.h"
 
 #include "cartesian/rect_dialog_layout.h"
+#include "ui/dialog_frame.h"
 
 namespace cartesian {
 
 frmRxr::frmRxr(ui::Platform& platform, QuadrxState& state) : Form(platform, "frmRxr"), state_(state) {
   SetCaption("直角座標軸設定(振幅軸)");
-  RectDialogLayout grid;
-  grid.labelWidth = 2400;
-  grid.fieldLeft = 2760;
+  constexpr annotations::DialogGrid grid = RectDialogGrid(2400, 2760);
   const double clientWidth = grid.fieldLeft + grid.fieldWidth + 240;
   lblAylen.SetCaption("振幅軸長さ(mm)(&W):");
   lblAybot.SetCaption("下端値(&B):");
@@ -24,8 +23,10 @@ frmRxr::frmRxr(ui::Platform& platform, QuadrxState& state) : Form(platform, "frm
   grid.Place(lblYcsstep, txtYcsstep, 5);
   cmdOK.SetCaption("ＯＫ");
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
-  grid.PlaceButtons({&cmdOK, &cmdCancel}, 6, clientWidth);
-  MakeRectDialogFrame(*this, 1500, 1500, clientWidth, grid.ClientHeight(6));
+  const double buttonsTop = grid.ButtonsTop(6);
+  grid.PlaceButtons({&cmdOK, &cmdCancel}, buttonsTop, clientWidth);
+  ui::MakeDialogFrame(*this);
+  ui::SetClientArea(*this, 1500, 1500, clientWidth, grid.ClientHeight(buttonsTop));
   ConnectAxisRange(fields_, Fields(), state_.axes, kAmplitudeAxis);
   fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtAylen);
   fields_.CancelOnEscape();

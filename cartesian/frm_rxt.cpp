@@ -4,6 +4,7 @@
 #include "cartesian/rect_dialog_layout.h"
 #include "core/field_checks.h"
 #include "core/line_style.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace cartesian {
@@ -29,7 +30,7 @@ frmRxt::frmRxt(ui::Platform& platform, QuadrxState& state) : Form(platform, "frm
 }
 
 void frmRxt::Layout() {
-  RectDialogLayout grid;
+  constexpr annotations::DialogGrid grid = RectDialogGrid();
   const double wide = kClientWidth - grid.fieldLeft - 240;
   lblAlbx.SetCaption("座標軸左下座標：X(mm)(&X):");
   lblAlby.SetCaption("Y(mm)(&Y):");
@@ -50,8 +51,10 @@ void frmRxt::Layout() {
   grid.Place(lblIgrid, cmbIgrid, 7, wide);
   cmdOK.SetCaption("ＯＫ");
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
-  grid.PlaceButtons({&cmdOK, &cmdCancel}, 8, kClientWidth);
-  MakeRectDialogFrame(*this, 1500, 1500, kClientWidth, grid.ClientHeight(8));
+  const double buttonsTop = grid.ButtonsTop(8);
+  grid.PlaceButtons({&cmdOK, &cmdCancel}, buttonsTop, kClientWidth);
+  ui::MakeDialogFrame(*this);
+  ui::SetClientArea(*this, 1500, 1500, kClientWidth, grid.ClientHeight(buttonsTop));
 }
 
 void frmRxt::ConnectFields() {

@@ -55,11 +55,8 @@ void frmHxa::Layout() {
   opt360.Move(240, 300, frameWidth - 360, 300);
   opt180.Move(240, 630, frameWidth - 360, 300);
   const double top = frameTop + 1020 + 240;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  ui::SetClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  ui::SetClientArea(*this, 1800, 1800, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmHxa::Fill() {

@@ -54,12 +54,9 @@ void frmHxr::Layout() {
   kGrid.Place(lblRsstep, txtRsstep, 2, kNumberWidth);
   kGrid.Place(lblRcsstep, txtRcsstep, 3, kNumberWidth);
   kGrid.Place(lblNdpr, txtNdpr, 4, kNumberWidth);
-  const double top = kGrid.RowTop(5) + 120;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  ui::SetClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+  const double top = kGrid.ButtonsTop(5);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  ui::SetClientArea(*this, 1800, 1800, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmHxr::Fill() {

@@ -79,12 +79,9 @@ void frmHxt::Layout() {
   kGrid.Place(lblAlwid, txtAlwid, 6, kNumberWidth);
   kGrid.Place(lblFcNumber, cmbFcNumber, 7, kListWidth);
   kGrid.Place(lblIgrid, cmbIgrid, 8, kListWidth);
-  const double top = kGrid.RowTop(9) + 120;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  ui::SetClientArea(*this, 1800, 900, kClientWidth, top + h + 240);
+  const double top = kGrid.ButtonsTop(9);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  ui::SetClientArea(*this, 1800, 900, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {

@@ -55,13 +55,10 @@ void frmNewAH::Layout() {
   kGrid.Place(lblRcen, txtRcen, 5, kNumberWidth);
   kGrid.Place(lblRsstep, txtRsstep, 6, kNumberWidth);
   kGrid.Place(lblWrlen, txtWrlen, 7, kNumberWidth);
-  const double top = kGrid.RowTop(8) + 120;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  cmdMem.Move(kGrid.labelLeft, top, w, h);
-  ui::SetClientArea(*this, 1200, 1200, kClientWidth, top + h + 240);
+  const double top = kGrid.ButtonsTop(8);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  cmdMem.Move(kGrid.labelLeft, top, annotations::DialogGrid::kButtonWidth, kGrid.buttonHeight);
+  ui::SetClientArea(*this, 1200, 1200, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmNewAH::ConnectFields() {
