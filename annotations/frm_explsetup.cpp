@@ -1,15 +1,10 @@
 #include "annotations/frm_explsetup.h"
 
 #include "core/field_checks.h"
-#include "core/line_style.h"
+#include "core/field_lists.h"
 #include "ui/dialog_frame.h"
 
 namespace annotations {
-void ListColors(ui::ComboBox& box) {
-  box.Clear();
-  for (const core::ColorEntry& color : core::kColorTable) box.AddItem(std::string(color.name));
-}
-
 frmExplength::frmExplength(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmExplength"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例ライン長設定");
@@ -47,7 +42,7 @@ frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
   cmdOK.Move(1020, 1740, 1215, 420);
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(2700, 1740, 1215, 420);
-  ListColors(cmbFcolor);
+  core::ListColors(cmbFcolor);
   fields_.Add(cmbFname, {.check = core::FontNameCheck(fontTable_)});
   fields_.Add(txtFsize, {.check = core::SizeCheck()});
   fields_.Add(cmbFcolor, {.check = core::ColorNameCheck()});
@@ -55,8 +50,7 @@ frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
 }
 
 void frmExplfont::ListFonts() {
-  cmbFname.Clear();
-  for (const core::FontEntry& font : fontTable_) cmbFname.AddItem(font.name);
+  core::ListFonts(cmbFname, fontTable_);
 }
 
 frmExplrec::frmExplrec(ui::Platform& platform, bool& dialogAccepted)
@@ -76,7 +70,7 @@ frmExplrec::frmExplrec(ui::Platform& platform, bool& dialogAccepted)
   cmdOK.Move(780, 1740, 1215, 420);
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(2460, 1740, 1215, 420);
-  ListColors(cmbExrcol);
+  core::ListColors(cmbExrcol);
   chkExron.OnClick = [this] { EnableFrameFields(); };
   fields_.Add(chkExron);
   fields_.Add(cmbExrcol, {.check = core::ColorNameCheck()});

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "annotations/dialog_layout.h"
+#include "core/field_lists.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
@@ -119,10 +120,8 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
 }
 
 void TitleDialog::FillLists(const std::vector<core::FontEntry>& fonts) {
-  cmbFname.Clear();
-  for (const core::FontEntry& f : fonts) cmbFname.AddItem(f.name);
-  cmbFcolor.Clear();
-  for (const core::ColorEntry& c : core::kColorTable) cmbFcolor.AddItem(std::string(c.name));
+  core::ListFonts(cmbFname, fonts);
+  core::ListColors(cmbFcolor);
 }
 
 std::string TitleDialog::StoredSize() const {

@@ -3,6 +3,7 @@
 #include "cartesian/rect_axes.h"
 #include "cartesian/rect_dialog_layout.h"
 #include "core/field_checks.h"
+#include "core/field_lists.h"
 #include "core/line_style.h"
 #include "ui/dialog_frame.h"
 #include "ui/format.h"
@@ -81,14 +82,9 @@ void frmRxt::ConnectFields() {
 }
 
 void frmRxt::FillLists(const std::vector<core::FontEntry>& fonts) {
-  cmbFnNumber.Clear();
-  for (const core::FontEntry& font : fonts) cmbFnNumber.AddItem(font.name);
-  cmbIalcol.Clear();
-  cmbFcNumber.Clear();
-  for (const core::ColorEntry& color : core::kColorTable) {
-    cmbIalcol.AddItem(std::string(color.name));
-    cmbFcNumber.AddItem(std::string(color.name));
-  }
+  core::ListFonts(cmbFnNumber, fonts);
+  core::ListColors(cmbIalcol);
+  core::ListColors(cmbFcNumber);
   cmbIgrid.Clear();
   for (int16_t g = 0; g <= 5; ++g) cmbIgrid.AddItem(GridTypeName(g));
 }

@@ -1,6 +1,6 @@
 #include "core/frm_data_line.h"
 
-#include "core/line_style.h"
+#include "core/field_lists.h"
 #include "core/notice.h"
 #include "ui/dialog_frame.h"
 
@@ -23,8 +23,8 @@ LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& fl
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(3990, top + 540, 1275, 420);
 
-  for (const ColorEntry& color : kColorTable) cmbLcolor.AddItem(std::string(color.name));
-  for (const LineTypeEntry& type : kLineTypeTable) cmbLtype.AddItem(std::string(type.name));
+  ListColors(cmbLcolor);
+  ListLineTypes(cmbLtype);
 
   // The two lists keep their selection when they get the focus.
   fields_.Add(cmbLcolor,

@@ -1,6 +1,7 @@
 #include "polar/frm_hxt.h"
 
 #include "annotations/dialog_layout.h"
+#include "core/field_lists.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
@@ -85,12 +86,9 @@ void frmHxt::Layout() {
 }
 
 void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {
-  cmbFnNumber.Clear();
-  for (const core::FontEntry& f : fonts) cmbFnNumber.AddItem(f.name);
-  for (ui::ComboBox* box : {&cmbIalcol, &cmbFcNumber}) {
-    box->Clear();
-    for (const core::ColorEntry& c : core::kColorTable) box->AddItem(std::string(c.name));
-  }
+  core::ListFonts(cmbFnNumber, fonts);
+  core::ListColors(cmbIalcol);
+  core::ListColors(cmbFcNumber);
   cmbIgrid.Clear();
   for (int i = 0; i < kListedGridTypes; ++i) cmbIgrid.AddItem(GridTypeName(i));
 }
