@@ -8,7 +8,7 @@ frmAtitle::frmAtitle(ui::Platform& platform, ChartTitles& titles, core::SharedFl
       withArrow_(withArrow) {
   lblAtitle.SetCaption("角度軸ﾀｲﾄﾙ(&T):");
   chkArrow.SetCaption("矢印付き");
-  Fields().Add(txtAtitle, {}, {}, [this] { return StoredFieldText(); });
+  Fields().Add(txtAtitle, {.storedText = [this] { return StoredFieldText(); }});
   Arrange(lblAtitle, txtAtitle, 1, &chkArrow);
   if (!withArrow_) {
     chkArrow.SetVisible(false);

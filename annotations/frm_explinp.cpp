@@ -1,15 +1,14 @@
 #include "annotations/frm_explinp.h"
 
+#include "ui/dialog_frame.h"
+
 namespace annotations {
 namespace {
 
 // Both dialogs: a prompt over a wide text box, the shown flag, OK and Cancel.
 void LayOutEntryDialog(ui::Form& form, ui::Label& prompt, ui::TextBox& text, ui::CheckBox& shown,
                        ui::CommandButton& ok, ui::CommandButton& cancel) {
-  form.SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  form.SetMinButton(false);
-  form.SetMaxButton(false);
-  form.Move(1800, 2400, 6360, 2520);
+  ui::MakeDialogFrame(form, 1800, 2400, 6360, 2520);
   prompt.Move(240, 180, 5700, 285);
   text.Move(240, 540, 5760, 345);
   shown.SetCaption("表示(&D)");

@@ -4,6 +4,7 @@
 #include "annotations/legend_position_picture.h"
 #include "core/field_checks.h"
 #include "core/number_text.h"
+#include "ui/dialog_frame.h"
 
 namespace annotations {
 namespace {
@@ -20,10 +21,7 @@ LegendPositionForm::LegendPositionForm(ui::Platform& platform, bool& dialogAccep
                                        const std::string& prompt, int positions)
     : Form(platform, std::move(name)), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例出力位置設定");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1800, 1500, 6600, 4380);
+  ui::MakeDialogFrame(*this, 1800, 1500, 6600, 4380);
 
   lblExloc.SetCaption(prompt);
   lblExloc.Move(240, 180, 3600, 285);

@@ -1,29 +1,14 @@
 #include "annotations/frm_explsetup.h"
 
 #include "core/field_checks.h"
-#include "core/line_style.h"
+#include "core/field_lists.h"
+#include "ui/dialog_frame.h"
 
 namespace annotations {
-namespace {
-
-void DialogFrame(ui::Form& form, double width, double height) {
-  form.SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  form.SetMinButton(false);
-  form.SetMaxButton(false);
-  form.Move(2400, 2100, width, height);
-}
-
-}  // namespace
-
-void ListColors(ui::ComboBox& box) {
-  box.Clear();
-  for (const core::ColorEntry& color : core::kColorTable) box.AddItem(std::string(color.name));
-}
-
 frmExplength::frmExplength(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmExplength"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例ライン長設定");
-  DialogFrame(*this, 4860, 1980);
+  ui::MakeDialogFrame(*this, 2400, 2100, 4860, 1980);
   lblLength.SetCaption("凡例ライン長(mm)(&L)：");
   lblLength.Move(240, 285, 2400, 285);
   txtLength.Move(2700, 240, 1560, 345);
@@ -42,7 +27,7 @@ frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
       fontTable_(fontTable),
       fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例ﾌｫﾝﾄ設定");
-  DialogFrame(*this, 5100, 2790);
+  ui::MakeDialogFrame(*this, 2400, 2100, 5100, 2790);
   lblFname.SetCaption("ﾌｫﾝﾄ名(&N)：");
   lblFname.Move(240, 285, 2040, 285);
   cmbFname.Move(2280, 240, 2520, 345);
@@ -57,7 +42,7 @@ frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
   cmdOK.Move(1020, 1740, 1215, 420);
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(2700, 1740, 1215, 420);
-  ListColors(cmbFcolor);
+  core::ListColors(cmbFcolor);
   fields_.Add(cmbFname, {.check = core::FontNameCheck(fontTable_)});
   fields_.Add(txtFsize, {.check = core::SizeCheck()});
   fields_.Add(cmbFcolor, {.check = core::ColorNameCheck()});
@@ -65,14 +50,13 @@ frmExplfont::frmExplfont(ui::Platform& platform, bool& dialogAccepted,
 }
 
 void frmExplfont::ListFonts() {
-  cmbFname.Clear();
-  for (const core::FontEntry& font : fontTable_) cmbFname.AddItem(font.name);
+  core::ListFonts(cmbFname, fontTable_);
 }
 
 frmExplrec::frmExplrec(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmExplrec"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("凡例枠の設定");
-  DialogFrame(*this, 4620, 2790);
+  ui::MakeDialogFrame(*this, 2400, 2100, 4620, 2790);
   chkExron.SetCaption("凡例枠出力(&O)");
   chkExron.Move(240, 240, 2400, 315);
   lblExrcol.SetCaption("枠線色(&C)：");
@@ -86,7 +70,7 @@ frmExplrec::frmExplrec(ui::Platform& platform, bool& dialogAccepted)
   cmdOK.Move(780, 1740, 1215, 420);
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(2460, 1740, 1215, 420);
-  ListColors(cmbExrcol);
+  core::ListColors(cmbExrcol);
   chkExron.OnClick = [this] { EnableFrameFields(); };
   fields_.Add(chkExron);
   fields_.Add(cmbExrcol, {.check = core::ColorNameCheck()});

@@ -63,7 +63,4 @@ class frmExplrec : public ui::Form {
   core::DialogFields fields_;
 };
 
-// Fills a colour box with the eight colour names in table order.
-void ListColors(ui::ComboBox& box);
-
 }  // namespace annotations

@@ -8,7 +8,7 @@ frmRtitle::frmRtitle(ui::Platform& platform, ChartTitles& titles, core::SharedFl
                   device) {
   lblRtitle.SetCaption("振幅軸ﾀｲﾄﾙ(&T):");
   cmbRtitle.SetStyle(ui::kDropdownCombo);
-  Fields().Add(cmbRtitle, IsAmplitudeUnit, AmplitudeTitleError(), [this] { return StoredFieldText(); });
+  Fields().Add(cmbRtitle, {.check = UnitCheck(), .storedText = [this] { return StoredFieldText(); }});
   Arrange(lblRtitle, cmbRtitle, 1, nullptr);
 }
 

@@ -1,16 +1,14 @@
 #include "annotations/frm_spcin.h"
 
 #include "core/field_checks.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace annotations {
 
 frmSpcin::frmSpcin(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmSpcin"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1800, 1800, 5580, 3630);
+  ui::MakeDialogFrame(*this, 1800, 1800, 5580, 3630);
 
   fraFunc.SetCaption("関数種類");
   fraFunc.Move(240, 120, 2040, 1560);

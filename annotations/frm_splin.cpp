@@ -1,17 +1,15 @@
 #include "annotations/frm_splin.h"
 
 #include "core/field_checks.h"
-#include "core/line_style.h"
+#include "core/field_lists.h"
+#include "ui/dialog_frame.h"
 
 namespace annotations {
 
 frmSplin::frmSplin(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmSplin"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("規格線ライン設定");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(2400, 2100, 4500, 2790);
+  ui::MakeDialogFrame(*this, 2400, 2100, 4500, 2790);
 
   lblLcolor.SetCaption("線色(&C):");
   lblLcolor.Move(240, 285, 1560, 285);
@@ -28,8 +26,8 @@ frmSplin::frmSplin(ui::Platform& platform, bool& dialogAccepted)
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(2400, 1740, 1215, 420);
 
-  for (const core::ColorEntry& color : core::kColorTable) cmbLcolor.AddItem(std::string(color.name));
-  for (const core::LineTypeEntry& type : core::kLineTypeTable) cmbLtype.AddItem(std::string(type.name));
+  core::ListColors(cmbLcolor);
+  core::ListLineTypes(cmbLtype);
 
   fields_.Add(cmbLcolor, {.check = core::ColorNameCheck()});
   fields_.Add(cmbLtype, {.check = core::LineTypeCheck()});

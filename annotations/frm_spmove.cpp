@@ -2,6 +2,7 @@
 
 #include "annotations/annotation_notices.h"
 #include "core/number_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace annotations {
@@ -9,10 +10,7 @@ namespace annotations {
 frmSpmove::frmSpmove(ui::Platform& platform, bool& dialogAccepted)
     : Form(platform, "frmSpmove"), fields_(*this, cmdOK, cmdCancel, core::kErrorBeeps) {
   SetCaption("規格線移動");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(2400, 2100, 5100, 2460);
+  ui::MakeDialogFrame(*this, 2400, 2100, 5100, 2460);
 
   lblSpmove.Move(240, 240, 4500, 285);
   lblSpmovem.SetCaption("移動先規格線番号：");

@@ -7,8 +7,8 @@ frmStitle::frmStitle(ui::Platform& platform, ChartTitles& titles, core::SharedFl
     : TitleDialog(platform, "frmStitle", "ｻﾌﾞﾀｲﾄﾙの変更", TitleItem::kSubtitle, titles, flags, device) {
   lblStitle.SetCaption("ｻﾌﾞﾀｲﾄﾙ(&T):");
   txtStitle.SetMultiLine(true);
-  Fields().Add(
-      txtStitle, {}, {}, [this] { return StoredFieldText(); }, false);
+  // Enter starts a new line in the subtitle box.
+  Fields().Add(txtStitle, {.storedText = [this] { return StoredFieldText(); }, .enterMovesOn = false});
   Arrange(lblStitle, txtStitle, 3, nullptr);
 }
 

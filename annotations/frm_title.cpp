@@ -6,7 +6,7 @@ frmTitle::frmTitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlag
                    const core::Device& device)
     : TitleDialog(platform, "frmTitle", "ﾀｲﾄﾙの変更", TitleItem::kTitle, titles, flags, device) {
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T):");
-  Fields().Add(txtTitle, {}, {}, [this] { return StoredFieldText(); });
+  Fields().Add(txtTitle, {.storedText = [this] { return StoredFieldText(); }});
   Arrange(lblTitle, txtTitle, 1, nullptr);
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "annotations/dialog_layout.h"
+#include "core/field_lists.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace annotations {
@@ -33,6 +35,10 @@ std::string UnitStoredText(const std::string& field) {
 
 core::Notice AmplitudeTitleError() {
   return {"入力した振幅軸ﾀｲﾄﾙが不正です。", ui::kMbIconExclamation, "入力エラー"};
+}
+
+core::FieldCheck UnitCheck() {
+  return core::MakeCheck(IsAmplitudeUnit, AmplitudeTitleError());
 }
 
 std::string& ItemText(ChartTitles& titles, TitleItem item) {
@@ -65,19 +71,9 @@ FontSpec& ItemFont(ChartTitles& titles, TitleItem item) {
 
 TitleDialog::TitleDialog(ui::Platform& platform, std::string name, std::string caption, TitleItem item,
                          ChartTitles& titles, core::SharedFlags& flags, const core::Device& device)
-    : Form(platform, std::move(name)),
-      item_(item),
-      titles_(titles),
-      flags_(flags),
-      device_(device),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            flags_.DialogAccepted = false;
-            Hide();
-          }) {
+    : Form(platform, std::move(name)), item_(item), titles_(titles), flags_(flags), device_(device) {
   SetCaption(caption);
-  MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblFname.SetCaption("ﾌｫﾝﾄ名(&F):");
   lblFsize.SetCaption("ﾌｫﾝﾄｻｲｽﾞ(mm)(&S):");
   lblFcolor.SetCaption("ﾌｫﾝﾄ色(&C):");
@@ -87,6 +83,12 @@ TitleDialog::TitleDialog(ui::Platform& platform, std::string name, std::string c
   cmbFcolor.SetStyle(ui::kDropdownCombo);
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  fields_.CancelWith([this] { cmdCancel_Click(); });
+  // The close box cancels without moving the focus, so no field check runs.
+  fields_.CloseWith([this] {
+    flags_.DialogAccepted = false;
+    Hide();
+  });
 }
 
 void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui::Control* extra) {
@@ -97,12 +99,9 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
   kGrid.Place(lblFsize, txtFsize, row++, kSizeWidth);
   kGrid.Place(lblFcolor, cmbFcolor, row++, kListWidth);
   if (extra != nullptr) extra->Move(kGrid.fieldLeft, kGrid.RowTop(row++), kListWidth, kGrid.fieldHeight);
-  const double buttonsTop = kGrid.RowTop(row) + 120;
-  cmdCancel.Move(kClientWidth - 240 - kDialogButtonWidth, buttonsTop, kDialogButtonWidth,
-                 kDialogButtonHeight);
-  cmdOK.Move(kClientWidth - 360 - 2 * kDialogButtonWidth, buttonsTop, kDialogButtonWidth,
-             kDialogButtonHeight);
-  SetDialogClientArea(*this, 1200, 1500, kClientWidth, buttonsTop + kDialogButtonHeight + 240);
+  const double buttonsTop = kGrid.ButtonsTop(row);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, buttonsTop, kClientWidth);
+  ui::SetClientArea(*this, 1200, 1500, kClientWidth, kGrid.ClientHeight(buttonsTop));
 
   // Tab order: each label just before its field, so its mnemonic reaches the field.
   std::vector<ui::Control*> order = {&label,    &text,     &lblFname,  &cmbFname,
@@ -112,20 +111,17 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
   order.push_back(&cmdCancel);
   for (size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
 
-  fields_.Add(
-      cmbFname, [this](const std::string& t) { return device_.IsFontListed(t) == 0; }, FontNameError(),
-      [this] { return ItemFont(titles_, item_).name; });
-  fields_.Add(
-      txtFsize, [](const std::string& t) { return IsNumberAbove(t, 0.01); }, InputError(),
-      [this] { return ui::FormatNumber(ItemFont(titles_, item_).size, "###0.00"); });
-  fields_.Add(cmbFcolor, IsColorName, InputError(), [this] { return StoredColor(); });
+  fields_.Add(cmbFname, {.check = core::FontNameCheck(device_.FontTable),
+                         .storedText = [this] { return ItemFont(titles_, item_).name; }});
+  fields_.Add(txtFsize, {.check = core::SizeCheck(), .storedText = [this] {
+                           return ui::FormatNumber(ItemFont(titles_, item_).size, "###0.00");
+                         }});
+  fields_.Add(cmbFcolor, {.check = core::ColorNameCheck(), .storedText = [this] { return StoredColor(); }});
 }
 
 void TitleDialog::FillLists(const std::vector<core::FontEntry>& fonts) {
-  cmbFname.Clear();
-  for (const core::FontEntry& f : fonts) cmbFname.AddItem(f.name);
-  cmbFcolor.Clear();
-  for (const core::ColorEntry& c : core::kColorTable) cmbFcolor.AddItem(std::string(c.name));
+  core::ListFonts(cmbFname, fonts);
+  core::ListColors(cmbFcolor);
 }
 
 std::string TitleDialog::StoredSize() const {

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "annotations/chart_titles.h"
-#include "annotations/dialog_fields.h"
 #include "core/device.h"
+#include "core/dialog_fields.h"
+#include "core/field_checks.h"
 #include "core/trace_store.h"
 #include "ui/controls.h"
 
@@ -29,6 +30,8 @@ bool IsAmplitudeUnit(const std::string& text);
 std::string UnitFieldText(const std::string& stored);
 std::string UnitStoredText(const std::string& field);
 core::Notice AmplitudeTitleError();
+// One of the unit texts, refused with AmplitudeTitleError.
+core::FieldCheck UnitCheck();
 
 std::string& ItemText(ChartTitles& titles, TitleItem item);
 FontSpec& ItemFont(ChartTitles& titles, TitleItem item);
@@ -75,7 +78,7 @@ class TitleDialog : public ui::Form {
   virtual void StoreExtra() {}
 
   ChartTitles& Titles() const { return titles_; }
-  DialogFields& Fields() { return fields_; }
+  core::DialogFields& Fields() { return fields_; }
 
  private:
   void cmdOK_Click();
@@ -88,7 +91,7 @@ class TitleDialog : public ui::Form {
   core::SharedFlags& flags_;
   const core::Device& device_;
   ui::Control* textField_ = nullptr;
-  DialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 
 }  // namespace annotations

@@ -2,10 +2,9 @@
 
 #include "annotations/title_dialog.h"
 #include "cartesian/rect_dialog_layout.h"
-#include "core/file_helpers.h"
+#include "core/field_checks.h"
 #include "core/number_text.h"
-#include "documents/defaults_file.h"
-#include "documents/document_messages.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace cartesian {
@@ -18,22 +17,10 @@ std::string LengthText(float mm) {
   return ui::FormatNumber(mm, "###0.0");
 }
 
-void Beeps(ui::Platform& platform, int count) {
-  for (int i = 0; i < count; ++i) platform.Beep();
-}
-
 }  // namespace
 
-core::Notice StoreDefaultsQuestion() {
-  return {std::string("現在の設定をｼｽﾃﾑ記憶します。") + documents::kCrLf + "  　　よろしいですか？",
-          ui::kMbYesNo | ui::kMbIconQuestion, "初期設定値の記憶"};
-}
-
 frmNewAR::frmNewAR(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmNewAR"),
-      state_(state),
-      fields_(*this, state.data.flags, cmdOK, cmdCancel),
-      writer_(documents::StoreDefaults) {
+    : Form(platform, "frmNewAR"), state_(state), writer_(documents::StoreDefaults) {
   SetCaption("新規座標軸設定(直角座標)");
   Layout();
 
@@ -52,12 +39,11 @@ frmNewAR::frmNewAR(ui::Platform& platform, QuadrxState& state)
   txtWylen.SetText("80");
 
   ConnectFields();
-  fields_.AddButton(cmdMEM);
   cmdMEM.OnClick = [this] { cmdMEM_Click(); };
 }
 
 void frmNewAR::Layout() {
-  const RectDialogLayout grid;
+  constexpr annotations::DialogGrid grid = RectDialogGrid();
   const double wide = kClientWidth - grid.fieldLeft - 240;
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T)：");
   lblStitle.SetCaption("ｻﾌﾞﾀｲﾄﾙ(&S)：");
@@ -86,8 +72,10 @@ void frmNewAR::Layout() {
   cmdOK.SetCaption("ＯＫ");
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdMEM.SetCaption("記憶(&M)");
-  grid.PlaceButtons({&cmdOK, &cmdCancel, &cmdMEM}, 12, kClientWidth);
-  MakeRectDialogFrame(*this, 1200, 900, kClientWidth, grid.ClientHeight(12));
+  const double buttonsTop = grid.ButtonsTop(12);
+  grid.PlaceButtons({&cmdOK, &cmdCancel, &cmdMEM}, buttonsTop, kClientWidth);
+  ui::MakeDialogFrame(*this);
+  ui::SetClientArea(*this, 1200, 900, kClientWidth, grid.ClientHeight(buttonsTop));
 }
 
 void frmNewAR::ConnectFields() {
@@ -101,19 +89,24 @@ void frmNewAR::ConnectFields() {
     return [this, v] { return core::FormatDecimals(state_.axes.*v, state_.axes.Ndpr); };
   };
   const auto length = [this](Field v) { return [this, v] { return LengthText(state_.axes.*v); }; };
-  fields_.Add(txtTitle, {}, [this] { return state_.titles.title; });
-  fields_.Add(txtStitle, {}, [this] { return state_.titles.subtitle; });
-  fields_.Add(txtAtitle, {}, [this] { return state_.titles.angleTitle; });
-  fields_.Add(cmbRtitle, UnitCheck(),
-              [this] { return annotations::UnitFieldText(state_.titles.amplitudeTitle); });
-  fields_.Add(txtXleft, NumberCheck(), angle(&RectAxisSettings::Axleft));
-  fields_.Add(txtXright, NumberCheck(), angle(&RectAxisSettings::Axright));
-  fields_.Add(txtXsstep, IntervalCheck(), angle(&RectAxisSettings::Xsstep));
-  fields_.Add(txtWxlen, LengthCheck(), length(&RectAxisSettings::Axlen));
-  fields_.Add(txtYtop, NumberCheck(), amplitude(&RectAxisSettings::Aytop));
-  fields_.Add(txtYbot, NumberCheck(), amplitude(&RectAxisSettings::Aybot));
-  fields_.Add(txtYsstep, IntervalCheck(), amplitude(&RectAxisSettings::Ysstep));
-  fields_.Add(txtWylen, LengthCheck(), length(&RectAxisSettings::Aylen));
+  fields_.Add(txtTitle, {.storedText = [this] { return state_.titles.title; }});
+  fields_.Add(txtStitle, {.storedText = [this] { return state_.titles.subtitle; }});
+  fields_.Add(txtAtitle, {.storedText = [this] { return state_.titles.angleTitle; }});
+  fields_.Add(cmbRtitle, {.check = annotations::UnitCheck(), .storedText = [this] {
+                            return annotations::UnitFieldText(state_.titles.amplitudeTitle);
+                          }});
+  fields_.Add(txtXleft, {.check = core::NumberCheck(), .storedText = angle(&RectAxisSettings::Axleft)});
+  fields_.Add(txtXright, {.check = core::NumberCheck(), .storedText = angle(&RectAxisSettings::Axright)});
+  fields_.Add(txtXsstep, {.check = core::IntervalCheck(), .storedText = angle(&RectAxisSettings::Xsstep)});
+  fields_.Add(txtWxlen, {.check = core::LengthCheck(), .storedText = length(&RectAxisSettings::Axlen)});
+  fields_.Add(txtYtop, {.check = core::NumberCheck(), .storedText = amplitude(&RectAxisSettings::Aytop)});
+  fields_.Add(txtYbot, {.check = core::NumberCheck(), .storedText = amplitude(&RectAxisSettings::Aybot)});
+  fields_.Add(txtYsstep,
+              {.check = core::IntervalCheck(), .storedText = amplitude(&RectAxisSettings::Ysstep)});
+  fields_.Add(txtWylen, {.check = core::LengthCheck(), .storedText = length(&RectAxisSettings::Aylen)});
+  fields_.AddButton(cmdMEM);
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtTitle);
+  fields_.CancelOnEscape();
 }
 
 void frmNewAR::FillUnits() {
@@ -123,7 +116,7 @@ void frmNewAR::FillUnits() {
 }
 
 bool frmNewAR::Edit() {
-  return fields_.Run();
+  return fields_.ShowModal();
 }
 
 std::vector<std::string> frmNewAR::FieldTexts() const {
@@ -150,49 +143,19 @@ NewRectChartValues frmNewAR::Values() const {
   v.subtitle = txtStitle.Text();
   v.angleTitle = txtAtitle.Text();
   v.amplitudeTitle = annotations::UnitStoredText(cmbRtitle.Text());
-  v.Axleft = FieldNumber(txtXleft.Text());
-  v.Axright = FieldNumber(txtXright.Text());
-  v.Xsstep = FieldNumber(txtXsstep.Text());
-  v.Axlen = FieldNumber(txtWxlen.Text());
-  v.Aytop = FieldNumber(txtYtop.Text());
-  v.Aybot = FieldNumber(txtYbot.Text());
-  v.Ysstep = FieldNumber(txtYsstep.Text());
-  v.Aylen = FieldNumber(txtWylen.Text());
+  v.Axleft = core::FieldNumber(txtXleft.Text());
+  v.Axright = core::FieldNumber(txtXright.Text());
+  v.Xsstep = core::FieldNumber(txtXsstep.Text());
+  v.Axlen = core::FieldNumber(txtWxlen.Text());
+  v.Aytop = core::FieldNumber(txtYtop.Text());
+  v.Aybot = core::FieldNumber(txtYbot.Text());
+  v.Ysstep = core::FieldNumber(txtYsstep.Text());
+  v.Aylen = core::FieldNumber(txtWylen.Text());
   return v;
 }
 
 void frmNewAR::cmdMEM_Click() {
-  lastStore_ = StoreFields();
-}
-
-StoreOutcome frmNewAR::StoreFields() {
-  ui::Platform& platform = GetPlatform();
-  Beeps(platform, 2);
-  if (core::ShowNotice(platform, StoreDefaultsQuestion()) != ui::kIdYes) return StoreOutcome::kDeclined;
-  const std::vector<std::string> texts = FieldTexts();
-  for (;;) {
-    const documents::DocResult result = writer_(state_.defaultsPath, texts);
-    if (result.Ok()) return StoreOutcome::kStored;
-    Beeps(platform, 2);
-    if (result.status != documents::DocStatus::kFileError) {
-      const documents::Notice& n = result.notice;
-      platform.MsgBox(n.text, n.flags, n.title);
-      return StoreOutcome::kRefused;
-    }
-    // The file is written whole and then put in place, so every retry starts again from opening
-    // it, and skipping the failed step leaves nothing else to do.
-    switch (core::DiskErrorPrompt(platform, result.fileError)) {
-      case core::kDiskRetry:
-        continue;
-      case core::kDiskSkip:
-        return StoreOutcome::kSkipped;
-      case core::kDiskNotFileError:
-        core::ShowNotice(platform, core::UnexpectedErrorNotice(result.fileError));
-        return StoreOutcome::kAbandoned;
-      default:
-        return StoreOutcome::kAbandoned;
-    }
-  }
+  lastStore_ = documents::StoreDefaultsReported(GetPlatform(), state_.defaultsPath, FieldTexts(), writer_);
 }
 
 }  // namespace cartesian

@@ -2,13 +2,12 @@
 // The new-chart dialog "新規座標軸設定(直角座標)": the four titles, both axis ranges with their
 // intervals, and both axis lengths of a new chart, and the store button that keeps the twelve texts
 // as start-up defaults in QUADRX.INI. The fields keep their texts between uses.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "cartesian/quadrx_state.h"
-#include "cartesian/rect_dialog_fields.h"
-#include "documents/document_result.h"
+#include "core/dialog_fields.h"
+#include "documents/defaults_store.h"
 #include "ui/controls.h"
 
 namespace cartesian {
@@ -29,19 +28,6 @@ struct NewRectChartValues {
   float Aylen = 0;
 };
 
-// What writes the defaults file: documents::StoreDefaults, or a stand-in in tests.
-using DefaultsWriter =
-    std::function<documents::DocResult(const std::string& path, const std::vector<std::string>& fields)>;
-
-// How a press of the store button ended.
-enum class StoreOutcome {
-  kStored,
-  kDeclined,   // No to the question
-  kRefused,    // a text the file cannot hold; its message was shown and nothing written
-  kSkipped,    // the disk-error prompt said go on without the failed write
-  kAbandoned,  // the disk-error prompt gave up
-};
-
 class frmNewAR : public ui::Form {
  public:
   frmNewAR(ui::Platform& platform, QuadrxState& state);
@@ -58,8 +44,9 @@ class frmNewAR : public ui::Form {
   void SetFieldTexts(const std::vector<std::string>& lines);
   NewRectChartValues Values() const;
 
-  void SetDefaultsWriter(DefaultsWriter writer) { writer_ = std::move(writer); }
-  StoreOutcome LastStore() const { return lastStore_; }
+  // What the store button writes with (StoreDefaults unless a test puts in another).
+  void SetDefaultsWriter(documents::DefaultsWriter writer) { writer_ = std::move(writer); }
+  documents::StoreDefaultsOutcome LastStore() const { return lastStore_; }
 
   ui::Label lblTitle{*this, "lblTitle"};
   ui::TextBox txtTitle{*this, "txtTitle"};
@@ -93,15 +80,11 @@ class frmNewAR : public ui::Form {
   void Layout();
   void ConnectFields();
   void cmdMEM_Click();
-  StoreOutcome StoreFields();
 
   QuadrxState& state_;
-  RectDialogFields fields_;
-  DefaultsWriter writer_;
-  StoreOutcome lastStore_ = StoreOutcome::kDeclined;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel, core::kErrorBeeps};
+  documents::DefaultsWriter writer_;
+  documents::StoreDefaultsOutcome lastStore_ = documents::StoreDefaultsOutcome::kDeclined;
 };
-
-// "現在の設定をｼｽﾃﾑ記憶します。" / "初期設定値の記憶", Yes and No.
-core::Notice StoreDefaultsQuestion();
 
 }  // namespace cartesian

@@ -1,46 +1,19 @@
 #include "cartesian/frm_rxa.h"
 
-#include "cartesian/rect_dialog_layout.h"
-
 namespace cartesian {
 
 frmRxa::frmRxa(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmRxa"), state_(state), fields_(*this, state.data.flags, cmdOK, cmdCancel) {
-  SetCaption("直角座標軸設定(角度軸)");
-  RectDialogLayout grid;
-  grid.labelWidth = 2400;
-  grid.fieldLeft = 2760;
-  const double clientWidth = grid.fieldLeft + grid.fieldWidth + 240;
-  lblAxlen.SetCaption("角度軸長さ(mm)(&W):");
-  lblAxleft.SetCaption("左端値(&L):");
-  lblAxright.SetCaption("右端値(&R):");
-  lblXsstep.SetCaption("目盛間隔(&S):");
-  lblNdpa.SetCaption("小数点以下桁数(&D):");
-  lblXcsstep.SetCaption("補助目盛間隔(&C):");
-  grid.Place(lblAxlen, txtAxlen, 0);
-  grid.Place(lblAxleft, txtAxleft, 1);
-  grid.Place(lblAxright, txtAxright, 2);
-  grid.Place(lblXsstep, txtXsstep, 3);
-  grid.Place(lblNdpa, txtNdpa, 4);
-  grid.Place(lblXcsstep, txtXcsstep, 5);
-  cmdOK.SetCaption("ＯＫ");
-  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
-  grid.PlaceButtons({&cmdOK, &cmdCancel}, 6, clientWidth);
-  MakeRectDialogFrame(*this, 1500, 1500, clientWidth, grid.ClientHeight(6));
-  ConnectAxisRange(fields_, Fields(), state_.axes, kAngleAxis);
-}
-
-void frmRxa::Fill() {
-  FillAxisRange(Fields(), state_.axes, kAngleAxis);
-}
-
-bool frmRxa::Edit() {
-  Fill();
-  return fields_.Run();
-}
-
-void frmRxa::Store() {
-  StoreAxisRange(Fields(), state_.axes, kAngleAxis);
+    : AxisRangeDialog(platform, "frmRxa", state, kAngleAxis) {
+  Arrange("直角座標軸設定(角度軸)",
+          {{
+              {lblAxlen, "角度軸長さ(mm)(&W):", txtAxlen},
+              {lblAxleft, "左端値(&L):", txtAxleft},
+              {lblAxright, "右端値(&R):", txtAxright},
+              {lblXsstep, "目盛間隔(&S):", txtXsstep},
+              {lblNdpa, "小数点以下桁数(&D):", txtNdpa},
+              {lblXcsstep, "補助目盛間隔(&C):", txtXcsstep},
+          }},
+          cmdOK, cmdCancel);
 }
 
 }  // namespace cartesian

@@ -3,20 +3,13 @@
 // edges, the major and minor scale intervals and the label decimals.
 #include "cartesian/quadrx_state.h"
 #include "cartesian/rect_axis_range.h"
-#include "cartesian/rect_dialog_fields.h"
 #include "ui/controls.h"
 
 namespace cartesian {
 
-class frmRxa : public ui::Form {
+class frmRxa : public AxisRangeDialog {
  public:
   frmRxa(ui::Platform& platform, QuadrxState& state);
-
-  // Fills the fields from the chart and shows the dialog modally; true when closed with OK.
-  bool Edit();
-  void Fill();
-  // Copies the fields into the chart (after OK).
-  void Store();
 
   ui::Label lblAxlen{*this, "lblAxlen"};
   ui::TextBox txtAxlen{*this, "txtAxlen"};
@@ -32,12 +25,6 @@ class frmRxa : public ui::Form {
   ui::TextBox txtXcsstep{*this, "txtXcsstep"};
   ui::CommandButton cmdOK{*this, "cmdOK"};
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
-
- private:
-  AxisRangeFields Fields() { return {txtAxlen, txtAxleft, txtAxright, txtXsstep, txtNdpa, txtXcsstep}; }
-
-  QuadrxState& state_;
-  RectDialogFields fields_;
 };
 
 }  // namespace cartesian

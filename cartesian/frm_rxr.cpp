@@ -1,46 +1,19 @@
 #include "cartesian/frm_rxr.h"
 
-#include "cartesian/rect_dialog_layout.h"
-
 namespace cartesian {
 
 frmRxr::frmRxr(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmRxr"), state_(state), fields_(*this, state.data.flags, cmdOK, cmdCancel) {
-  SetCaption("直角座標軸設定(振幅軸)");
-  RectDialogLayout grid;
-  grid.labelWidth = 2400;
-  grid.fieldLeft = 2760;
-  const double clientWidth = grid.fieldLeft + grid.fieldWidth + 240;
-  lblAylen.SetCaption("振幅軸長さ(mm)(&W):");
-  lblAybot.SetCaption("下端値(&B):");
-  lblAytop.SetCaption("上端値(&T):");
-  lblYsstep.SetCaption("目盛間隔(&S):");
-  lblNdpr.SetCaption("小数点以下桁数(&D):");
-  lblYcsstep.SetCaption("補助目盛間隔(&C):");
-  grid.Place(lblAylen, txtAylen, 0);
-  grid.Place(lblAybot, txtAybot, 1);
-  grid.Place(lblAytop, txtAytop, 2);
-  grid.Place(lblYsstep, txtYsstep, 3);
-  grid.Place(lblNdpr, txtNdpr, 4);
-  grid.Place(lblYcsstep, txtYcsstep, 5);
-  cmdOK.SetCaption("ＯＫ");
-  cmdCancel.SetCaption("ｷｬﾝｾﾙ");
-  grid.PlaceButtons({&cmdOK, &cmdCancel}, 6, clientWidth);
-  MakeRectDialogFrame(*this, 1500, 1500, clientWidth, grid.ClientHeight(6));
-  ConnectAxisRange(fields_, Fields(), state_.axes, kAmplitudeAxis);
-}
-
-void frmRxr::Fill() {
-  FillAxisRange(Fields(), state_.axes, kAmplitudeAxis);
-}
-
-bool frmRxr::Edit() {
-  Fill();
-  return fields_.Run();
-}
-
-void frmRxr::Store() {
-  StoreAxisRange(Fields(), state_.axes, kAmplitudeAxis);
+    : AxisRangeDialog(platform, "frmRxr", state, kAmplitudeAxis) {
+  Arrange("直角座標軸設定(振幅軸)",
+          {{
+              {lblAylen, "振幅軸長さ(mm)(&W):", txtAylen},
+              {lblAybot, "下端値(&B):", txtAybot},
+              {lblAytop, "上端値(&T):", txtAytop},
+              {lblYsstep, "目盛間隔(&S):", txtYsstep},
+              {lblNdpr, "小数点以下桁数(&D):", txtNdpr},
+              {lblYcsstep, "補助目盛間隔(&C):", txtYcsstep},
+          }},
+          cmdOK, cmdCancel);
 }
 
 }  // namespace cartesian

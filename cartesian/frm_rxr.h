@@ -3,20 +3,13 @@
 // and top edges, the major and minor scale intervals and the label decimals.
 #include "cartesian/quadrx_state.h"
 #include "cartesian/rect_axis_range.h"
-#include "cartesian/rect_dialog_fields.h"
 #include "ui/controls.h"
 
 namespace cartesian {
 
-class frmRxr : public ui::Form {
+class frmRxr : public AxisRangeDialog {
  public:
   frmRxr(ui::Platform& platform, QuadrxState& state);
-
-  // Fills the fields from the chart and shows the dialog modally; true when closed with OK.
-  bool Edit();
-  void Fill();
-  // Copies the fields into the chart (after OK).
-  void Store();
 
   ui::Label lblAylen{*this, "lblAylen"};
   ui::TextBox txtAylen{*this, "txtAylen"};
@@ -32,12 +25,6 @@ class frmRxr : public ui::Form {
   ui::TextBox txtYcsstep{*this, "txtYcsstep"};
   ui::CommandButton cmdOK{*this, "cmdOK"};
   ui::CommandButton cmdCancel{*this, "cmdCancel"};
-
- private:
-  AxisRangeFields Fields() { return {txtAylen, txtAybot, txtAytop, txtYsstep, txtNdpr, txtYcsstep}; }
-
-  QuadrxState& state_;
-  RectDialogFields fields_;
 };
 
 }  // namespace cartesian

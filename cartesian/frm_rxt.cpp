@@ -2,7 +2,10 @@
 
 #include "cartesian/rect_axes.h"
 #include "cartesian/rect_dialog_layout.h"
+#include "core/field_checks.h"
+#include "core/field_lists.h"
 #include "core/line_style.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace cartesian {
@@ -21,15 +24,14 @@ std::string SizeText(float mm) {
 
 }  // namespace
 
-frmRxt::frmRxt(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmRxt"), state_(state), fields_(*this, state.data.flags, cmdOK, cmdCancel) {
+frmRxt::frmRxt(ui::Platform& platform, QuadrxState& state) : Form(platform, "frmRxt"), state_(state) {
   SetCaption("直角座標軸設定(全体)");
   Layout();
   ConnectFields();
 }
 
 void frmRxt::Layout() {
-  RectDialogLayout grid;
+  constexpr annotations::DialogGrid grid = RectDialogGrid();
   const double wide = kClientWidth - grid.fieldLeft - 240;
   lblAlbx.SetCaption("座標軸左下座標：X(mm)(&X):");
   lblAlby.SetCaption("Y(mm)(&Y):");
@@ -50,32 +52,39 @@ void frmRxt::Layout() {
   grid.Place(lblIgrid, cmbIgrid, 7, wide);
   cmdOK.SetCaption("ＯＫ");
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
-  grid.PlaceButtons({&cmdOK, &cmdCancel}, 8, kClientWidth);
-  MakeRectDialogFrame(*this, 1500, 1500, kClientWidth, grid.ClientHeight(8));
+  const double buttonsTop = grid.ButtonsTop(8);
+  grid.PlaceButtons({&cmdOK, &cmdCancel}, buttonsTop, kClientWidth);
+  ui::MakeDialogFrame(*this);
+  ui::SetClientArea(*this, 1500, 1500, kClientWidth, grid.ClientHeight(buttonsTop));
 }
 
 void frmRxt::ConnectFields() {
   const RectAxisSettings& a = state_.axes;
   const RectAxisSettings* axes = &a;
-  fields_.Add(txtAlbx, NumberCheck(), [axes] { return PositionText(axes->Albx); });
-  fields_.Add(txtAlby, NumberCheck(), [axes] { return PositionText(axes->Alby); });
-  fields_.Add(txtFsnumber, SizeCheck(), [axes] { return SizeText(axes->ScaleFont.size); });
-  fields_.Add(cmbFnNumber, FontCheck(state_.device.FontTable), [axes] { return axes->ScaleFont.name; });
-  fields_.Add(cmbIalcol, ColorCheck(), [axes] { return core::ColorName(axes->Ialcol); });
-  fields_.Add(txtAlwid, SizeCheck(), [axes] { return SizeText(axes->Alwid); });
-  fields_.Add(cmbFcNumber, ColorCheck(), [axes] { return core::ColorName(axes->ScaleFont.color); });
-  fields_.Add(cmbIgrid, GridTypeCheck(), [axes] { return GridTypeName(axes->Igrid); });
+  const core::FieldCheck gridType = core::MakeCheck(
+      [](const std::string& text) { return GridTypeValue(text) >= 0; }, core::InputErrorNotice());
+  fields_.Add(txtAlbx,
+              {.check = core::NumberCheck(), .storedText = [axes] { return PositionText(axes->Albx); }});
+  fields_.Add(txtAlby,
+              {.check = core::NumberCheck(), .storedText = [axes] { return PositionText(axes->Alby); }});
+  fields_.Add(txtFsnumber,
+              {.check = core::SizeCheck(), .storedText = [axes] { return SizeText(axes->ScaleFont.size); }});
+  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
+                            .storedText = [axes] { return axes->ScaleFont.name; }});
+  fields_.Add(cmbIalcol, {.check = core::ColorNameCheck(),
+                          .storedText = [axes] { return core::ColorName(axes->Ialcol); }});
+  fields_.Add(txtAlwid, {.check = core::SizeCheck(), .storedText = [axes] { return SizeText(axes->Alwid); }});
+  fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
+                            .storedText = [axes] { return core::ColorName(axes->ScaleFont.color); }});
+  fields_.Add(cmbIgrid, {.check = gridType, .storedText = [axes] { return GridTypeName(axes->Igrid); }});
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtAlbx);
+  fields_.CancelOnEscape();
 }
 
 void frmRxt::FillLists(const std::vector<core::FontEntry>& fonts) {
-  cmbFnNumber.Clear();
-  for (const core::FontEntry& font : fonts) cmbFnNumber.AddItem(font.name);
-  cmbIalcol.Clear();
-  cmbFcNumber.Clear();
-  for (const core::ColorEntry& color : core::kColorTable) {
-    cmbIalcol.AddItem(std::string(color.name));
-    cmbFcNumber.AddItem(std::string(color.name));
-  }
+  core::ListFonts(cmbFnNumber, fonts);
+  core::ListColors(cmbIalcol);
+  core::ListColors(cmbFcNumber);
   cmbIgrid.Clear();
   for (int16_t g = 0; g <= 5; ++g) cmbIgrid.AddItem(GridTypeName(g));
 }
@@ -94,17 +103,17 @@ void frmRxt::Fill() {
 
 bool frmRxt::Edit() {
   Fill();
-  return fields_.Run();
+  return fields_.ShowModal();
 }
 
 void frmRxt::Store() {
   RectAxisSettings& a = state_.axes;
-  a.Albx = FieldNumber(txtAlbx.Text());
-  a.Alby = FieldNumber(txtAlby.Text());
-  a.ScaleFont.size = FieldNumber(txtFsnumber.Text());
+  a.Albx = core::FieldNumber(txtAlbx.Text());
+  a.Alby = core::FieldNumber(txtAlby.Text());
+  a.ScaleFont.size = core::FieldNumber(txtFsnumber.Text());
   a.ScaleFont.name = cmbFnNumber.Text();
   a.Ialcol = static_cast<ui::Color>(core::ColorValue(cmbIalcol.Text()));
-  a.Alwid = FieldNumber(txtAlwid.Text());
+  a.Alwid = core::FieldNumber(txtAlwid.Text());
   a.ScaleFont.color = static_cast<ui::Color>(core::ColorValue(cmbFcNumber.Text()));
   a.Igrid = GridTypeValue(cmbIgrid.Text());
 }

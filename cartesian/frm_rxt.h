@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cartesian/quadrx_state.h"
-#include "cartesian/rect_dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace cartesian {
@@ -45,7 +45,7 @@ class frmRxt : public ui::Form {
   void ConnectFields();
 
   QuadrxState& state_;
-  RectDialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel, core::kErrorBeeps};
 };
 
 }  // namespace cartesian

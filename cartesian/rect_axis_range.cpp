@@ -1,56 +1,97 @@
 #include "cartesian/rect_axis_range.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "cartesian/rect_dialog_layout.h"
+#include "core/field_checks.h"
 #include "core/number_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace cartesian {
+namespace {
 
-std::string AxisLengthText(float mm) {
+constexpr annotations::DialogGrid kGrid = RectDialogGrid(2400, 2760);
+constexpr double kClientWidth = kGrid.fieldLeft + kGrid.fieldWidth + 240;
+
+std::string LengthText(float mm) {
   return ui::FormatNumber(mm, "###0.00");
 }
 
-std::string AxisValueText(const RectAxisSettings& axes, const AxisMembers& m,
-                          float RectAxisSettings::*value) {
-  return core::FormatDecimals(axes.*value, axes.*m.decimals);
-}
-
-std::string AxisDecimalsText(int16_t decimals) {
+std::string DecimalsText(int16_t decimals) {
   return ui::FormatNumber(decimals, "##0");
 }
 
-void FillAxisRange(const AxisRangeFields& f, const RectAxisSettings& axes, const AxisMembers& m) {
-  f.length.SetText(AxisLengthText(axes.*m.length));
-  f.low.SetText(AxisValueText(axes, m, m.low));
-  f.high.SetText(AxisValueText(axes, m, m.high));
-  f.major.SetText(AxisValueText(axes, m, m.major));
-  f.decimals.SetText(AxisDecimalsText(axes.*m.decimals));
-  f.minor.SetText(AxisValueText(axes, m, m.minor));
+// The label decimals of a field whose check passed.
+int16_t FieldDecimals(const std::string& text) {
+  const int64_t n = ui::Nearest(core::ParseNumberText(text).value_or(0));
+  return static_cast<int16_t>(std::clamp<int64_t>(n, 0, 5));
 }
 
-void ConnectAxisRange(RectDialogFields& fields, const AxisRangeFields& f, const RectAxisSettings& axes,
-                      const AxisMembers& m) {
-  const RectAxisSettings* a = &axes;
-  const auto value = [a, m](float RectAxisSettings::*v) {
-    return [a, m, v] { return AxisValueText(*a, m, v); };
-  };
-  fields.Add(f.length, LengthCheck(), [a, m] { return AxisLengthText(a->*m.length); });
-  fields.Add(f.low, NumberCheck(), value(m.low));
-  fields.Add(f.high, NumberCheck(), value(m.high));
-  fields.Add(f.major, IntervalCheck(), value(m.major));
-  fields.Add(f.decimals, DecimalsCheck(), [a, m] { return AxisDecimalsText(a->*m.decimals); });
-  fields.Add(f.minor, IntervalCheck(), value(m.minor));
+}  // namespace
+
+AxisRangeDialog::AxisRangeDialog(ui::Platform& platform, std::string name, QuadrxState& state,
+                                 const AxisMembers& axis)
+    : Form(platform, std::move(name)), state_(state), axis_(axis) {}
+
+void AxisRangeDialog::Arrange(const std::string& caption, const std::array<AxisRow, 6>& rows,
+                              ui::CommandButton& ok, ui::CommandButton& cancel) {
+  SetCaption(caption);
+  for (const AxisRow& row : rows) row.label.SetCaption(row.caption);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    kGrid.Place(rows[i].label, rows[i].field, static_cast<int>(i));
+    boxes_[i] = &rows[i].field;
+  }
+  ok.SetCaption("ＯＫ");
+  cancel.SetCaption("ｷｬﾝｾﾙ");
+  const double buttonsTop = kGrid.ButtonsTop(static_cast<int>(rows.size()));
+  kGrid.PlaceButtons({&ok, &cancel}, buttonsTop, kClientWidth);
+  ui::MakeDialogFrame(*this);
+  ui::SetClientArea(*this, 1500, 1500, kClientWidth, kGrid.ClientHeight(buttonsTop));
+
+  fields_ = std::make_unique<core::DialogFields>(*this, ok, cancel, core::kErrorBeeps);
+  const auto value = [this](float RectAxisSettings::*v) { return [this, v] { return ValueText(v); }; };
+  fields_->Add(Box(kLength), {.check = core::LengthCheck(),
+                              .storedText = [this] { return LengthText(state_.axes.*axis_.length); }});
+  fields_->Add(Box(kLow), {.check = core::NumberCheck(), .storedText = value(axis_.low)});
+  fields_->Add(Box(kHigh), {.check = core::NumberCheck(), .storedText = value(axis_.high)});
+  fields_->Add(Box(kMajor), {.check = core::IntervalCheck(), .storedText = value(axis_.major)});
+  fields_->Add(Box(kDecimals), {.check = core::DecimalsCheck(),
+                                .storedText = [this] { return DecimalsText(state_.axes.*axis_.decimals); }});
+  fields_->Add(Box(kMinor), {.check = core::IntervalCheck(), .storedText = value(axis_.minor)});
+  fields_->RunOkCancel(state_.data.flags.DialogAccepted, Box(kLength));
+  fields_->CancelOnEscape();
 }
 
-void StoreAxisRange(const AxisRangeFields& f, RectAxisSettings& axes, const AxisMembers& m) {
-  axes.*m.length = FieldNumber(f.length.Text());
-  axes.*m.low = FieldNumber(f.low.Text());
-  axes.*m.high = FieldNumber(f.high.Text());
-  axes.*m.major = FieldNumber(f.major.Text());
-  axes.*m.minor = FieldNumber(f.minor.Text());
-  axes.*m.decimals = FieldDecimals(f.decimals.Text());
-  if (std::fabs(axes.*m.minor) > std::fabs(axes.*m.major)) axes.*m.minor = axes.*m.major;
+std::string AxisRangeDialog::ValueText(float RectAxisSettings::*value) const {
+  return core::FormatDecimals(state_.axes.*value, state_.axes.*axis_.decimals);
+}
+
+void AxisRangeDialog::Fill() {
+  const RectAxisSettings& a = state_.axes;
+  Box(kLength).SetText(LengthText(a.*axis_.length));
+  Box(kLow).SetText(ValueText(axis_.low));
+  Box(kHigh).SetText(ValueText(axis_.high));
+  Box(kMajor).SetText(ValueText(axis_.major));
+  Box(kDecimals).SetText(DecimalsText(a.*axis_.decimals));
+  Box(kMinor).SetText(ValueText(axis_.minor));
+}
+
+bool AxisRangeDialog::Edit() {
+  Fill();
+  return fields_->ShowModal();
+}
+
+void AxisRangeDialog::Store() {
+  RectAxisSettings& a = state_.axes;
+  a.*axis_.length = core::FieldNumber(Box(kLength).Text());
+  a.*axis_.low = core::FieldNumber(Box(kLow).Text());
+  a.*axis_.high = core::FieldNumber(Box(kHigh).Text());
+  a.*axis_.major = core::FieldNumber(Box(kMajor).Text());
+  a.*axis_.minor = core::FieldNumber(Box(kMinor).Text());
+  a.*axis_.decimals = FieldDecimals(Box(kDecimals).Text());
+  if (std::fabs(a.*axis_.minor) > std::fabs(a.*axis_.major)) a.*axis_.minor = a.*axis_.major;
 }
 
 }  // namespace cartesian

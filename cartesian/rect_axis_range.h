@@ -1,11 +1,15 @@
 #pragma once
 // What the angle-axis and the amplitude-axis dialogs share: one axis's length, its two range ends,
-// its major and minor intervals and its label decimals, shown and read back the same way for
-// either axis.
+// its major interval, its label decimals and its minor interval, laid out, checked, shown and read
+// back the same way for either axis.
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 
+#include "cartesian/quadrx_state.h"
 #include "cartesian/rect_axis_settings.h"
-#include "cartesian/rect_dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace cartesian {
@@ -27,28 +31,42 @@ inline constexpr AxisMembers kAmplitudeAxis{&RectAxisSettings::Aylen,   &RectAxi
                                             &RectAxisSettings::Aytop,   &RectAxisSettings::Ysstep,
                                             &RectAxisSettings::Ycsstep, &RectAxisSettings::Ndpr};
 
-// The six fields of one axis dialog, in the dialog's order.
-struct AxisRangeFields {
-  ui::TextBox& length;
-  ui::TextBox& low;
-  ui::TextBox& high;
-  ui::TextBox& major;
-  ui::TextBox& decimals;
-  ui::TextBox& minor;
+// One row of an axis dialog: the label with its caption, and the field.
+struct AxisRow {
+  ui::Label& label;
+  const char* caption;
+  ui::TextBox& field;
 };
 
-// The texts the fields show for the axis: the length with two decimals, values with the axis's
-// label decimals, the decimals as a whole number.
-std::string AxisLengthText(float mm);
-std::string AxisValueText(const RectAxisSettings& axes, const AxisMembers& m, float RectAxisSettings::*value);
-std::string AxisDecimalsText(int16_t decimals);
+class AxisRangeDialog : public ui::Form {
+ public:
+  // Fills the fields from the chart and shows the dialog modally; true when closed with OK.
+  bool Edit();
+  // The length with two decimals, values with the axis's label decimals, the decimals as a whole
+  // number.
+  void Fill();
+  // Copies the fields into the chart (after OK); a minor interval larger than the major one becomes
+  // the major one.
+  void Store();
 
-void FillAxisRange(const AxisRangeFields& f, const RectAxisSettings& axes, const AxisMembers& m);
-// Connects each field's check and the text Escape puts back.
-void ConnectAxisRange(RectDialogFields& fields, const AxisRangeFields& f, const RectAxisSettings& axes,
-                      const AxisMembers& m);
-// Reads the fields back into the axis; a minor interval larger than the major one becomes the
-// major one.
-void StoreAxisRange(const AxisRangeFields& f, RectAxisSettings& axes, const AxisMembers& m);
+ protected:
+  AxisRangeDialog(ui::Platform& platform, std::string name, QuadrxState& state, const AxisMembers& axis);
+
+  // Each dialog's constructor, once its controls exist: the caption, the rows in the order length,
+  // first end, second end, major interval, decimals, minor interval, and OK and Cancel.
+  void Arrange(const std::string& caption, const std::array<AxisRow, 6>& rows, ui::CommandButton& ok,
+               ui::CommandButton& cancel);
+
+ private:
+  enum Row { kLength, kLow, kHigh, kMajor, kDecimals, kMinor };
+
+  std::string ValueText(float RectAxisSettings::*value) const;
+  ui::TextBox& Box(Row row) const { return *boxes_[row]; }
+
+  QuadrxState& state_;
+  AxisMembers axis_;
+  std::array<ui::TextBox*, 6> boxes_{};
+  std::unique_ptr<core::DialogFields> fields_;
+};
 
 }  // namespace cartesian

@@ -108,23 +108,41 @@ void DialogFields::ConnectCloseBox() {
 }
 
 void DialogFields::RunOkCancel(bool& accepted, ui::Control& first, std::function<void()> onOpen) {
+  Run(accepted, &first, std::move(onOpen));
+}
+
+void DialogFields::RunOkCancel(bool& accepted) {
+  Run(accepted, nullptr, {});
+}
+
+void DialogFields::Run(bool& accepted, ui::Control* first, std::function<void()> onOpen) {
   restoresOpening_ = true;
-  form_.OnActivate = [this, &first, onOpen = std::move(onOpen)] {
+  accepted_ = &accepted;
+  form_.OnActivate = [this, first, onOpen = std::move(onOpen)] {
     TakeOpeningValues();
     if (onOpen) onOpen();
-    first.SetFocus();
+    if (first != nullptr) first->SetFocus();
   };
-  ok_.OnClick = [this, &accepted] {
-    if (!CheckAll()) return;
-    accepted = true;
-    form_.Hide();
+  ok_.OnClick = [this] {
+    if (CheckAll()) Close(true);
   };
-  const auto cancel = [this, &accepted] {
-    accepted = false;
-    form_.Hide();
-  };
-  cancel_.OnClick = cancel;
-  CloseWith(cancel);
+  cancel_.OnClick = [this] { Close(false); };
+  CloseWith([this] { Close(false); });
+}
+
+void DialogFields::CancelOnEscape() {
+  CancelWith([this] { Close(false); });
+}
+
+void DialogFields::Close(bool accepted) {
+  if (accepted_ != nullptr) *accepted_ = accepted;
+  form_.Hide();
+}
+
+bool DialogFields::ShowModal() {
+  if (accepted_ != nullptr) *accepted_ = false;
+  form_.Show(ui::kModal);
+  return accepted_ != nullptr && *accepted_;
 }
 
 std::string DialogFields::TextOf(const Field& field) const {
@@ -161,11 +179,12 @@ void DialogFields::Restore(Field& field) {
     field.rule.restore();
     return;
   }
-  if (!restoresOpening_) return;
+  if (!field.rule.storedText && !restoresOpening_) return;
+  const std::string text = field.rule.storedText ? field.rule.storedText() : field.openingText;
   if (field.box != nullptr) {
-    field.box->SetText(field.openingText);
+    field.box->SetText(text);
   } else if (field.combo != nullptr) {
-    field.combo->SetText(field.openingText);
+    field.combo->SetText(text);
   } else if (field.checkBox != nullptr) {
     field.checkBox->SetValue(field.openingValue);
   } else if (!field.options.empty()) {

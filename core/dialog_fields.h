@@ -13,6 +13,7 @@
 //   its next use.
 //
 //   fields_.Add(txtLwidth, {.check = core::SizeCheck(), .restore = [this] { RestoreWidth(); }});
+//   fields_.Add(txtRout, {.check = core::NumberCheck(), .storedText = [this] { return RoutText(); }});
 //   fields_.CancelWith([this] { cmdCancel_Click(); });
 #include <functional>
 #include <memory>
@@ -29,9 +30,11 @@ namespace core {
 struct FieldRule {
   // Run when the field loses the focus and by CheckAll; none: every text passes.
   FieldCheck check;
-  // What Escape puts back; none: in a dialog run by RunOkCancel the value the field had when the
-  // dialog opened, elsewhere nothing.
+  // What Escape puts back; none: the text of `storedText`, else in a dialog run by RunOkCancel the
+  // value the field had when the dialog opened, elsewhere nothing.
   std::function<void()> restore;
+  // The text of the value the dialog keeps for the field (the chart's current one, say).
+  std::function<std::string()> storedText;
   // Where Enter moves the focus; none: the OK button.
   ui::Control* next = nullptr;
   // False for a multi-line box, where Enter starts a new line.
@@ -65,6 +68,14 @@ class DialogFields {
   // `onOpen` and puts the focus in `first`; OK sets `accepted` and hides the dialog once CheckAll
   // passes; Cancel and the close box clear it and hide the dialog.
   void RunOkCancel(bool& accepted, ui::Control& first, std::function<void()> onOpen = {});
+  // The same, but each opening leaves the focus where the form puts it: on the control that had
+  // it when the dialog was last hidden, else on the first in tab order.
+  void RunOkCancel(bool& accepted);
+  // With RunOkCancel: Escape on OK, on Cancel and on each button of AddButton is Cancel.
+  void CancelOnEscape();
+  // With RunOkCancel: clears `accepted`, shows the dialog modally and says whether it was closed
+  // with OK.
+  bool ShowModal();
 
   // The checks of all enabled fields in order; the first failure is reported as on leaving its
   // field, which takes the focus. True when every field passes.
@@ -93,12 +104,16 @@ class DialogFields {
   void Restore(Field& field);
   void TakeOpeningValues();
   void ConnectCloseBox();
+  void Run(bool& accepted, ui::Control* first, std::function<void()> onOpen);
+  void Close(bool accepted);
 
   ui::Form& form_;
   ui::CommandButton& ok_;
   ui::CommandButton& cancel_;
   int beeps_;
   bool restoresOpening_ = false;
+  // The flag of RunOkCancel.
+  bool* accepted_ = nullptr;
   std::function<void()> cancelAction_;
   std::function<void()> closeAction_;
   // Stable addresses: the event handlers hold them.

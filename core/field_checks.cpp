@@ -1,15 +1,20 @@
 #include "core/field_checks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/line_style.h"
 #include "core/number_text.h"
+#include "ui/format.h"
 #include "ui/message_box.h"
 
 namespace core {
 namespace {
 
 constexpr double kSmallestSize = 0.01;
+constexpr double kShortestLength = 0.1;
+constexpr double kSmallestInterval = 1e-6;
+constexpr int64_t kMostDecimals = 5;
 
 }  // namespace
 
@@ -41,6 +46,18 @@ bool IsFontName(std::string_view text, const std::vector<FontEntry>& fontTable) 
   return std::any_of(fontTable.begin(), fontTable.end(), [&](const FontEntry& e) { return e.name == text; });
 }
 
+bool IsScaleInterval(const std::string& text) {
+  const std::optional<double> v = ParseNumberText(text);
+  return v && std::fabs(*v) >= kSmallestInterval;
+}
+
+bool IsLabelDecimals(const std::string& text) {
+  const std::optional<double> v = ParseNumberText(text);
+  if (!v) return false;
+  const int64_t n = ui::Nearest(*v);
+  return n >= 0 && n <= kMostDecimals;
+}
+
 Notice FontNameNotice() {
   return {"フォント名が不正です。", ui::kMbIconExclamation, "入力エラー"};
 }
@@ -52,6 +69,19 @@ FieldCheck NumberCheck() {
 FieldCheck SizeCheck() {
   return MakeCheck([](const std::string& text) { return IsNumberAbove(text, kSmallestSize); },
                    InputErrorNotice());
+}
+
+FieldCheck LengthCheck() {
+  return MakeCheck([](const std::string& text) { return IsNumberAbove(text, kShortestLength); },
+                   InputErrorNotice());
+}
+
+FieldCheck IntervalCheck() {
+  return MakeCheck(IsScaleInterval, InputErrorNotice());
+}
+
+FieldCheck DecimalsCheck() {
+  return MakeCheck(IsLabelDecimals, InputErrorNotice());
 }
 
 FieldCheck ColorNameCheck() {

@@ -29,6 +29,10 @@ bool IsColorName(const std::string& text);
 bool IsLineTypeName(const std::string& text);
 // A name of the font table, exactly.
 bool IsFontName(std::string_view text, const std::vector<FontEntry>& fontTable);
+// A scale interval: a number of magnitude 1e-6 or more.
+bool IsScaleInterval(const std::string& text);
+// Label decimals: a number that rounds to a whole number in 0..5.
+bool IsLabelDecimals(const std::string& text);
 
 // The message of a font name not in the font table ("入力パラメータが不正です。" is InputErrorNotice).
 Notice FontNameNotice();
@@ -37,6 +41,10 @@ Notice FontNameNotice();
 FieldCheck NumberCheck();
 // A number greater than 0.01 (sizes, lengths, widths).
 FieldCheck SizeCheck();
+// A number greater than 0.1 (the lengths and the radius of the axes).
+FieldCheck LengthCheck();
+FieldCheck IntervalCheck();
+FieldCheck DecimalsCheck();
 FieldCheck ColorNameCheck();
 FieldCheck LineTypeCheck();
 // Reads the table when the check runs, so the table may be built after the dialog.

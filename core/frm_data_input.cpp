@@ -7,6 +7,7 @@
 #include "core/frm_data_files.h"
 #include "core/notice.h"
 #include "ui/control_error.h"
+#include "ui/dialog_frame.h"
 #include "ui/file_error.h"
 
 namespace core {
@@ -37,10 +38,7 @@ Step AfterFileError(ui::Platform& platform, int error) {
 frmDataInput::frmDataInput(ui::Platform& platform, SharedFlags& flags)
     : Form(platform, "frmDataInput"), flags_(flags) {
   SetCaption("データファイル選択");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1080, 1200, 6390, 4800);
+  ui::MakeDialogFrame(*this, 1080, 1200, 6390, 4800);
   lblFileName.SetCaption("ﾌｧｲﾙ名(&N):");
   lblFileName.Move(240, 180, 3000, 255);
   txtFileName.Move(240, 480, 5775, 330);

@@ -1,16 +1,14 @@
 #include "core/frm_data_line.h"
 
-#include "core/line_style.h"
+#include "core/field_lists.h"
 #include "core/notice.h"
+#include "ui/dialog_frame.h"
 
 namespace core {
 
 LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& flags, double top)
     : Form(platform, std::move(name)), flags_(flags) {
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1500, 1500, 5550, top + 2160);
+  ui::MakeDialogFrame(*this, 1500, 1500, 5550, top + 2160);
   lblLcolor.SetCaption("線色(&C):");
   lblLcolor.Move(240, top + 60, 1560, 255);
   cmbLcolor.Move(1860, top, 1860, 300);
@@ -25,8 +23,8 @@ LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& fl
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   cmdCancel.Move(3990, top + 540, 1275, 420);
 
-  for (const ColorEntry& color : kColorTable) cmbLcolor.AddItem(std::string(color.name));
-  for (const LineTypeEntry& type : kLineTypeTable) cmbLtype.AddItem(std::string(type.name));
+  ListColors(cmbLcolor);
+  ListLineTypes(cmbLtype);
 
   // The two lists keep their selection when they get the focus.
   fields_.Add(cmbLcolor,

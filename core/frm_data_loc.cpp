@@ -1,6 +1,7 @@
 #include "core/frm_data_loc.h"
 
 #include "core/number_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace core {
@@ -25,10 +26,7 @@ std::optional<int> ParseStartRow(const std::string& text) {
 frmDataLoc::frmDataLoc(ui::Platform& platform, SharedFlags& flags)
     : Form(platform, "frmDataLoc"), flags_(flags) {
   SetCaption("データ読み込み位置指定");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(600, 900, 8430, 6000);
+  ui::MakeDialogFrame(*this, 600, 900, 8430, 6000);
   lblslnt.SetCaption("読み込み開始行の指定(&V)");
   lblslnt.Move(240, 120, 4500, 255);
   // A fixed-pitch face keeps the columns of the file under one another.

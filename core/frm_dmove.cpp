@@ -1,16 +1,14 @@
 #include "core/frm_dmove.h"
 
 #include "core/store_ops.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace core {
 
 frmDmove::frmDmove(ui::Platform& platform, SharedFlags& flags) : Form(platform, "frmDmove"), flags_(flags) {
   SetCaption("データ移動");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1500, 1500, 5550, 2460);
+  ui::MakeDialogFrame(*this, 1500, 1500, 5550, 2460);
   lblDmove.Move(240, 180, 5000, 255);
   lblDmovem.SetCaption("移動先ﾃﾞｰﾀ番号(&N)：");
   lblDmovem.Move(240, 720, 2400, 255);

@@ -1,14 +1,13 @@
 #include "core/frm_doffset.h"
 
+#include "ui/dialog_frame.h"
+
 namespace core {
 
 frmDoffset::frmDoffset(ui::Platform& platform, TraceStore& store, SharedFlags& flags)
     : Form(platform, "frmDoffset"), store_(store), flags_(flags) {
   SetCaption("データオフセット設定");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1500, 1500, 6150, 2940);
+  ui::MakeDialogFrame(*this, 1500, 1500, 6150, 2940);
   lblDnumber.Move(240, 180, 5500, 255);
   lblDoffa.SetCaption("角度軸ﾄｰﾀﾙ ｵﾌｾｯﾄ量(&A):");
   lblDoffa.Move(240, 660, 2640, 255);

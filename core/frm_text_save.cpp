@@ -4,16 +4,14 @@
 #include "core/frm_data_files.h"
 #include "core/trace_text_export.h"
 #include "ui/control_error.h"
+#include "ui/dialog_frame.h"
 
 namespace core {
 
 frmTextSave::frmTextSave(ui::Platform& platform, const TraceStore& store, SharedFlags& flags)
     : Form(platform, "frmTextSave"), store_(store), flags_(flags) {
   SetCaption("テキスト出力ファイル名選択");
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1080, 1200, 6390, 5280);
+  ui::MakeDialogFrame(*this, 1080, 1200, 6390, 5280);
   lblDatano.Move(240, 180, 5775, 255);
   lblFileName.SetCaption("ﾌｧｲﾙ名(&N):");
   lblFileName.Move(240, 660, 3000, 255);

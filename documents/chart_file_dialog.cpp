@@ -4,6 +4,7 @@
 
 #include "documents/chart_document.h"
 #include "ui/control_error.h"
+#include "ui/dialog_frame.h"
 #include "ui/file_names.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
@@ -43,9 +44,7 @@ ChartFileDialog::ChartFileDialog(ui::Platform& platform, const std::string& form
                                  std::string& chartFileName, bool& dialogAccepted)
     : Form(platform, formName), kind_(kind), chartFileName_(chartFileName), dialogAccepted_(dialogAccepted) {
   SetCaption(caption);
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
+  ui::MakeDialogFrame(*this);
   // The same arrangement as the export dialogs: name across the top, files on the left, folders
   // and drives on the right with the buttons below them.
   Move(1080, 1200, 6390, 4560);

@@ -43,6 +43,10 @@ StoreDefaultsOutcome StoreDefaultsReported(ui::Platform& platform, const std::st
         continue;
       case core::kDiskSkip:
         return StoreDefaultsOutcome::kSkipped;
+      case core::kDiskNotFileError:
+        // No prompt covers it: say what went wrong rather than give up without a word.
+        core::ShowNotice(platform, core::UnexpectedErrorNotice(result.fileError));
+        return StoreDefaultsOutcome::kAbandoned;
       default:
         return StoreDefaultsOutcome::kAbandoned;
     }

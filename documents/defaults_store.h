@@ -32,7 +32,8 @@ enum class StoreDefaultsOutcome {
 // The store button of a new-chart dialog: two beeps and the question; on Yes the fields are
 // written as they stand, one line each. A file error: two beeps and the disk-error prompt; retry
 // writes the whole file again (the file is replaced only once complete, so there is no partial
-// file to go on from). The dialog stays open whatever happens.
+// file to go on from); an error no prompt covers is shown as unexpected and ends the store. The
+// dialog stays open whatever happens.
 StoreDefaultsOutcome StoreDefaultsReported(ui::Platform& platform, const std::string& path,
                                            const std::vector<std::string>& fields,
                                            const DefaultsWriter& writer = StoreDefaults);

@@ -6,6 +6,7 @@
 #include "documents/export_output.h"
 #include "documents/export_target.h"
 #include "ui/control_error.h"
+#include "ui/dialog_frame.h"
 #include "ui/file_names.h"
 #include "ui/key_codes.h"
 #include "ui/platform.h"
@@ -19,10 +20,7 @@ ExportFileDialog::ExportFileDialog(ui::Platform& platform, core::SharedFlags& fl
                                    const ExportDialogTexts& texts)
     : Form(platform, texts.formName), flags_(flags), extension_(texts.extension) {
   SetCaption(texts.caption);
-  SetBorderStyle(ui::BorderStyle::kFixedDialog);
-  SetMinButton(false);
-  SetMaxButton(false);
-  Move(1080, 1200, 6390, 4560);
+  ui::MakeDialogFrame(*this, 1080, 1200, 6390, 4560);
   lblFileName.SetCaption(texts.label);
   lblFileName.Move(240, 180, 3000, 255);
   txtFileName.Move(240, 480, 5775, 330);

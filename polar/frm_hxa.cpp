@@ -4,6 +4,7 @@
 
 #include "annotations/dialog_layout.h"
 #include "polar/polar_dialog_text.h"
+#include "ui/dialog_frame.h"
 
 namespace polar {
 namespace {
@@ -14,23 +15,9 @@ constexpr double kClientWidth = 5520;
 
 }  // namespace
 
-core::Notice AngleIntervalError() {
-  core::Notice n = annotations::InputError();
-  n.text += "\r\n(目盛間隔は90度の約数)";
-  return n;
-}
-
-frmHxa::frmHxa(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmHxa"),
-      state_(state),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            state_.data.flags.DialogAccepted = false;
-            Hide();
-          }) {
+frmHxa::frmHxa(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxa"), state_(state) {
   SetCaption("半円極座標軸設定(角度軸)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblAtop.SetCaption("角度軸上方値(度)(&T):");
   lblAsstep.SetCaption("目盛間隔(度)(&S):");
   lblAcsstep.SetCaption("補助目盛間隔(度)(&C):");
@@ -45,13 +32,14 @@ frmHxa::frmHxa(ui::Platform& platform, RondaxState& state)
   Layout();
 
   const PolarAxisSettings& a = state_.axes;
-  const core::Notice error = annotations::InputError();
-  fields_.Add(txtAtop, annotations::IsNumber, error, [&a] { return DecimalsText(a.Atop, a.Ndpa); });
-  fields_.Add(txtAsstep, IsAngleInterval, AngleIntervalError(),
-              [&a] { return DecimalsText(a.Asstep, a.Ndpa); });
-  fields_.Add(txtAcsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Acsstep, a.Ndpa + 1); });
-  cmdOK.OnClick = [this] { cmdOK_Click(); };
-  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  fields_.Add(txtAtop,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Atop, a.Ndpa); }});
+  fields_.Add(txtAsstep,
+              {.check = AngleIntervalCheck(), .storedText = [&a] { return DecimalsText(a.Asstep, a.Ndpa); }});
+  fields_.Add(txtAcsstep, {.check = core::IntervalCheck(),
+                           .storedText = [&a] { return DecimalsText(a.Acsstep, a.Ndpa + 1); }});
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.CancelOnEscape();
 }
 
 void frmHxa::Layout() {
@@ -67,11 +55,8 @@ void frmHxa::Layout() {
   opt360.Move(240, 300, frameWidth - 360, 300);
   opt180.Move(240, 630, frameWidth - 360, 300);
   const double top = frameTop + 1020 + 240;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  annotations::SetDialogClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  ui::SetClientArea(*this, 1800, 1800, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmHxa::Fill() {
@@ -93,9 +78,7 @@ void frmHxa::Fill() {
 
 bool frmHxa::Edit() {
   Fill();
-  state_.data.flags.DialogAccepted = false;
-  Show(ui::kModal);
-  return state_.data.flags.DialogAccepted;
+  return fields_.ShowModal();
 }
 
 void frmHxa::Store() {
@@ -106,17 +89,6 @@ void frmHxa::Store() {
   if (std::fabs(a.Acsstep) > std::fabs(a.Asstep)) a.Acsstep = a.Asstep;
   a.Arot = optCW.Value() ? 1 : -1;
   a.Arange = opt360.Value() ? 1 : 2;
-}
-
-void frmHxa::cmdOK_Click() {
-  if (!fields_.CheckAll()) return;
-  state_.data.flags.DialogAccepted = true;
-  Hide();
-}
-
-void frmHxa::cmdCancel_Click() {
-  state_.data.flags.DialogAccepted = false;
-  Hide();
 }
 
 }  // namespace polar

@@ -1,7 +1,7 @@
 #pragma once
 // The angle-axis dialog "半円極座標軸設定(角度軸)": the angle at the top, the major and minor
 // intervals, the direction of rotation and the range of the labels.
-#include "annotations/dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "polar/rondax_state.h"
 #include "ui/controls.h"
 
@@ -34,14 +34,9 @@ class frmHxa : public ui::Form {
 
  private:
   void Layout();
-  void cmdOK_Click();
-  void cmdCancel_Click();
 
   RondaxState& state_;
-  annotations::DialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel};
 };
-
-// "入力パラメータが不正です。" + CR LF + "(目盛間隔は90度の約数)".
-core::Notice AngleIntervalError();
 
 }  // namespace polar

@@ -5,6 +5,7 @@
 #include "annotations/dialog_layout.h"
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace polar {
@@ -20,17 +21,9 @@ std::string DecimalsCountText(int n) {
 
 }  // namespace
 
-frmHxr::frmHxr(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmHxr"),
-      state_(state),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            state_.data.flags.DialogAccepted = false;
-            Hide();
-          }) {
+frmHxr::frmHxr(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxr"), state_(state) {
   SetCaption("半円極座標軸設定(振幅軸)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblRout.SetCaption("外周値(&O):");
   lblRcen.SetCaption("中心値(&I):");
   lblRsstep.SetCaption("目盛間隔(&S):");
@@ -41,14 +34,18 @@ frmHxr::frmHxr(ui::Platform& platform, RondaxState& state)
   Layout();
 
   const PolarAxisSettings& a = state_.axes;
-  const core::Notice error = annotations::InputError();
-  fields_.Add(txtRout, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rout, a.Ndpr); });
-  fields_.Add(txtRcen, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rcen, a.Ndpr); });
-  fields_.Add(txtRsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rsstep, a.Ndpr); });
-  fields_.Add(txtRcsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rcsstep, a.Ndpr + 1); });
-  fields_.Add(txtNdpr, IsLabelDecimals, error, [&a] { return DecimalsCountText(a.Ndpr); });
-  cmdOK.OnClick = [this] { cmdOK_Click(); };
-  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  fields_.Add(txtRout,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rout, a.Ndpr); }});
+  fields_.Add(txtRcen,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rcen, a.Ndpr); }});
+  fields_.Add(txtRsstep, {.check = core::IntervalCheck(),
+                          .storedText = [&a] { return DecimalsText(a.Rsstep, a.Ndpr); }});
+  fields_.Add(txtRcsstep, {.check = core::IntervalCheck(),
+                           .storedText = [&a] { return DecimalsText(a.Rcsstep, a.Ndpr + 1); }});
+  fields_.Add(txtNdpr,
+              {.check = core::DecimalsCheck(), .storedText = [&a] { return DecimalsCountText(a.Ndpr); }});
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.CancelOnEscape();
 }
 
 void frmHxr::Layout() {
@@ -57,12 +54,9 @@ void frmHxr::Layout() {
   kGrid.Place(lblRsstep, txtRsstep, 2, kNumberWidth);
   kGrid.Place(lblRcsstep, txtRcsstep, 3, kNumberWidth);
   kGrid.Place(lblNdpr, txtNdpr, 4, kNumberWidth);
-  const double top = kGrid.RowTop(5) + 120;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  annotations::SetDialogClientArea(*this, 1800, 1800, kClientWidth, top + h + 240);
+  const double top = kGrid.ButtonsTop(5);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  ui::SetClientArea(*this, 1800, 1800, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmHxr::Fill() {
@@ -76,9 +70,7 @@ void frmHxr::Fill() {
 
 bool frmHxr::Edit() {
   Fill();
-  state_.data.flags.DialogAccepted = false;
-  Show(ui::kModal);
-  return state_.data.flags.DialogAccepted;
+  return fields_.ShowModal();
 }
 
 void frmHxr::Store() {
@@ -92,17 +84,6 @@ void frmHxr::Store() {
     const int64_t decimals = ui::Nearest(*n);
     if (decimals >= 0 && decimals <= 5) a.Ndpr = static_cast<int16_t>(decimals);
   }
-}
-
-void frmHxr::cmdOK_Click() {
-  if (!fields_.CheckAll()) return;
-  state_.data.flags.DialogAccepted = true;
-  Hide();
-}
-
-void frmHxr::cmdCancel_Click() {
-  state_.data.flags.DialogAccepted = false;
-  Hide();
 }
 
 }  // namespace polar

@@ -1,7 +1,7 @@
 #pragma once
 // The amplitude-axis dialog "半円極座標軸設定(振幅軸)": the values at the rim and at the centre, the
 // major and minor intervals and the decimals of the labels.
-#include "annotations/dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "polar/rondax_state.h"
 #include "ui/controls.h"
 
@@ -31,11 +31,9 @@ class frmHxr : public ui::Form {
 
  private:
   void Layout();
-  void cmdOK_Click();
-  void cmdCancel_Click();
 
   RondaxState& state_;
-  annotations::DialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 
 }  // namespace polar

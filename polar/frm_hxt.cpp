@@ -1,10 +1,12 @@
 #include "polar/frm_hxt.h"
 
 #include "annotations/dialog_layout.h"
+#include "core/field_lists.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
 #include "polar/polar_grid_types.h"
+#include "ui/dialog_frame.h"
 #include "ui/format.h"
 
 namespace polar {
@@ -25,17 +27,9 @@ std::string Size(double value) {
 
 }  // namespace
 
-frmHxt::frmHxt(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmHxt"),
-      state_(state),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            state_.data.flags.DialogAccepted = false;
-            Hide();
-          }) {
+frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frmHxt"), state_(state) {
   SetCaption("半円極座標軸設定(全体)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblWcenx.SetCaption("座標軸中心座標：X(mm)(&X):");
   lblWceny.SetCaption("Y(mm)(&Y):");
   lblWrlen.SetCaption("座標軸半径(mm)(&R):");
@@ -53,31 +47,27 @@ frmHxt::frmHxt(ui::Platform& platform, RondaxState& state)
   Layout();
 
   const PolarAxisSettings& a = state_.axes;
-  const core::Notice error = annotations::InputError();
-  const auto above = [](double minimum) {
-    return [minimum](const std::string& t) { return annotations::IsNumberAbove(t, minimum); };
-  };
-  fields_.Add(txtWcenx, annotations::IsNumber, error, [&a] { return Mm(a.Wcenx); });
-  fields_.Add(txtWceny, annotations::IsNumber, error, [&a] { return Mm(a.Wceny); });
   // "not below 0.0001": 0.0001 itself passes.
-  fields_.Add(
-      txtWrlen,
+  const core::FieldCheck radius = core::MakeCheck(
       [](const std::string& t) {
         const std::optional<double> v = core::ParseNumberText(t);
         return v && *v >= 0.0001;
       },
-      error, [&a] { return Mm(a.Wrlen); });
-  fields_.Add(txtFsnumber, above(0.01), error, [&a] { return Mm(a.ScaleFont.size); });
-  fields_.Add(
-      cmbFnNumber, [this](const std::string& t) { return state_.device.IsFontListed(t) == 0; },
-      annotations::FontNameError(), [&a] { return a.ScaleFont.name; });
-  fields_.Add(cmbIalcol, annotations::IsColorName, error, [&a] { return core::ColorName(a.Ialcol); });
-  fields_.Add(txtAlwid, above(0.01), error, [&a] { return Mm(a.Alwid); });
-  fields_.Add(cmbFcNumber, annotations::IsColorName, error,
-              [&a] { return core::ColorName(a.ScaleFont.color); });
-  fields_.Add(cmbIgrid, IsGridTypeText, error, [&a] { return GridTypeName(a.Igrid); });
-  cmdOK.OnClick = [this] { cmdOK_Click(); };
-  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+      core::InputErrorNotice());
+  fields_.Add(txtWcenx, {.check = core::NumberCheck(), .storedText = [&a] { return Mm(a.Wcenx); }});
+  fields_.Add(txtWceny, {.check = core::NumberCheck(), .storedText = [&a] { return Mm(a.Wceny); }});
+  fields_.Add(txtWrlen, {.check = radius, .storedText = [&a] { return Mm(a.Wrlen); }});
+  fields_.Add(txtFsnumber, {.check = core::SizeCheck(), .storedText = [&a] { return Mm(a.ScaleFont.size); }});
+  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
+                            .storedText = [&a] { return a.ScaleFont.name; }});
+  fields_.Add(cmbIalcol,
+              {.check = core::ColorNameCheck(), .storedText = [&a] { return core::ColorName(a.Ialcol); }});
+  fields_.Add(txtAlwid, {.check = core::SizeCheck(), .storedText = [&a] { return Mm(a.Alwid); }});
+  fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
+                            .storedText = [&a] { return core::ColorName(a.ScaleFont.color); }});
+  fields_.Add(cmbIgrid, {.check = GridTypeCheck(), .storedText = [&a] { return GridTypeName(a.Igrid); }});
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.CancelOnEscape();
 }
 
 void frmHxt::Layout() {
@@ -90,21 +80,15 @@ void frmHxt::Layout() {
   kGrid.Place(lblAlwid, txtAlwid, 6, kNumberWidth);
   kGrid.Place(lblFcNumber, cmbFcNumber, 7, kListWidth);
   kGrid.Place(lblIgrid, cmbIgrid, 8, kListWidth);
-  const double top = kGrid.RowTop(9) + 120;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  annotations::SetDialogClientArea(*this, 1800, 900, kClientWidth, top + h + 240);
+  const double top = kGrid.ButtonsTop(9);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  ui::SetClientArea(*this, 1800, 900, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {
-  cmbFnNumber.Clear();
-  for (const core::FontEntry& f : fonts) cmbFnNumber.AddItem(f.name);
-  for (ui::ComboBox* box : {&cmbIalcol, &cmbFcNumber}) {
-    box->Clear();
-    for (const core::ColorEntry& c : core::kColorTable) box->AddItem(std::string(c.name));
-  }
+  core::ListFonts(cmbFnNumber, fonts);
+  core::ListColors(cmbIalcol);
+  core::ListColors(cmbFcNumber);
   cmbIgrid.Clear();
   for (int i = 0; i < kListedGridTypes; ++i) cmbIgrid.AddItem(GridTypeName(i));
 }
@@ -124,9 +108,7 @@ void frmHxt::Fill() {
 
 bool frmHxt::Edit() {
   Fill();
-  state_.data.flags.DialogAccepted = false;
-  Show(ui::kModal);
-  return state_.data.flags.DialogAccepted;
+  return fields_.ShowModal();
 }
 
 void frmHxt::Store() {
@@ -141,17 +123,6 @@ void frmHxt::Store() {
   if (const int32_t c = core::ColorValue(cmbFcNumber.Text()); c >= 0)
     a.ScaleFont.color = static_cast<ui::Color>(c);
   if (const int16_t g = GridTypeValue(cmbIgrid.Text()); g >= 0) a.Igrid = g;
-}
-
-void frmHxt::cmdOK_Click() {
-  if (!fields_.CheckAll()) return;
-  state_.data.flags.DialogAccepted = true;
-  Hide();
-}
-
-void frmHxt::cmdCancel_Click() {
-  state_.data.flags.DialogAccepted = false;
-  Hide();
 }
 
 }  // namespace polar

@@ -3,7 +3,7 @@
 // scale labels' font, the axis line and the grid type.
 #include <vector>
 
-#include "annotations/dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "polar/rondax_state.h"
 #include "ui/controls.h"
 
@@ -42,11 +42,9 @@ class frmHxt : public ui::Form {
 
  private:
   void Layout();
-  void cmdOK_Click();
-  void cmdCancel_Click();
 
   RondaxState& state_;
-  annotations::DialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 
 }  // namespace polar

@@ -3,6 +3,7 @@
 #include "annotations/dialog_layout.h"
 #include "annotations/title_dialog.h"
 #include "polar/polar_dialog_text.h"
+#include "ui/dialog_frame.h"
 
 namespace polar {
 namespace {
@@ -16,17 +17,9 @@ constexpr double kClientWidth = kGrid.fieldLeft + kTextWidth + 240;
 }  // namespace
 
 frmNewAH::frmNewAH(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmNewAH"),
-      state_(state),
-      fields_(
-          *this, cmdOK, cmdCancel, [this] { cmdCancel_Click(); },
-          [this] {
-            state_.data.flags.DialogAccepted = false;
-            Hide();
-          }),
-      writer_(documents::StoreDefaults) {
+    : Form(platform, "frmNewAH"), state_(state), writer_(documents::StoreDefaults) {
   SetCaption("新規座標軸設定(半円極座標)");
-  annotations::MakeDialogFrame(*this);
+  ui::MakeDialogFrame(*this);
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T)：");
   lblStitle.SetCaption("ｻﾌﾞﾀｲﾄﾙ(&S)：");
   lblAtitle.SetCaption("角度軸ﾀｲﾄﾙ(&A)：");
@@ -50,8 +43,6 @@ frmNewAH::frmNewAH(ui::Platform& platform, RondaxState& state)
 
   Layout();
   ConnectFields();
-  cmdOK.OnClick = [this] { cmdOK_Click(); };
-  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
   cmdMem.OnClick = [this] { cmdMem_Click(); };
 }
 
@@ -64,31 +55,31 @@ void frmNewAH::Layout() {
   kGrid.Place(lblRcen, txtRcen, 5, kNumberWidth);
   kGrid.Place(lblRsstep, txtRsstep, 6, kNumberWidth);
   kGrid.Place(lblWrlen, txtWrlen, 7, kNumberWidth);
-  const double top = kGrid.RowTop(8) + 120;
-  const double w = annotations::kDialogButtonWidth;
-  const double h = annotations::kDialogButtonHeight;
-  cmdCancel.Move(kClientWidth - 240 - w, top, w, h);
-  cmdOK.Move(kClientWidth - 360 - 2 * w, top, w, h);
-  cmdMem.Move(kGrid.labelLeft, top, w, h);
-  annotations::SetDialogClientArea(*this, 1200, 1200, kClientWidth, top + h + 240);
+  const double top = kGrid.ButtonsTop(8);
+  kGrid.PlaceButtons({&cmdOK, &cmdCancel}, top, kClientWidth);
+  cmdMem.Move(kGrid.labelLeft, top, annotations::DialogGrid::kButtonWidth, kGrid.buttonHeight);
+  ui::SetClientArea(*this, 1200, 1200, kClientWidth, kGrid.ClientHeight(top));
 }
 
 void frmNewAH::ConnectFields() {
   const annotations::ChartTitles& t = state_.titles;
   const PolarAxisSettings& a = state_.axes;
-  const core::Notice error = annotations::InputError();
-  fields_.Add(txtTitle, {}, {}, [&t] { return t.title; });
-  fields_.Add(txtStitle, {}, {}, [&t] { return t.subtitle; });
-  fields_.Add(txtAtitle, {}, {}, [&t] { return t.angleTitle; });
-  fields_.Add(cmbRtitle, annotations::IsAmplitudeUnit, annotations::AmplitudeTitleError(),
-              [&t] { return annotations::UnitFieldText(t.amplitudeTitle); });
-  fields_.Add(txtRout, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rout, a.Ndpr); });
-  fields_.Add(txtRcen, annotations::IsNumber, error, [&a] { return DecimalsText(a.Rcen, a.Ndpr); });
-  fields_.Add(txtRsstep, IsScaleInterval, error, [&a] { return DecimalsText(a.Rsstep, a.Ndpr); });
-  fields_.Add(
-      txtWrlen, [](const std::string& s) { return annotations::IsNumberAbove(s, 0.1); }, error,
-      [&a] { return DecimalsText(a.Wrlen, 1); });
+  fields_.Add(txtTitle, {.storedText = [&t] { return t.title; }});
+  fields_.Add(txtStitle, {.storedText = [&t] { return t.subtitle; }});
+  fields_.Add(txtAtitle, {.storedText = [&t] { return t.angleTitle; }});
+  fields_.Add(cmbRtitle, {.check = annotations::UnitCheck(),
+                          .storedText = [&t] { return annotations::UnitFieldText(t.amplitudeTitle); }});
+  fields_.Add(txtRout,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rout, a.Ndpr); }});
+  fields_.Add(txtRcen,
+              {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rcen, a.Ndpr); }});
+  fields_.Add(txtRsstep, {.check = core::IntervalCheck(),
+                          .storedText = [&a] { return DecimalsText(a.Rsstep, a.Ndpr); }});
+  fields_.Add(txtWrlen,
+              {.check = core::LengthCheck(), .storedText = [&a] { return DecimalsText(a.Wrlen, 1); }});
   fields_.AddButton(cmdMem);
+  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.CancelOnEscape();
 }
 
 void frmNewAH::FillUnits() {
@@ -99,9 +90,7 @@ void frmNewAH::FillUnits() {
 }
 
 bool frmNewAH::Edit() {
-  state_.data.flags.DialogAccepted = false;
-  Show(ui::kModal);
-  return state_.data.flags.DialogAccepted;
+  return fields_.ShowModal();
 }
 
 std::vector<std::string> frmNewAH::FieldTexts() const {
@@ -132,18 +121,6 @@ NewChartValues frmNewAH::Values() const {
   v.Rsstep = FieldNumber(txtRsstep.Text(), 0);
   v.Wrlen = FieldNumber(txtWrlen.Text(), 0);
   return v;
-}
-
-void frmNewAH::cmdOK_Click() {
-  // A field filled from the defaults file and never visited is checked here.
-  if (!fields_.CheckAll()) return;
-  state_.data.flags.DialogAccepted = true;
-  Hide();
-}
-
-void frmNewAH::cmdCancel_Click() {
-  state_.data.flags.DialogAccepted = false;
-  Hide();
 }
 
 void frmNewAH::cmdMem_Click() {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "annotations/dialog_fields.h"
+#include "core/dialog_fields.h"
 #include "documents/defaults_store.h"
 #include "polar/rondax_state.h"
 #include "ui/controls.h"
@@ -67,12 +67,10 @@ class frmNewAH : public ui::Form {
  private:
   void Layout();
   void ConnectFields();
-  void cmdOK_Click();
-  void cmdCancel_Click();
   void cmdMem_Click();
 
   RondaxState& state_;
-  annotations::DialogFields fields_;
+  core::DialogFields fields_{*this, cmdOK, cmdCancel};
   documents::DefaultsWriter writer_;
   documents::StoreDefaultsOutcome lastStore_ = documents::StoreDefaultsOutcome::kDeclined;
 };

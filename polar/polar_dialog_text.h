@@ -1,5 +1,5 @@
 #pragma once
-// Numbers as the polar settings dialogs show and read them.
+// Numbers as the polar settings dialogs show and read them, and the checks of their own.
 #include <string>
 
 #include "core/field_checks.h"
@@ -13,11 +13,9 @@ std::string DecimalsText(double value, int n);
 // The number in a field, or fallback when the field holds none (the checks keep that from OK).
 using core::FieldNumber;
 
-// The field checks of the polar dialogs.
-bool IsScaleInterval(const std::string& text);  // |v| >= 1e-6
-bool IsAngleInterval(const std::string& text);  // also divides 90 within one degree
-bool IsLabelDecimals(const std::string& text);  // rounds to 0..5
-bool IsGridTypeText(const std::string& text);
+// A scale interval that also divides 90 within one degree; its refusal says so on a second line.
+core::FieldCheck AngleIntervalCheck();
+// One of the grid-type names.
+core::FieldCheck GridTypeCheck();
 
-// "入力パラメータが不正です。" with the second line "(目盛間隔は90度の約数)".
 }  // namespace polar

@@ -19,6 +19,7 @@ namespace {
 
 using testing::QuadrxRun;
 using testing::ReadAll;
+using StoreOutcome = documents::StoreDefaultsOutcome;
 
 constexpr const char* kBadInput = "入力パラメータが不正です。";
 constexpr const char* kBadFont = "フォント名が不正です。";
