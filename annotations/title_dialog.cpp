@@ -7,7 +7,6 @@
 #include "core/line_style.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
 
 namespace annotations {
 namespace {
@@ -113,9 +112,8 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
 
   fields_.Add(cmbFname, {.check = core::FontNameCheck(device_.FontTable),
                          .storedText = [this] { return ItemFont(titles_, item_).name; }});
-  fields_.Add(txtFsize, {.check = core::SizeCheck(), .storedText = [this] {
-                           return ui::FormatNumber(ItemFont(titles_, item_).size, "###0.00");
-                         }});
+  fields_.Add(txtFsize, {.check = core::SizeCheck(),
+                         .storedText = [this] { return core::MmText(ItemFont(titles_, item_).size); }});
   fields_.Add(cmbFcolor, {.check = core::ColorNameCheck(), .storedText = [this] { return StoredColor(); }});
 }
 
@@ -125,7 +123,7 @@ void TitleDialog::FillLists(const std::vector<core::FontEntry>& fonts) {
 }
 
 std::string TitleDialog::StoredSize() const {
-  return ui::FormatNumber(ItemFont(titles_, item_).size, "##0.00");
+  return core::SizeText(ItemFont(titles_, item_).size);
 }
 
 std::string TitleDialog::StoredColor() const {

@@ -6,21 +6,12 @@
 #include "core/field_lists.h"
 #include "core/line_style.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
 
 namespace cartesian {
 
 namespace {
 
 constexpr double kClientWidth = 6360;
-
-std::string PositionText(float mm) {
-  return ui::FormatNumber(mm, "###0.00");
-}
-
-std::string SizeText(float mm) {
-  return ui::FormatNumber(mm, "##0.00");
-}
 
 }  // namespace
 
@@ -64,16 +55,17 @@ void frmRxt::ConnectFields() {
   const core::FieldCheck gridType = core::MakeCheck(
       [](const std::string& text) { return GridTypeValue(text) >= 0; }, core::InputErrorNotice());
   fields_.Add(txtAlbx,
-              {.check = core::NumberCheck(), .storedText = [axes] { return PositionText(axes->Albx); }});
+              {.check = core::NumberCheck(), .storedText = [axes] { return core::MmText(axes->Albx); }});
   fields_.Add(txtAlby,
-              {.check = core::NumberCheck(), .storedText = [axes] { return PositionText(axes->Alby); }});
-  fields_.Add(txtFsnumber,
-              {.check = core::SizeCheck(), .storedText = [axes] { return SizeText(axes->ScaleFont.size); }});
+              {.check = core::NumberCheck(), .storedText = [axes] { return core::MmText(axes->Alby); }});
+  fields_.Add(txtFsnumber, {.check = core::SizeCheck(),
+                            .storedText = [axes] { return core::SizeText(axes->ScaleFont.size); }});
   fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
                             .storedText = [axes] { return axes->ScaleFont.name; }});
   fields_.Add(cmbIalcol, {.check = core::ColorNameCheck(),
                           .storedText = [axes] { return core::ColorName(axes->Ialcol); }});
-  fields_.Add(txtAlwid, {.check = core::SizeCheck(), .storedText = [axes] { return SizeText(axes->Alwid); }});
+  fields_.Add(txtAlwid,
+              {.check = core::SizeCheck(), .storedText = [axes] { return core::SizeText(axes->Alwid); }});
   fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
                             .storedText = [axes] { return core::ColorName(axes->ScaleFont.color); }});
   fields_.Add(cmbIgrid, {.check = gridType, .storedText = [axes] { return GridTypeName(axes->Igrid); }});
@@ -91,12 +83,12 @@ void frmRxt::FillLists(const std::vector<core::FontEntry>& fonts) {
 
 void frmRxt::Fill() {
   const RectAxisSettings& a = state_.axes;
-  txtAlbx.SetText(PositionText(a.Albx));
-  txtAlby.SetText(PositionText(a.Alby));
-  txtFsnumber.SetText(SizeText(a.ScaleFont.size));
+  txtAlbx.SetText(core::MmText(a.Albx));
+  txtAlby.SetText(core::MmText(a.Alby));
+  txtFsnumber.SetText(core::SizeText(a.ScaleFont.size));
   cmbFnNumber.SetText(a.ScaleFont.name);
   cmbIalcol.SetText(core::ColorName(a.Ialcol));
-  txtAlwid.SetText(SizeText(a.Alwid));
+  txtAlwid.SetText(core::SizeText(a.Alwid));
   cmbFcNumber.SetText(core::ColorName(a.ScaleFont.color));
   cmbIgrid.SetText(GridTypeName(a.Igrid));
 }

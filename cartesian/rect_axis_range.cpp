@@ -15,10 +15,6 @@ namespace {
 constexpr annotations::DialogGrid kGrid = RectDialogGrid(2400, 2760);
 constexpr double kClientWidth = kGrid.fieldLeft + kGrid.fieldWidth + 240;
 
-std::string LengthText(float mm) {
-  return ui::FormatNumber(mm, "###0.00");
-}
-
 std::string DecimalsText(int16_t decimals) {
   return ui::FormatNumber(decimals, "##0");
 }
@@ -53,7 +49,7 @@ void AxisRangeDialog::Arrange(const std::string& caption, const std::array<AxisR
   fields_ = std::make_unique<core::DialogFields>(*this, ok, cancel, core::kErrorBeeps);
   const auto value = [this](float RectAxisSettings::*v) { return [this, v] { return ValueText(v); }; };
   fields_->Add(Box(kLength), {.check = core::LengthCheck(),
-                              .storedText = [this] { return LengthText(state_.axes.*axis_.length); }});
+                              .storedText = [this] { return core::MmText(state_.axes.*axis_.length); }});
   fields_->Add(Box(kLow), {.check = core::NumberCheck(), .storedText = value(axis_.low)});
   fields_->Add(Box(kHigh), {.check = core::NumberCheck(), .storedText = value(axis_.high)});
   fields_->Add(Box(kMajor), {.check = core::IntervalCheck(), .storedText = value(axis_.major)});
@@ -70,7 +66,7 @@ std::string AxisRangeDialog::ValueText(float RectAxisSettings::*value) const {
 
 void AxisRangeDialog::Fill() {
   const RectAxisSettings& a = state_.axes;
-  Box(kLength).SetText(LengthText(a.*axis_.length));
+  Box(kLength).SetText(core::MmText(a.*axis_.length));
   Box(kLow).SetText(ValueText(axis_.low));
   Box(kHigh).SetText(ValueText(axis_.high));
   Box(kMajor).SetText(ValueText(axis_.major));

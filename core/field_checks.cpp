@@ -102,4 +102,12 @@ float FieldNumber(const std::string& text, float fallback) {
   return v ? static_cast<float>(*v) : fallback;
 }
 
+std::string MmText(double mm) {
+  return ui::FormatNumber(mm, "###0.00");
+}
+
+std::string SizeText(double mm) {
+  return ui::FormatNumber(mm, "##0.00");
+}
+
 }  // namespace core

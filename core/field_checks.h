@@ -1,6 +1,6 @@
 #pragma once
-// The checks that the fields of every settings dialog share, the messages of a failed one, and how
-// a checked field is read back.
+// The checks that the fields of every settings dialog share, the messages of a failed one, how a
+// checked field is read back and how a measure is shown in one.
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,5 +52,9 @@ FieldCheck FontNameCheck(const std::vector<FontEntry>& fontTable);
 
 // The number a field holds, or `fallback` when it holds none (its check keeps that from OK).
 float FieldNumber(const std::string& text, float fallback = 0);
+// How the fields show a position or length in millimetres ("###0.00"), and a text size or line
+// width ("##0.00").
+std::string MmText(double mm);
+std::string SizeText(double mm);
 
 }  // namespace core

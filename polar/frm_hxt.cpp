@@ -1,13 +1,13 @@
 #include "polar/frm_hxt.h"
 
 #include "annotations/dialog_layout.h"
+#include "core/field_checks.h"
 #include "core/field_lists.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
 #include "polar/polar_grid_types.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
 
 namespace polar {
 namespace {
@@ -16,14 +16,6 @@ constexpr annotations::DialogGrid kGrid{240, 2760, 3120};
 constexpr double kNumberWidth = 1440;
 constexpr double kListWidth = 2640;
 constexpr double kClientWidth = kGrid.fieldLeft + kListWidth + 240;
-
-std::string Mm(double value) {
-  return ui::FormatNumber(value, "###0.00");
-}
-
-std::string Size(double value) {
-  return ui::FormatNumber(value, "##0.00");
-}
 
 }  // namespace
 
@@ -54,15 +46,16 @@ frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
         return v && *v >= 0.0001;
       },
       core::InputErrorNotice());
-  fields_.Add(txtWcenx, {.check = core::NumberCheck(), .storedText = [&a] { return Mm(a.Wcenx); }});
-  fields_.Add(txtWceny, {.check = core::NumberCheck(), .storedText = [&a] { return Mm(a.Wceny); }});
-  fields_.Add(txtWrlen, {.check = radius, .storedText = [&a] { return Mm(a.Wrlen); }});
-  fields_.Add(txtFsnumber, {.check = core::SizeCheck(), .storedText = [&a] { return Mm(a.ScaleFont.size); }});
+  fields_.Add(txtWcenx, {.check = core::NumberCheck(), .storedText = [&a] { return core::MmText(a.Wcenx); }});
+  fields_.Add(txtWceny, {.check = core::NumberCheck(), .storedText = [&a] { return core::MmText(a.Wceny); }});
+  fields_.Add(txtWrlen, {.check = radius, .storedText = [&a] { return core::MmText(a.Wrlen); }});
+  fields_.Add(txtFsnumber,
+              {.check = core::SizeCheck(), .storedText = [&a] { return core::MmText(a.ScaleFont.size); }});
   fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
                             .storedText = [&a] { return a.ScaleFont.name; }});
   fields_.Add(cmbIalcol,
               {.check = core::ColorNameCheck(), .storedText = [&a] { return core::ColorName(a.Ialcol); }});
-  fields_.Add(txtAlwid, {.check = core::SizeCheck(), .storedText = [&a] { return Mm(a.Alwid); }});
+  fields_.Add(txtAlwid, {.check = core::SizeCheck(), .storedText = [&a] { return core::MmText(a.Alwid); }});
   fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
                             .storedText = [&a] { return core::ColorName(a.ScaleFont.color); }});
   fields_.Add(cmbIgrid, {.check = GridTypeCheck(), .storedText = [&a] { return GridTypeName(a.Igrid); }});
@@ -95,11 +88,11 @@ void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {
 
 void frmHxt::Fill() {
   const PolarAxisSettings& a = state_.axes;
-  txtWcenx.SetText(Mm(a.Wcenx));
-  txtWceny.SetText(Mm(a.Wceny));
-  txtWrlen.SetText(Mm(a.Wrlen));
-  txtFsnumber.SetText(Size(a.ScaleFont.size));
-  txtAlwid.SetText(Size(a.Alwid));
+  txtWcenx.SetText(core::MmText(a.Wcenx));
+  txtWceny.SetText(core::MmText(a.Wceny));
+  txtWrlen.SetText(core::MmText(a.Wrlen));
+  txtFsnumber.SetText(core::SizeText(a.ScaleFont.size));
+  txtAlwid.SetText(core::SizeText(a.Alwid));
   cmbFnNumber.SetText(a.ScaleFont.name);
   cmbIalcol.SetText(core::ColorName(a.Ialcol));
   cmbFcNumber.SetText(core::ColorName(a.ScaleFont.color));
