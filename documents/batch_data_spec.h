@@ -29,7 +29,7 @@ struct DataSpec {
 // The spec, or nothing with a one-line reason in error.
 std::optional<DataSpec> ParseDataSpec(std::string_view text, std::string& error);
 
-// The line of trace n (1-based) when the spec names none: the drawn colours in table order
+// The line of trace n (1-based) when its --data argument names none: the drawn colours in table order
 // (White, which is not drawn, is left out), and after each round of colours the next line type;
 // the line dialog's width of 0.30 mm.
 core::LineAttributes DefaultTraceLine(int n);

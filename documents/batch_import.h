@@ -14,7 +14,7 @@ namespace documents {
 
 class BatchPlatform;
 
-// Adds the trace of the spec as trace TraceCount + 1. False, with the store unchanged, when the
+// Adds the trace a --data argument names as trace TraceCount + 1. False, with the store unchanged, when the
 // file dialog's checks or the import refused it; the messages have been reported.
 bool ImportDataSpec(core::DataState& data, BatchPlatform& platform, const DataSpec& spec);
 
