@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/qt/line_raster.h"
 #include "ui/text_lines.h"
 
 namespace ui::qt {
@@ -34,6 +35,29 @@ bool Finite(double v) {
 // Strokes are centred on pixel centres, as on the classic surfaces, where a whole device
 // coordinate names a pixel; fills and texts start at the pixel's corner.
 constexpr double kPixelCentre = 0.5;
+
+// The image lines can be drawn into directly (DrawRoundLine) instead of through the painter, which
+// strokes round caps several times slower; null when the painter would draw them differently.
+// `top` receives the picture row of the image's first row, the painter being allowed to shift
+// whole rows vertically. The raster engine writes straight into the image's buffer and keeps
+// nothing back, so direct writes and its own keep their order; an image that is not shared hands
+// out that very buffer without copying it.
+QImage* DirectImage(QPaintDevice& device, const QPainter& painter, int& top) {
+  if (device.devType() != QInternal::Image) return nullptr;
+  auto& image = static_cast<QImage&>(device);
+  if (!DrawsRoundLines(image.format()) || !image.isDetached() || painter.hasClipping() ||
+      painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+    return nullptr;
+  }
+  const QTransform transform = painter.combinedTransform();
+  const double shift = transform.dy();
+  if (transform.type() > QTransform::TxTranslate || transform.dx() != 0 || shift != std::round(shift) ||
+      std::fabs(shift) > kMaxExtent) {
+    return nullptr;
+  }
+  top = static_cast<int>(-shift);
+  return &image;
+}
 
 }  // namespace
 
@@ -173,8 +197,15 @@ void PaintSurface::Line(double x1, double y1, double x2, double y2, Color color)
   double py2 = y2 / tppY_ + kPixelCentre;
   QPainter* painter = Painter();
   if (painter == nullptr || !Visible(px1, py1, px2, py2, drawWidth_ + 2.0)) return;
-  UsePen(color);
-  painter->drawLine(QLineF(px1, py1, px2, py2));
+  // Lines 1 pixel wide stay with Qt, whose own path for them is quicker.
+  int top = 0;
+  QImage* image = antialiased_ && drawWidth_ > 1 ? DirectImage(*device_, *painter, top) : nullptr;
+  if (image != nullptr) {
+    DrawRoundLine(*image, top, QLineF(px1, py1, px2, py2), drawWidth_, ToQColor(color).rgb());
+  } else {
+    UsePen(color);
+    painter->drawLine(QLineF(px1, py1, px2, py2));
+  }
   Changed();
 }
 
