@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace ui::qt {
 namespace {
 
 constexpr double kHalfDiagonal = 0.7072;  // a little over sqrt(2) / 2
-
-constexpr int kPrefetchRows = 8;
 
 struct Point {
   double x;
@@ -117,6 +116,7 @@ class Capsule {
 
  private:
   static Span Disc(const Point& centre, double cy, double radius) {
+    if (!(radius > 0)) return {};
     const double dy = cy - centre.y;
     const double h2 = radius * radius - dy * dy;
     if (!(h2 > 0)) return {};
@@ -195,16 +195,18 @@ class EdgeProfile {
   double curve_;
 };
 
-// The share of a pixel covered by a disc of the given radius whose centre is at (ox, oy), at
-// distance d > 0, from the pixel's centre. The disc's tangent at the point nearest the pixel gives
-// the share by EdgeProfile; the disc falls short of the tangent by u^2 / 2r at u from the point
-// where they touch, and that sliver is taken off along the tangent's chord through the pixel.
-double DiscCoverage(double ox, double oy, double d, double radius) {
-  const double n[2] = {-ox / d, -oy / d};  // outwards from the disc's centre
+// The share of a pixel covered by a round cap of the given radius whose centre is at (ox, oy),
+// at distance d > 0, from the pixel's centre; e is the unit direction in which the cap leaves
+// the segment's body, (0, 0) for a whole disc (a dot). The cap's tangent at the point nearest the
+// pixel gives the share by EdgeProfile. The circle falls short of its tangent by u^2 / 2r at u
+// from the point where they touch; that sliver is taken off along the tangent's chord through
+// the pixel, where the outline is the circle's and not the body's straight side.
+double CapCoverage(double ox, double oy, double d, double radius, const Point& e) {
+  const double n[2] = {-ox / d, -oy / d};  // outwards from the cap's centre
   const double s = radius - d;
   const double coverage = EdgeProfile(n[0], n[1]).At(s);
   if (coverage <= 0 || coverage >= 1) return coverage;
-  // The chord: s n + u t for u in [lo, hi], t along the tangent, within the pixel's square.
+  // The chord: the touching point plus u t for u in [lo, hi], t along the tangent.
   const double t[2] = {-n[1], n[0]};
   double lo = -HUGE_VAL;
   double hi = HUGE_VAL;
@@ -215,6 +217,16 @@ double DiscCoverage(double ox, double oy, double d, double radius) {
     const double u2 = (0.5 - p) / t[axis];
     lo = std::max(lo, std::min(u1, u2));
     hi = std::min(hi, std::max(u1, u2));
+  }
+  // Only where the chord is on the cap's side of its end: (r n + u t) . e >= 0.
+  const double k0 = radius * (n[0] * e.x + n[1] * e.y);
+  const double k1 = t[0] * e.x + t[1] * e.y;
+  if (k1 > 0) {
+    lo = std::max(lo, -k0 / k1);
+  } else if (k1 < 0) {
+    hi = std::min(hi, -k0 / k1);
+  } else if (k0 < 0) {
+    return coverage;
   }
   if (!(lo < hi)) return coverage;
   return std::max(coverage - (hi * hi * hi - lo * lo * lo) / (6 * radius), 0.0);
@@ -296,8 +308,6 @@ void DrawRoundLine(QImage& image, int top, const QLineF& line, double width, QRg
       }
     }
     auto* pixels = reinterpret_cast<uint32_t*>(bits + row * stride);
-    // Rows are far apart in memory: asking for a later row's pixels now hides the wait for them.
-    if (row + kPrefetchRows <= lastRow) __builtin_prefetch(pixels + kPrefetchRows * (stride / 4) + first, 1);
     const double ry = cy - a.y;
     for (int x = first; x <= last; ++x) {
       if (x == fullFirst) {
@@ -313,10 +323,17 @@ void DrawRoundLine(QImage& image, int top, const QLineF& line, double width, QRg
       } else {
         // The round caps: discs about the ends.
         const Point& end = along > 0 ? b : a;
+        const Point out = length == 0 ? Point{0, 0} : along > 0 ? u : Point{-u.x, -u.y};
         const double ox = end.x - (x + 0.5);
         const double oy = end.y - cy;
         const double d = std::sqrt(ox * ox + oy * oy);
-        coverage = d > 0 ? DiscCoverage(ox, oy, d, half) : 1;
+        // A pixel centred on an end is covered as the body's pixels are; on a dot no wider than
+        // itself, by the dot's area.
+        if (d > 0) {
+          coverage = CapCoverage(ox, oy, d, half, out);
+        } else {
+          coverage = length > 0 ? body.At(half) : std::min(std::numbers::pi * half * half, 1.0);
+        }
       }
       if (coverage <= 0) continue;
       const auto level = static_cast<uint32_t>(coverage * 255 + 0.5);
