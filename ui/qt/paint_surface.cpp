@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -35,6 +36,21 @@ bool Finite(double v) {
 // coordinate names a pixel; fills and texts start at the pixel's corner.
 constexpr double kPixelCentre = 0.5;
 
+// A long run of joined lines is drawn in parts of at most this many points.
+constexpr size_t kMaxChainPoints = 8192;
+
+QPen LinePen(QColor color, int width) {
+  return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// Devices whose engines write each primitive out (files and printers), as against pixel images.
+bool IsVectorDevice(QPaintDevice* device) {
+  if (device == nullptr) return false;
+  if (device->devType() == QInternal::Printer) return true;
+  const QPaintEngine* engine = device->paintEngine();
+  return engine != nullptr && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
+}
+
 }  // namespace
 
 QColor ToQColor(Color color) {
@@ -59,6 +75,7 @@ PaintSurface::~PaintSurface() {
 void PaintSurface::Bind(QPaintDevice* device, double twipsPerPixelX, double twipsPerPixelY) {
   EndPainting();
   device_ = device;
+  chainLines_ = IsVectorDevice(device);
   tppX_ = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
   tppY_ = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
   scaleWidth_ = device_ != nullptr ? device_->width() * tppX_ : 0;
@@ -66,6 +83,7 @@ void PaintSurface::Bind(QPaintDevice* device, double twipsPerPixelX, double twip
 }
 
 void PaintSurface::EndPainting() const {
+  StrokeChain();
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
 }
@@ -90,8 +108,7 @@ QPainter* PaintSurface::Painter() {
 
 void PaintSurface::UsePen(Color color) {
   if (penValid_ && penColor_ == color && penWidth_ == drawWidth_) return;
-  QPen pen(ToQColor(color), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  painter_->setPen(pen);
+  painter_->setPen(LinePen(ToQColor(color), drawWidth_));
   penValid_ = true;
   penColor_ = color;
   penWidth_ = drawWidth_;
@@ -156,6 +173,7 @@ bool PaintSurface::Visible(double& x1, double& y1, double& x2, double& y2, doubl
 }
 
 void PaintSurface::Cls() {
+  FlushLines();
   currentX_ = 0;
   currentY_ = 0;
   QPainter* painter = Painter();
@@ -173,12 +191,17 @@ void PaintSurface::Line(double x1, double y1, double x2, double y2, Color color)
   double py2 = y2 / tppY_ + kPixelCentre;
   QPainter* painter = Painter();
   if (painter == nullptr || !Visible(px1, py1, px2, py2, drawWidth_ + 2.0)) return;
+  if (chainLines_) {
+    ChainLine(QPointF(px1, py1), QPointF(px2, py2), color);
+    return;
+  }
   UsePen(color);
   painter->drawLine(QLineF(px1, py1, px2, py2));
   Changed();
 }
 
 void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+  FlushLines();
   currentX_ = x2;
   currentY_ = y2;
   QPainter* painter = Painter();
@@ -198,6 +221,7 @@ void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color, 
 }
 
 void PaintSurface::PSet(double x, double y, Color color) {
+  FlushLines();
   currentX_ = x;
   currentY_ = y;
   const double px = x / tppX_ + kPixelCentre;
@@ -216,6 +240,7 @@ void PaintSurface::PSet(double x, double y, Color color) {
 }
 
 void PaintSurface::Circle(double cx, double cy, double radius, Color color) {
+  FlushLines();
   currentX_ = cx;
   currentY_ = cy;
   const double rx = std::fabs(radius) / tppX_;
@@ -229,6 +254,7 @@ void PaintSurface::Circle(double cx, double cy, double radius, Color color) {
 
 void PaintSurface::Arc(double cx, double cy, double radius, Color color, double startRadians,
                        double endRadians) {
+  FlushLines();
   currentX_ = cx;
   currentY_ = cy;
   const double rx = std::fabs(radius) / tppX_;
@@ -252,7 +278,47 @@ void PaintSurface::Arc(double cx, double cy, double radius, Color color, double 
 }
 
 void PaintSurface::SetDrawWidth(int pixels) {
-  drawWidth_ = std::clamp(pixels, 1, kMaxDrawWidth);
+  const int width = std::clamp(pixels, 1, kMaxDrawWidth);
+  if (width != drawWidth_) FlushLines();
+  drawWidth_ = width;
+}
+
+void PaintSurface::ChainLine(QPointF from, QPointF to, Color color) {
+  if (!chain_.empty()) {
+    const QPointF last = chain_.back();
+    if (last.x() != from.x() || last.y() != from.y() || color != chainColor_ ||
+        chain_.size() >= kMaxChainPoints)
+      FlushLines();
+  }
+  if (chain_.empty()) {
+    chain_.push_back(from);
+    chain_.push_back(to);
+    chainColor_ = color;
+  } else if (to.x() != from.x() || to.y() != from.y()) {
+    chain_.push_back(to);
+  }
+}
+
+void PaintSurface::FlushLines() {
+  if (!StrokeChain()) return;
+  penValid_ = true;
+  penColor_ = chainColor_;
+  penWidth_ = drawWidth_;
+  Changed();
+}
+
+// Const so that EndPainting, which may be called to read the device, finishes the drawing first.
+bool PaintSurface::StrokeChain() const {
+  const bool drawn = !chain_.empty() && painter_ && painter_->isActive();
+  if (drawn) {
+    painter_->setPen(LinePen(ToQColor(chainColor_), drawWidth_));
+    if (chain_.size() == 2)
+      painter_->drawLine(QLineF(chain_[0], chain_[1]));
+    else
+      painter_->drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
+  }
+  chain_.clear();
+  return drawn;
 }
 
 void PaintSurface::SetFontName(const std::string& name) {
@@ -275,6 +341,7 @@ const QFont& PaintSurface::Font() const {
 }
 
 void PaintSurface::Print(const std::string& text) {
+  FlushLines();
   QPainter* painter = Painter();
   const QFontMetricsF metrics(Font(), device_);
   for (std::string_view line : SplitCrLf(text)) {
@@ -309,6 +376,7 @@ double PaintSurface::TextHeight(const std::string& text) const {
 }
 
 void PaintSurface::NewPage() {
+  FlushLines();
   auto* paged = dynamic_cast<QPagedPaintDevice*>(device_);
   if (paged == nullptr || Painter() == nullptr) return;
   if (!paged->newPage()) lastError_ = "ﾌﾟﾘﾝﾀに出力できません。: " + deviceName_;

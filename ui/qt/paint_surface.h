@@ -7,8 +7,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QPointF>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/printer.h"
 
@@ -105,6 +107,17 @@ class PaintSurface : public ui::Printer {
   int penWidth_ = 0;
   std::string deviceName_;
   std::string lastError_;
+
+  // On vector devices, a run of lines that join end to start in one colour is drawn as one
+  // polyline: the SVG and PDF engines then write one element instead of one per line, and the
+  // stroke is the same (round joins cover what the round caps covered). Images draw each line at
+  // once, which is faster there. The run is drawn before anything else is.
+  void ChainLine(QPointF from, QPointF to, Color color);
+  void FlushLines();
+  bool StrokeChain() const;  // true when it drew
+  bool chainLines_ = false;
+  mutable std::vector<QPointF> chain_;
+  Color chainColor_ = 0;
 };
 
 // A PDF file of the given page size with no margins: the scale is the whole page.
