@@ -284,17 +284,14 @@ void PaintSurface::SetDrawWidth(int pixels) {
 }
 
 void PaintSurface::ChainLine(QPointF from, QPointF to, Color color) {
-  if (!chain_.empty()) {
-    const QPointF last = chain_.back();
-    if (last.x() != from.x() || last.y() != from.y() || color != chainColor_ ||
-        chain_.size() >= kMaxChainPoints)
-      FlushLines();
-  }
-  if (chain_.empty()) {
+  if (!chain_.empty() && (color != chainColor_ || chain_.size() >= kMaxChainPoints)) FlushLines();
+  if (chain_.empty()) chainColor_ = color;
+  const auto same = [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); };
+  if (chain_.empty() || !same(chain_.back(), from)) {
+    pieceStarts_.push_back(chain_.size());
     chain_.push_back(from);
     chain_.push_back(to);
-    chainColor_ = color;
-  } else if (to.x() != from.x() || to.y() != from.y()) {
+  } else if (!same(from, to)) {
     chain_.push_back(to);
   }
 }
@@ -312,12 +309,25 @@ bool PaintSurface::StrokeChain() const {
   const bool drawn = !chain_.empty() && painter_ && painter_->isActive();
   if (drawn) {
     painter_->setPen(LinePen(ToQColor(chainColor_), drawWidth_));
-    if (chain_.size() == 2)
+    if (chain_.size() == 2) {
       painter_->drawLine(QLineF(chain_[0], chain_[1]));
-    else
+    } else if (pieceStarts_.size() == 1) {
       painter_->drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
+    } else {
+      // Open pieces of one path: each keeps its round caps.
+      QPainterPath path;
+      path.reserve(static_cast<int>(chain_.size()));
+      for (size_t piece = 0; piece < pieceStarts_.size(); ++piece) {
+        const size_t first = pieceStarts_[piece];
+        const size_t last = piece + 1 < pieceStarts_.size() ? pieceStarts_[piece + 1] : chain_.size();
+        path.moveTo(chain_[first]);
+        for (size_t k = first + 1; k < last; ++k) path.lineTo(chain_[k]);
+      }
+      painter_->drawPath(path);
+    }
   }
   chain_.clear();
+  pieceStarts_.clear();
   return drawn;
 }
 

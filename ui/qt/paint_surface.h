@@ -108,15 +108,17 @@ class PaintSurface : public ui::Printer {
   std::string deviceName_;
   std::string lastError_;
 
-  // On vector devices, a run of lines that join end to start in one colour is drawn as one
-  // polyline: the SVG and PDF engines then write one element instead of one per line, and the
-  // stroke is the same (round joins cover what the round caps covered). Images draw each line at
-  // once, which is faster there. The run is drawn before anything else is.
+  // On vector devices, a run of lines in one colour and width is drawn as one path: the lines
+  // that join end to start as polylines, the others as separate pieces of it. The SVG and PDF
+  // engines then write one element instead of one per line, and the stroke is the same (round
+  // joins cover what the round caps covered). Images draw each line at once, which is faster
+  // there. The run is drawn before anything else is, so the order of the picture stays.
   void ChainLine(QPointF from, QPointF to, Color color);
   void FlushLines();
   bool StrokeChain() const;  // true when it drew
   bool chainLines_ = false;
   mutable std::vector<QPointF> chain_;
+  mutable std::vector<size_t> pieceStarts_;  // where each piece of the run begins in chain_
   Color chainColor_ = 0;
 };
 
