@@ -4,13 +4,12 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 
-#include "ui/face_substitutes.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/image_surface.h"
 #include "ui/qt/printer.h"
+#include "ui/qt/svg_device.h"
 
 namespace ui::qt {
 namespace {
@@ -43,18 +42,6 @@ bool Finish(PaintSurface& surface, QBuffer& buffer, std::vector<uint8_t>& bytes,
   }
   bytes = Bytes(buffer.data());
   return true;
-}
-
-// The SVG names the faces as the chart does ("ＭＳ 明朝"), which other programs on this platform do
-// not have: each such name becomes its stand-in, the face the chart was measured and drawn with.
-// (A list of both would suit browsers, but Qt's own SVG renderer reads no lists.)
-QByteArray WithStandInFaces(QByteArray svg) {
-  for (const FaceSubstitute& face : kFaceSubstitutes) {
-    const QByteArray windows(face.windowsFace.data(), static_cast<qsizetype>(face.windowsFace.size()));
-    const QByteArray installed(face.installedFace.data(), static_cast<qsizetype>(face.installedFace.size()));
-    svg.replace("font-family=\"" + windows + "\"", "font-family=\"" + installed + "\"");
-  }
-  return svg;
 }
 
 }  // namespace
@@ -97,18 +84,14 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
   buffer.open(QIODevice::WriteOnly);
   switch (request.format) {
     case PictureFormat::kSvg: {
-      const QSize size(std::max(1, static_cast<int>(std::lround(w / kMmPerInch * kTwipsPerInch))),
-                       std::max(1, static_cast<int>(std::lround(h / kMmPerInch * kTwipsPerInch))));
-      QSvgGenerator generator;
-      generator.setOutputDevice(&buffer);
-      generator.setResolution(static_cast<int>(kTwipsPerInch));
-      generator.setSize(size);
-      generator.setViewBox(QRect(QPoint(0, 0), size));
-      DeviceSurface surface(&generator, 1);
+      // The faces are named by their stand-ins here, with which the chart was measured and drawn:
+      // other programs on this platform do not have the faces the chart names ("ＭＳ 明朝").
+      SvgDevice svg(&buffer, static_cast<int>(std::lround(w / kMmPerInch * kTwipsPerInch)),
+                    static_cast<int>(std::lround(h / kMmPerInch * kTwipsPerInch)),
+                    static_cast<int>(kTwipsPerInch));
+      DeviceSurface surface(&svg, 1);
       draw(surface);
-      if (!Finish(surface, buffer, bytes, error)) return false;
-      bytes = Bytes(WithStandInFaces(buffer.data()));
-      return true;
+      return Finish(surface, buffer, bytes, error);
     }
     case PictureFormat::kPdf: {
       QPdfWriter writer(&buffer);

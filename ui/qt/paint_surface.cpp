@@ -1,5 +1,6 @@
 #include "ui/qt/paint_surface.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -7,11 +8,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "ui/qt/svg_device.h"
 #include "ui/text_lines.h"
 
 namespace ui::qt {
@@ -46,7 +47,7 @@ QPen LinePen(QColor color, int width) {
 // Devices whose engines write each primitive out (files and printers), as against pixel images.
 bool IsVectorDevice(QPaintDevice* device) {
   if (device == nullptr) return false;
-  if (device->devType() == QInternal::Printer) return true;
+  if (device->devType() == QInternal::Printer || dynamic_cast<SvgDevice*>(device) != nullptr) return true;
   const QPaintEngine* engine = device->paintEngine();
   return engine != nullptr && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
 }
@@ -419,16 +420,13 @@ PdfSurface::~PdfSurface() {
 }
 
 SvgSurface::SvgSurface(const std::string& path, double widthMm, double heightMm)
-    : PaintSurface(false), generator_(std::make_unique<QSvgGenerator>()) {
+    : PaintSurface(false), file_(std::make_unique<QFile>(ToQString(path))) {
   const double twipsPerMm = kTwipsPerInch / 25.4;
-  const QSize size(std::max(1, static_cast<int>(std::lround(widthMm * twipsPerMm))),
-                   std::max(1, static_cast<int>(std::lround(heightMm * twipsPerMm))));
-  generator_->setFileName(ToQString(path));
-  generator_->setResolution(static_cast<int>(kTwipsPerInch));
-  generator_->setSize(size);
-  generator_->setViewBox(QRect(QPoint(0, 0), size));
+  svg_ = std::make_unique<SvgDevice>(file_.get(), static_cast<int>(std::lround(widthMm * twipsPerMm)),
+                                     static_cast<int>(std::lround(heightMm * twipsPerMm)),
+                                     static_cast<int>(kTwipsPerInch));
   SetDeviceName(path);
-  Bind(generator_.get(), 1, 1);
+  Bind(svg_.get(), 1, 1);
 }
 
 SvgSurface::~SvgSurface() {

@@ -14,12 +14,14 @@
 
 #include "ui/printer.h"
 
+class QFile;
 class QPaintDevice;
 class QPainter;
 class QPdfWriter;
-class QSvgGenerator;
 
 namespace ui::qt {
+
+class SvgDevice;
 
 QColor ToQColor(Color color);
 
@@ -139,7 +141,8 @@ class SvgSurface : public PaintSurface {
   ~SvgSurface() override;
 
  private:
-  std::unique_ptr<QSvgGenerator> generator_;
+  std::unique_ptr<QFile> file_;
+  std::unique_ptr<SvgDevice> svg_;
 };
 
 }  // namespace ui::qt
