@@ -44,14 +44,6 @@ QPen LinePen(QColor color, int width) {
   return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// Devices whose engines write each primitive out (files and printers), as against pixel images.
-bool IsVectorDevice(QPaintDevice* device) {
-  if (device == nullptr) return false;
-  if (device->devType() == QInternal::Printer || dynamic_cast<SvgDevice*>(device) != nullptr) return true;
-  const QPaintEngine* engine = device->paintEngine();
-  return engine != nullptr && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
-}
-
 }  // namespace
 
 QColor ToQColor(Color color) {
@@ -76,7 +68,7 @@ PaintSurface::~PaintSurface() {
 void PaintSurface::Bind(QPaintDevice* device, double twipsPerPixelX, double twipsPerPixelY) {
   EndPainting();
   device_ = device;
-  chainLines_ = IsVectorDevice(device);
+  lineBatching_ = BatchingFor(device);
   tppX_ = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
   tppY_ = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
   scaleWidth_ = device_ != nullptr ? device_->width() * tppX_ : 0;
@@ -192,7 +184,7 @@ void PaintSurface::Line(double x1, double y1, double x2, double y2, Color color)
   double py2 = y2 / tppY_ + kPixelCentre;
   QPainter* painter = Painter();
   if (painter == nullptr || !Visible(px1, py1, px2, py2, drawWidth_ + 2.0)) return;
-  if (chainLines_) {
+  if (lineBatching_ != LineBatching::kNone) {
     ChainLine(QPointF(px1, py1), QPointF(px2, py2), color);
     return;
   }
@@ -284,7 +276,27 @@ void PaintSurface::SetDrawWidth(int pixels) {
   drawWidth_ = width;
 }
 
+// How the lines of a device are batched: not at all on pixel images; into paths on devices whose
+// engines write each primitive out (files and printers). PDF and printers take the paths' points
+// rounded to whole device pixels (a 1200th of an inch: less than anyone sees): Qt writes a whole
+// number to a PDF in a few digits and any other in nine or ten, and compressing those digits
+// takes most of the time of a large chart.
+PaintSurface::LineBatching PaintSurface::BatchingFor(QPaintDevice* device) {
+  using Batching = LineBatching;
+  if (device == nullptr) return Batching::kNone;
+  if (device->devType() == QInternal::Printer) return Batching::kWholePixels;
+  if (dynamic_cast<SvgDevice*>(device) != nullptr) return Batching::kExact;
+  const QPaintEngine* engine = device->paintEngine();
+  if (engine == nullptr) return Batching::kNone;
+  if (engine->type() == QPaintEngine::Pdf) return Batching::kWholePixels;
+  return engine->type() == QPaintEngine::SVG ? Batching::kExact : Batching::kNone;
+}
+
 void PaintSurface::ChainLine(QPointF from, QPointF to, Color color) {
+  if (lineBatching_ == LineBatching::kWholePixels) {
+    from = QPointF(std::round(from.x()), std::round(from.y()));
+    to = QPointF(std::round(to.x()), std::round(to.y()));
+  }
   if (!chain_.empty() && (color != chainColor_ || chain_.size() >= kMaxChainPoints)) FlushLines();
   if (chain_.empty()) chainColor_ = color;
   const auto same = [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); };

@@ -115,10 +115,12 @@ class PaintSurface : public ui::Printer {
   // engines then write one element instead of one per line, and the stroke is the same (round
   // joins cover what the round caps covered). Images draw each line at once, which is faster
   // there. The run is drawn before anything else is, so the order of the picture stays.
+  enum class LineBatching { kNone, kExact, kWholePixels };
+  static LineBatching BatchingFor(QPaintDevice* device);
   void ChainLine(QPointF from, QPointF to, Color color);
   void FlushLines();
   bool StrokeChain() const;  // true when it drew
-  bool chainLines_ = false;
+  LineBatching lineBatching_ = LineBatching::kNone;
   mutable std::vector<QPointF> chain_;
   mutable std::vector<size_t> pieceStarts_;  // where each piece of the run begins in chain_
   Color chainColor_ = 0;
