@@ -283,7 +283,8 @@ void PaintSurface::SetDrawWidth(int pixels) {
 // takes most of the time of a large chart.
 PaintSurface::LineBatching PaintSurface::BatchingFor(QPaintDevice* device) {
   using Batching = LineBatching;
-  if (device == nullptr) return Batching::kNone;
+  if (device == nullptr || device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap)
+    return Batching::kNone;
   if (device->devType() == QInternal::Printer) return Batching::kWholePixels;
   if (dynamic_cast<SvgDevice*>(device) != nullptr) return Batching::kExact;
   const QPaintEngine* engine = device->paintEngine();

@@ -1,5 +1,5 @@
 #pragma once
-// Surfaces painted with QPainter: on an image, a printer, an SVG generator or a PDF writer. The
+// Surfaces painted with QPainter: on an image, a printer, an SVG picture or a PDF writer. The
 // scale is the device's paint area in twips (y downwards, origin at its top-left corner); a twip
 // is 1/1440 inch on the device, so drawings keep their true size. Painting starts with the first
 // primitive; EndDoc ends it (an SVG or PDF file is complete then) and NewPage goes on with the
