@@ -342,6 +342,8 @@ TEST_F(PaintSurfaceTest, PdfBatchedLinesKeepTheirPlaceAndOrder) {
     surface.Line(mm(30), mm(70), mm(40), mm(70), ui::kBlack);
     surface.SetDrawWidth(48);
     surface.Line(mm(40), mm(70), mm(60), mm(90), ui::kBlack);  // joined, wider
+    surface.NewPage();
+    surface.Line(mm(10), mm(30), mm(90), mm(30), ui::kBlack);  // on the second page
     surface.EndDoc();
     EXPECT_EQ(surface.LastError(), "");
   }
@@ -359,6 +361,10 @@ TEST_F(PaintSurfaceTest, PdfBatchedLinesKeepTheirPlaceAndOrder) {
       {500, 800, true},  {506, 800, true},  {512, 800, false},                    // the wide line
   };
   for (const auto& p : kPixels) EXPECT_EQ(r.Dark(p.x, p.y), p.dark) << p.x << "," << p.y;
+  EXPECT_FALSE(r.Dark(700, 300));
+  const Raster second = Rasterise(pdf, 2);
+  EXPECT_TRUE(second.Dark(700, 300));
+  EXPECT_FALSE(second.Dark(500, 800));
 }
 
 TEST_F(PaintSurfaceTest, OutputThatCannotBeOpenedIsReportedNotCrashed) {
