@@ -99,7 +99,7 @@ void DrawingList::Print(const std::string& text) {
     ops_.back().top = static_cast<float>(y - line);
     ops_.back().bottom = static_cast<float>(y + height + line);
   }
-  MoveTo(0, y + height);
+  MoveTo(measuring_.ScaleLeft(), y + height);
 }
 
 void DrawingList::Replay(Surface& target) const {

@@ -150,7 +150,7 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
       BandSurface measuring(&measuringImage, twipsPerPixel, width, height, 0);
       ui::DrawingList drawing(measuring);
       draw(drawing);
-      const PngPicture picture{width, height, dpi};
+      const PngPicture picture{width, height, dpi, request.bandPixels};
       return EncodePngInBands(
           picture,
           [&](int top, QImage& band) {
