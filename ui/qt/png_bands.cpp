@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 namespace ui::qt {
@@ -139,7 +140,13 @@ bool EncodePngInBands(const PngPicture& picture, const std::function<void(int to
   const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
   const int threads = picture.parallel ? std::min({bandCount, static_cast<int>(hardware), kMaxThreads}) : 1;
   std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+  for (int t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: the ones there do the rest
+    }
+  }
   work();
   for (std::thread& helper : helpers) helper.join();
 
