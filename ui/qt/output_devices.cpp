@@ -6,8 +6,9 @@
 #include <QPdfWriter>
 #include <cmath>
 
+#include "ui/drawing_list.h"
 #include "ui/qt/font_faces.h"
-#include "ui/qt/image_surface.h"
+#include "ui/qt/png_bands.h"
 #include "ui/qt/printer.h"
 #include "ui/qt/svg_device.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kMmPerInch = 25.4;
 constexpr int kPdfResolution = 1200;
-constexpr int kPngQuality = 80;  // Qt maps PNG quality to zlib levels: 80 is a fast level
 // No picture is larger than a few metres; this bounds a bad size.
 constexpr double kMaxPictureMm = 5000;
 
@@ -28,6 +28,17 @@ class DeviceSurface : public PaintSurface {
     Bind(device, twipsPerPixel, twipsPerPixel);
   }
   ~DeviceSurface() override { EndPainting(); }
+};
+
+// A band of a picture on an image, smoothed as windows are.
+class BandSurface : public PaintSurface {
+ public:
+  BandSurface(QImage* image, double twipsPerPixel, int pictureWidth, int pictureHeight, int top)
+      : PaintSurface(true) {
+    Bind(image, twipsPerPixel, twipsPerPixel);
+    SetBand(pictureWidth, pictureHeight, top);
+  }
+  ~BandSurface() override { EndPainting(); }
 };
 
 std::vector<uint8_t> Bytes(const QByteArray& data) {
@@ -113,18 +124,23 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
                 std::to_string(static_cast<long long>(ph)) + " pixels out of range";
         return false;
       }
-      ImageSurface surface(static_cast<int>(pw), static_cast<int>(ph), kTwipsPerInch / dpi,
-                           kTwipsPerInch / dpi);
-      draw(surface);
-      surface.EndDoc();
-      // A light zlib level: a chart is mostly flat colour, so the file is barely larger, and
-      // encoding a tall picture (a hundred legend rows) no longer dominates the export.
-      if (!surface.Image().save(&buffer, "PNG", kPngQuality)) {
-        error = "PNG encoding failed";
-        return false;
-      }
-      bytes = Bytes(buffer.data());
-      return true;
+      const int width = static_cast<int>(pw);
+      const int height = static_cast<int>(ph);
+      const double twipsPerPixel = kTwipsPerInch / dpi;
+      // The chart is drawn once, measured at the picture's resolution, and painted from that
+      // drawing band by band.
+      QImage measuringImage = PictureImage(1, 1, dpi);
+      BandSurface measuring(&measuringImage, twipsPerPixel, width, height, 0);
+      ui::DrawingList drawing(measuring);
+      draw(drawing);
+      const PngPicture picture{width, height, dpi, request.bandPixels};
+      return EncodePngInBands(
+          picture,
+          [&](int top, QImage& band) {
+            BandSurface surface(&band, twipsPerPixel, width, height, top);
+            drawing.Replay(surface, top * twipsPerPixel, (top + band.height()) * twipsPerPixel);
+          },
+          bytes, error);
     }
   }
   error = "unknown picture format";

@@ -73,6 +73,18 @@ void PaintSurface::Bind(QPaintDevice* device, double twipsPerPixelX, double twip
   tppY_ = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
   scaleWidth_ = device_ != nullptr ? device_->width() * tppX_ : 0;
   scaleHeight_ = device_ != nullptr ? device_->height() * tppY_ : 0;
+  bandTop_ = 0;
+}
+
+void PaintSurface::SetBand(int pictureWidthPixels, int pictureHeightPixels, int topPixel) {
+  EndPainting();
+  scaleWidth_ = pictureWidthPixels * tppX_;
+  scaleHeight_ = pictureHeightPixels * tppY_;
+  bandTop_ = topPixel;
+}
+
+bool PaintSurface::OffBand(double top, double bottom) const {
+  return bottom < bandTop_ || top > bandTop_ + device_->height();
 }
 
 void PaintSurface::EndPainting() const {
@@ -95,6 +107,7 @@ QPainter* PaintSurface::Painter() {
   painter_->setRenderHint(QPainter::Antialiasing, antialiased_);
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
   painter_->setBrush(Qt::NoBrush);
+  if (bandTop_ != 0) painter_->translate(0, -bandTop_);
   penValid_ = false;
   return painter_.get();
 }
@@ -111,8 +124,8 @@ void PaintSurface::UsePen(Color color) {
 // there. Lines inside are left exactly as they are. A cut end is put on the edge it crosses and
 // its other coordinate follows from the slope, which stays exact for far-away ends.
 bool PaintSurface::Visible(double& x1, double& y1, double& x2, double& y2, double margin) const {
-  const double lo[2] = {-margin, -margin};
-  const double hi[2] = {device_->width() + margin, device_->height() + margin};
+  const double lo[2] = {-margin, bandTop_ - margin};
+  const double hi[2] = {device_->width() + margin, bandTop_ + device_->height() + margin};
   double a[2] = {x1, y1};
   double b[2] = {x2, y2};
   const double d[2] = {x2 - x1, y2 - y1};
@@ -171,7 +184,7 @@ void PaintSurface::Cls() {
   currentY_ = 0;
   QPainter* painter = Painter();
   if (painter == nullptr) return;
-  painter->fillRect(QRectF(0, 0, device_->width(), device_->height()), ToQColor(backColor_));
+  painter->fillRect(QRectF(0, bandTop_, device_->width(), device_->height()), ToQColor(backColor_));
   Changed();
 }
 
@@ -203,6 +216,7 @@ void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color, 
       !Finite(rect.bottom())) {
     return;
   }
+  if (OffBand(rect.top() - drawWidth_, rect.bottom() + drawWidth_)) return;
   const QRectF area = rect.intersected(QRectF(-kMaxExtent, -kMaxExtent, 2 * kMaxExtent, 2 * kMaxExtent));
   if (filled) {
     painter->fillRect(area, ToQColor(color));
@@ -220,7 +234,7 @@ void PaintSurface::PSet(double x, double y, Color color) {
   const double px = x / tppX_ + kPixelCentre;
   const double py = y / tppY_ + kPixelCentre;
   QPainter* painter = Painter();
-  if (painter == nullptr || !Finite(px) || !Finite(py)) return;
+  if (painter == nullptr || !Finite(px) || !Finite(py) || OffBand(py - drawWidth_, py + drawWidth_)) return;
   if (drawWidth_ <= 1) {
     // The pixel nearest to the point, as the classic surfaces set it.
     painter->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), ToQColor(color));
@@ -240,6 +254,7 @@ void PaintSurface::Circle(double cx, double cy, double radius, Color color) {
   const double ry = std::fabs(radius) / tppY_;
   QPainter* painter = Painter();
   if (painter == nullptr || !Finite(cx) || !Finite(cy) || !(rx < kMaxExtent) || !(ry < kMaxExtent)) return;
+  if (OffBand(cy / tppY_ - ry - drawWidth_, cy / tppY_ + ry + drawWidth_)) return;
   UsePen(color);
   painter->drawEllipse(QPointF(cx / tppX_ + kPixelCentre, cy / tppY_ + kPixelCentre), rx, ry);
   Changed();
@@ -254,7 +269,8 @@ void PaintSurface::Arc(double cx, double cy, double radius, Color color, double 
   const double ry = std::fabs(radius) / tppY_;
   QPainter* painter = Painter();
   if (painter == nullptr || !Finite(cx) || !Finite(cy) || !(rx < kMaxExtent) || !(ry < kMaxExtent) ||
-      !std::isfinite(startRadians) || !std::isfinite(endRadians)) {
+      !std::isfinite(startRadians) || !std::isfinite(endRadians) ||
+      OffBand(cy / tppY_ - ry - drawWidth_, cy / tppY_ + ry + drawWidth_)) {
     return;
   }
   constexpr double kTurn = 2 * std::numbers::pi;
@@ -371,8 +387,10 @@ void PaintSurface::Print(const std::string& text) {
   for (std::string_view line : SplitCrLf(text)) {
     const double px = currentX_ / tppX_;
     const double py = currentY_ / tppY_;
+    // A glyph may reach a line's height above or below its line.
     if (painter != nullptr && Finite(px) && Finite(py) && std::fabs(px) < kMaxExtent &&
-        std::fabs(py) < kMaxExtent && !line.empty()) {
+        std::fabs(py) < kMaxExtent && !line.empty() &&
+        !OffBand(py - metrics.lineSpacing(), py + 2 * metrics.lineSpacing())) {
       painter->setFont(Font());
       painter->setPen(ToQColor(foreColor_));
       penValid_ = false;

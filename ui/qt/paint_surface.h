@@ -79,6 +79,10 @@ class PaintSurface : public ui::Printer {
   // For surfaces that make their device after the base: call Bind before drawing.
   explicit PaintSurface(bool antialiased);
   void Bind(QPaintDevice* device, double twipsPerPixelX, double twipsPerPixelY);
+  // Makes the device a horizontal band of a taller picture: the scale is the whole picture, of the
+  // given size in pixels, and the device shows its rows from top on. Drawing off the band is
+  // skipped early, so a picture can be painted band by band from one drawing.
+  void SetBand(int pictureWidthPixels, int pictureHeightPixels, int topPixel);
   void SetDeviceName(std::string name) { deviceName_ = std::move(name); }
   // Ends the painter, if one is active, so the device can be read or replaced.
   void EndPainting() const;
@@ -90,6 +94,8 @@ class PaintSurface : public ui::Printer {
   void UsePen(Color color);
   const QFont& Font() const;
   bool Visible(double& x1, double& y1, double& x2, double& y2, double margin) const;
+  // Whether rows top to bottom (device pixels of the picture) lie wholly off the band.
+  bool OffBand(double top, double bottom) const;
 
   QPaintDevice* device_ = nullptr;
   bool antialiased_;
@@ -97,6 +103,7 @@ class PaintSurface : public ui::Printer {
   bool failed_ = false;  // the device refused painting until the next EndDoc
   double tppX_ = 15, tppY_ = 15;
   double scaleWidth_ = 0, scaleHeight_ = 0;
+  int bandTop_ = 0;  // the picture's row shown by the device's first row
   int drawWidth_ = 1;
   Color foreColor_ = kBlack;
   Color backColor_ = kWhite;
