@@ -5,37 +5,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "ui/rounded_digits.h"
+
 namespace ui {
-namespace {
-
-// Exact decimal digits of |value| rounded half away from zero to `decimals` places, as
-// (integer digits, fraction digits). The C library prints the exact binary value, so the rounding
-// is decided on the true digits of the number, not on a second rounding.
-void RoundedDigits(double value, int decimals, std::string& whole, std::string& fraction) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 30, std::fabs(value));
-  std::string digits(buffer);
-  const size_t point = digits.find('.');
-  whole = digits.substr(0, point);
-  std::string frac = digits.substr(point + 1);
-  const bool roundUp = frac[static_cast<size_t>(decimals)] >= '5';
-  frac.resize(static_cast<size_t>(decimals));
-  if (roundUp) {
-    std::string all = whole + frac;
-    int i = static_cast<int>(all.size()) - 1;
-    while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
-    if (i < 0) {
-      all.insert(all.begin(), '1');
-    } else {
-      ++all[static_cast<size_t>(i)];
-    }
-    whole = all.substr(0, all.size() - frac.size());
-    frac = all.substr(all.size() - frac.size());
-  }
-  fraction = frac;
-}
-
-}  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
   const size_t point = pattern.find('.');

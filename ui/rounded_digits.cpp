@@ -1,0 +1,126 @@
+#include "ui/rounded_digits.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace ui {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr int kMaxFastDecimals = 19;  // 10^19 still fits 64 bits
+// A fraction of at most this many bits lies at least 2^-100 from every rounding tie but the exact
+// ones, farther than the 30 extra digits the exact expansion looks at, so both ways agree.
+constexpr int kMaxFractionBits = 100;
+constexpr int kMaxIntegerShift = 10;  // mantissa << shift stays below 2^63
+
+constexpr std::array<uint64_t, kMaxFastDecimals + 1> kPowersOf10 = [] {
+  std::array<uint64_t, kMaxFastDecimals + 1> p{};
+  uint64_t v = 1;
+  for (auto& e : p) {
+    e = v;
+    v *= 10;
+  }
+  return p;
+}();
+
+// The decimal digits of v, without leading zeros ("0" for 0).
+std::string Decimal(Uint128 v) {
+  constexpr uint64_t kSplit = 10'000'000'000'000'000'000ULL;  // 10^19
+  char buffer[48];
+  char* end = buffer;
+  if (v <= UINT64_MAX) {
+    end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(v)).ptr;
+    return std::string(buffer, end);
+  }
+  const auto high = static_cast<uint64_t>(v / kSplit);  // below 2^64: v is below 2^127
+  const auto low = static_cast<uint64_t>(v % kSplit);
+  end = std::to_chars(buffer, buffer + sizeof buffer, high).ptr;
+  char lowDigits[24];
+  char* lowEnd = std::to_chars(lowDigits, lowDigits + sizeof lowDigits, low).ptr;
+  const auto lowCount = static_cast<size_t>(lowEnd - lowDigits);
+  std::string out(buffer, end);
+  out.append(19 - lowCount, '0');
+  out.append(lowDigits, lowEnd);
+  return out;
+}
+
+// |value| * 10^decimals rounded half away from zero, from |value| = mantissa * 2^-fractionBits
+// in 128-bit integers; false when the value or the decimals do not fit that way.
+bool ScaledDigits(double value, int decimals, Uint128& scaled) {
+  if (decimals < 0 || decimals > kMaxFastDecimals) return false;
+  const double magnitude = std::fabs(value);
+  const Uint128 power = kPowersOf10[static_cast<size_t>(decimals)];
+  if (magnitude == 0) {
+    scaled = 0;
+    return true;
+  }
+  int exponent = 0;
+  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
+  auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
+  int fractionBits = 53 - exponent;
+  if (fractionBits > 0) {
+    const int zeros = std::min(std::countr_zero(mantissa), fractionBits);
+    mantissa >>= zeros;
+    fractionBits -= zeros;
+  }
+  if (fractionBits <= 0) {
+    if (-fractionBits > kMaxIntegerShift) return false;
+    scaled = static_cast<Uint128>(mantissa << -fractionBits) * power;
+    return true;
+  }
+  if (fractionBits > kMaxFractionBits) return false;
+  const Uint128 product = static_cast<Uint128>(mantissa) * power;  // below 2^117
+  scaled = product >> fractionBits;
+  const Uint128 rest = product - (scaled << fractionBits);
+  if (rest >= (Uint128{1} << (fractionBits - 1))) ++scaled;  // a tie goes away from zero
+  return true;
+}
+
+}  // namespace
+
+void ExactRoundedDigits(double value, int decimals, std::string& whole, std::string& fraction) {
+  // The C library prints the exact binary value, so the rounding is decided on the true digits of
+  // the number, not on a second rounding.
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 30, std::fabs(value));
+  std::string digits(buffer);
+  const size_t point = digits.find('.');
+  whole = digits.substr(0, point);
+  std::string frac = digits.substr(point + 1);
+  const bool roundUp = frac[static_cast<size_t>(decimals)] >= '5';
+  frac.resize(static_cast<size_t>(decimals));
+  if (roundUp) {
+    std::string all = whole + frac;
+    int i = static_cast<int>(all.size()) - 1;
+    while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
+    if (i < 0) {
+      all.insert(all.begin(), '1');
+    } else {
+      ++all[static_cast<size_t>(i)];
+    }
+    whole = all.substr(0, all.size() - frac.size());
+    frac = all.substr(all.size() - frac.size());
+  }
+  fraction = frac;
+}
+
+void RoundedDigits(double value, int decimals, std::string& whole, std::string& fraction) {
+  Uint128 scaled = 0;
+  if (!ScaledDigits(value, decimals, scaled)) {
+    ExactRoundedDigits(value, decimals, whole, fraction);
+    return;
+  }
+  std::string digits = Decimal(scaled);
+  const auto count = static_cast<size_t>(decimals);
+  if (digits.size() <= count) digits.insert(0, count + 1 - digits.size(), '0');
+  whole = digits.substr(0, digits.size() - count);
+  fraction = digits.substr(digits.size() - count);
+}
+
+}  // namespace ui
