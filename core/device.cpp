@@ -338,9 +338,21 @@ void Device::Line(ui::Surface* target, double x1, double y1, double x2, double y
       Metafile->MoveTo(ToInt16(dx1), ToInt16(dy1));
       Metafile->LineTo(ToInt16(dx2), ToInt16(dy2));
       return;
-    case 3:
-      Record("L" + Num(dx1) + "," + Num(dy1) + "," + Num(dx2) + "," + Num(dy2));
+    case 3: {
+      // The most frequent record by far: built in one string.
+      std::string line;
+      line.reserve(48);
+      line += 'L';
+      line += Num(dx1);
+      line += ',';
+      line += Num(dy1);
+      line += ',';
+      line += Num(dx2);
+      line += ',';
+      line += Num(dy2);
+      Record(line);
       return;
+    }
     default:
       return;
   }

@@ -1,5 +1,6 @@
 #include "ui/format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,27 +29,37 @@ std::string FormatNumber(double value, std::string_view pattern) {
   if (minDecimals > decimals) minDecimals = decimals;
   if (!std::isfinite(value)) value = 0;
 
+  char buffer[kFastDigitsRoom];
+  size_t count = 0;
   std::string whole;
   std::string fraction;
-  RoundedDigits(value, decimals, whole, fraction);
+  std::string_view w;
+  std::string_view f;
+  if (FastRoundedDigits(value, decimals, buffer, count)) {
+    w = std::string_view(buffer, count - static_cast<size_t>(decimals));
+    f = std::string_view(buffer + w.size(), static_cast<size_t>(decimals));
+  } else {
+    ExactRoundedDigits(value, decimals, whole, fraction);
+    w = whole;
+    f = fraction;
+  }
 
   // Leading zeros of the whole part go, but for the digits the pattern always shows.
-  size_t firstDigit = whole.find_first_not_of('0');
-  if (firstDigit == std::string::npos) firstDigit = whole.size();
-  whole.erase(0, firstDigit);
-  while (static_cast<int>(whole.size()) < minWhole) whole.insert(whole.begin(), '0');
+  w.remove_prefix(std::min(w.find_first_not_of('0'), w.size()));
+  const size_t pad = static_cast<size_t>(minWhole) > w.size() ? static_cast<size_t>(minWhole) - w.size() : 0;
 
   // Trailing zeros of the fraction go where the pattern has "#".
-  while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') fraction.pop_back();
+  while (f.size() > static_cast<size_t>(minDecimals) && f.back() == '0') f.remove_suffix(1);
 
-  const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
+  const bool isZero = w.empty() && f.find_first_not_of('0') == std::string_view::npos;
   std::string out;
+  out.reserve(pad + w.size() + f.size() + 2);
   if (value < 0 && !isZero) out += '-';
-  out += whole;
-  if (!fraction.empty()) {
+  out.append(pad, '0');
+  out += w;
+  if (!f.empty()) {
     out += '.';
-    out += fraction;
+    out += f;
   } else if (point != std::string_view::npos && minDecimals > 0) {
     out += '.';
   }

@@ -13,7 +13,6 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-constexpr int kMaxFastDecimals = 19;  // 10^19 still fits 64 bits
 // A fraction of at most this many bits lies at least 2^-100 from every rounding tie but the exact
 // ones, farther than the 30 extra digits the exact expansion looks at, so both ways agree.
 constexpr int kMaxFractionBits = 100;
@@ -29,25 +28,20 @@ constexpr std::array<uint64_t, kMaxFastDecimals + 1> kPowersOf10 = [] {
   return p;
 }();
 
-// The decimal digits of v, without leading zeros ("0" for 0).
-std::string Decimal(Uint128 v) {
+// Writes the decimal digits of v, without leading zeros ("0" for 0), at out (room for 40);
+// returns their end.
+char* Decimal(Uint128 v, char* out) {
   constexpr uint64_t kSplit = 10'000'000'000'000'000'000ULL;  // 10^19
-  char buffer[48];
-  char* end = buffer;
-  if (v <= UINT64_MAX) {
-    end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<uint64_t>(v)).ptr;
-    return std::string(buffer, end);
-  }
+  constexpr int kSplitDigits = 19;
+  if (v <= UINT64_MAX) return std::to_chars(out, out + 40, static_cast<uint64_t>(v)).ptr;
   const auto high = static_cast<uint64_t>(v / kSplit);  // below 2^64: v is below 2^127
   const auto low = static_cast<uint64_t>(v % kSplit);
-  end = std::to_chars(buffer, buffer + sizeof buffer, high).ptr;
+  char* end = std::to_chars(out, out + 40, high).ptr;
   char lowDigits[24];
   char* lowEnd = std::to_chars(lowDigits, lowDigits + sizeof lowDigits, low).ptr;
-  const auto lowCount = static_cast<size_t>(lowEnd - lowDigits);
-  std::string out(buffer, end);
-  out.append(19 - lowCount, '0');
-  out.append(lowDigits, lowEnd);
-  return out;
+  const auto lowCount = static_cast<int>(lowEnd - lowDigits);
+  end = std::fill_n(end, kSplitDigits - lowCount, '0');
+  return std::copy(lowDigits, lowEnd, end);
 }
 
 // |value| * 10^decimals rounded half away from zero, from |value| = mantissa * 2^-fractionBits
@@ -110,17 +104,30 @@ void ExactRoundedDigits(double value, int decimals, std::string& whole, std::str
   fraction = frac;
 }
 
-void RoundedDigits(double value, int decimals, std::string& whole, std::string& fraction) {
+bool FastRoundedDigits(double value, int decimals, std::span<char, kFastDigitsRoom> out, size_t& count) {
   Uint128 scaled = 0;
-  if (!ScaledDigits(value, decimals, scaled)) {
+  if (!ScaledDigits(value, decimals, scaled)) return false;
+  // Up to 39 digits, led by enough zeros that at least one stands before the point.
+  char* const digits = out.data() + kMaxFastDecimals + 1;
+  char* const end = Decimal(scaled, digits);
+  const auto places = static_cast<size_t>(decimals);
+  char* begin = digits;
+  while (static_cast<size_t>(end - begin) <= places) *--begin = '0';
+  count = static_cast<size_t>(end - begin);
+  if (begin != out.data()) std::copy(begin, end, out.data());
+  return true;
+}
+
+void RoundedDigits(double value, int decimals, std::string& whole, std::string& fraction) {
+  char buffer[kFastDigitsRoom];
+  size_t count = 0;
+  if (!FastRoundedDigits(value, decimals, buffer, count)) {
     ExactRoundedDigits(value, decimals, whole, fraction);
     return;
   }
-  std::string digits = Decimal(scaled);
-  const auto count = static_cast<size_t>(decimals);
-  if (digits.size() <= count) digits.insert(0, count + 1 - digits.size(), '0');
-  whole = digits.substr(0, digits.size() - count);
-  fraction = digits.substr(digits.size() - count);
+  const size_t wholeCount = count - static_cast<size_t>(decimals);
+  whole.assign(buffer, wholeCount);
+  fraction.assign(buffer + wholeCount, static_cast<size_t>(decimals));
 }
 
 }  // namespace ui
