@@ -11,6 +11,12 @@
 namespace ui {
 
 std::string FormatNumber(double value, std::string_view pattern) {
+  std::string out;
+  AppendFormattedNumber(out, value, pattern);
+  return out;
+}
+
+void AppendFormattedNumber(std::string& out, double value, std::string_view pattern) {
   const size_t point = pattern.find('.');
   const std::string_view intPattern = pattern.substr(0, point);
   const std::string_view fracPattern =
@@ -52,8 +58,7 @@ std::string FormatNumber(double value, std::string_view pattern) {
   while (f.size() > static_cast<size_t>(minDecimals) && f.back() == '0') f.remove_suffix(1);
 
   const bool isZero = w.empty() && f.find_first_not_of('0') == std::string_view::npos;
-  std::string out;
-  out.reserve(pad + w.size() + f.size() + 2);
+  out.reserve(out.size() + pad + w.size() + f.size() + 2);
   if (value < 0 && !isZero) out += '-';
   out.append(pad, '0');
   out += w;
@@ -63,7 +68,6 @@ std::string FormatNumber(double value, std::string_view pattern) {
   } else if (point != std::string_view::npos && minDecimals > 0) {
     out += '.';
   }
-  return out;
 }
 
 std::string PrintedNumber(float value) {

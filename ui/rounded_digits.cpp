@@ -54,10 +54,13 @@ bool ScaledDigits(double value, int decimals, Uint128& scaled) {
     scaled = 0;
     return true;
   }
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction * 2^exponent
-  auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-  int fractionBits = 53 - exponent;
+  // magnitude = mantissa * 2^-fractionBits, read off the bits. Subnormals (biased exponent 0) have
+  // far too many fraction bits for the fast way, like infinities and NaNs.
+  const auto bits = std::bit_cast<uint64_t>(magnitude);
+  const auto biasedExponent = static_cast<int>(bits >> 52);
+  if (biasedExponent == 0 || biasedExponent == 0x7FF) return false;
+  auto mantissa = (bits & ((uint64_t{1} << 52) - 1)) | uint64_t{1} << 52;
+  int fractionBits = 1075 - biasedExponent;
   if (fractionBits > 0) {
     const int zeros = std::min(std::countr_zero(mantissa), fractionBits);
     mantissa >>= zeros;
