@@ -1,6 +1,7 @@
 #include "ui/format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,38 +72,56 @@ void AppendFormattedNumber(std::string& out, double value, std::string_view patt
 }
 
 std::string PrintedNumber(float value) {
-  const std::string sign = value < 0 ? "-" : " ";
   const double magnitude = std::fabs(static_cast<double>(value));
   if (magnitude == 0 || !std::isfinite(magnitude)) return " 0 ";
 
+  // 7 significant digits, rounded on the exact value with ties to even, as printf's "%.6e" gives
+  // them: "d.dddddde+XX".
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);  // 7 significant digits
-  std::string mantissa(buffer, std::string(buffer).find('e'));
-  const int exponent = std::atoi(std::string(buffer).substr(std::string(buffer).find('e') + 1).c_str());
-  std::string digits;
-  for (char c : mantissa) {
-    if (c != '.') digits += c;
+  const char* const end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 6).ptr;
+  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  const size_t e = text.find('e');
+  int exponent = 0;
+  for (char c : text.substr(e + 2)) exponent = exponent * 10 + (c - '0');
+  if (text[e + 1] == '-') exponent = -exponent;
+  char digitBuffer[8];
+  size_t count = 0;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digitBuffer[count++] = c;
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  while (count > 1 && digitBuffer[count - 1] == '0') --count;
+  const std::string_view digits(digitBuffer, count);
 
-  std::string body;
+  std::string out;
+  out.reserve(16);
+  out += value < 0 ? '-' : ' ';
   if (exponent >= 7 || exponent < -4) {
-    body = digits.substr(0, 1);
-    if (digits.size() > 1) body += "." + digits.substr(1);
+    out += digits[0];
+    if (digits.size() > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
     char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    body += exp;
+    out += exp;
   } else if (exponent >= 0) {
     const size_t wholeDigits = static_cast<size_t>(exponent) + 1;
     if (digits.size() <= wholeDigits) {
-      body = digits + std::string(wholeDigits - digits.size(), '0');
+      out += digits;
+      out.append(wholeDigits - digits.size(), '0');
     } else {
-      body = digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
+      out += digits.substr(0, wholeDigits);
+      out += '.';
+      out += digits.substr(wholeDigits);
     }
   } else {
-    body = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    out += '.';
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out += digits;
   }
-  return sign + body + " ";
+  out += ' ';
+  return out;
 }
 
 std::string PrintedInteger(long value) {
