@@ -160,7 +160,7 @@ class ChartMainWindow : public ui::Form {
   }
 
   // Whether the redraws end by drawing the chart into the window.
-  core::ViewDrawing ViewDrawing() const { return viewDrawing_; }
+  core::ViewDrawing WindowDrawing() const { return viewDrawing_; }
 
   State& state_;
 
