@@ -71,8 +71,11 @@ void PaintSurface::Bind(QPaintDevice* device, double twipsPerPixelX, double twip
   lineBatching_ = BatchingFor(device);
   tppX_ = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
   tppY_ = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
-  scaleWidth_ = device_ != nullptr ? device_->width() * tppX_ : 0;
-  scaleHeight_ = device_ != nullptr ? device_->height() * tppY_ : 0;
+  // Asked once: a PDF writer works its size out of the page layout every time.
+  deviceWidth_ = device_ != nullptr ? device_->width() : 0;
+  deviceHeight_ = device_ != nullptr ? device_->height() : 0;
+  scaleWidth_ = deviceWidth_ * tppX_;
+  scaleHeight_ = deviceHeight_ * tppY_;
   bandTop_ = 0;
 }
 
@@ -84,7 +87,7 @@ void PaintSurface::SetBand(int pictureWidthPixels, int pictureHeightPixels, int 
 }
 
 bool PaintSurface::OffBand(double top, double bottom) const {
-  return bottom < bandTop_ || top > bandTop_ + device_->height();
+  return bottom < bandTop_ || top > bandTop_ + deviceHeight_;
 }
 
 void PaintSurface::EndPainting() const {
@@ -125,7 +128,7 @@ void PaintSurface::UsePen(Color color) {
 // its other coordinate follows from the slope, which stays exact for far-away ends.
 bool PaintSurface::Visible(double& x1, double& y1, double& x2, double& y2, double margin) const {
   const double lo[2] = {-margin, bandTop_ - margin};
-  const double hi[2] = {device_->width() + margin, bandTop_ + device_->height() + margin};
+  const double hi[2] = {deviceWidth_ + margin, bandTop_ + deviceHeight_ + margin};
   double a[2] = {x1, y1};
   double b[2] = {x2, y2};
   const double d[2] = {x2 - x1, y2 - y1};
@@ -184,7 +187,7 @@ void PaintSurface::Cls() {
   currentY_ = 0;
   QPainter* painter = Painter();
   if (painter == nullptr) return;
-  painter->fillRect(QRectF(0, bandTop_, device_->width(), device_->height()), ToQColor(backColor_));
+  painter->fillRect(QRectF(0, bandTop_, deviceWidth_, deviceHeight_), ToQColor(backColor_));
   Changed();
 }
 
