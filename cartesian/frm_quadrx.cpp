@@ -39,13 +39,13 @@ void frmQuadrx::FitViewToWindow() {
   if (state_.session.NoChartYet) return;
   ui::Surface* window = GetSurface();
   if (window == nullptr) return;
-  cartesian::FitViewToWindow(state_.Refs(), *window, FitScale::kKeep);
+  cartesian::FitViewToWindow(state_.Refs(), *window, FitScale::kKeep, WindowDrawing());
 }
 
 void frmQuadrx::Rebuild() {
   ui::Surface* window = GetSurface();
   if (window == nullptr) return;
-  cartesian::FitViewToWindow(state_.Refs(), *window, FitScale::kPage);
+  cartesian::FitViewToWindow(state_.Refs(), *window, FitScale::kPage, WindowDrawing());
 }
 
 documents::ChartDrawer frmQuadrx::Drawer() {

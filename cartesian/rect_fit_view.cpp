@@ -6,7 +6,8 @@
 
 namespace cartesian {
 
-void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale) {
+void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale,
+                     core::ViewDrawing drawing) {
   core::Device& dev = refs.device;
   window.Cls();
   dev.Measuring = true;
@@ -32,7 +33,7 @@ void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale sc
   dev.Measuring = false;
   if (!v) return;
   dev.SetWorldWindow(v->x1, v->y1, v->x2, v->y2);
-  DrawRectChart(refs, &window);
+  if (drawing == core::ViewDrawing::kDraw) DrawRectChart(refs, &window);
 }
 
 }  // namespace cartesian

@@ -2,6 +2,7 @@
 // The redraw every Quadrx command ends with: measure the chart, fit a world window with equal scales
 // and a 5 % margin to the window's client area, then draw.
 #include "cartesian/rect_render.h"
+#include "core/view_fit.h"
 
 namespace cartesian {
 
@@ -11,9 +12,11 @@ enum class FitScale {
 };
 
 // Clears the window, measures the chart, fits the world window and draws the chart onto the
-// window in output mode 0. The extent box is left as measured (the exports reuse it). A window of
+// window in output mode 0 (unless measuring only). The extent box is left as measured (the exports
+// reuse it). A window of
 // no size is cleared and measured but not drawn on. The mouse pointer is the caller's: commands
 // that change the chart show the hourglass around this call, a resize does not.
-void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale = FitScale::kKeep);
+void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale = FitScale::kKeep,
+                     core::ViewDrawing drawing = core::ViewDrawing::kDraw);
 
 }  // namespace cartesian

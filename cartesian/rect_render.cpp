@@ -20,10 +20,11 @@ void DrawRectTraces(const RectChartRefs& refs, ui::Surface* target) {
     const int64_t first = trace.FirstPoint;
     if (first < 0 || first >= slots) continue;
     const int64_t n = std::min<int64_t>(trace.Ndat, slots - first);
-    DrawDataSeries(refs, target, n, SeriesStyle{trace.Lcolor, trace.Ltype, trace.Lwidth}, [&](int64_t j) {
-      const auto slot = static_cast<size_t>(first + j);
-      return core::Point2{store.PointAngle[slot], store.PointAmplitude[slot]};
-    });
+    const auto from = static_cast<size_t>(first);
+    const auto size = static_cast<size_t>(std::max<int64_t>(n, 0));
+    DrawDataSeries(refs, target, std::span<const float>(store.PointAngle).subspan(from, size),
+                   std::span<const float>(store.PointAmplitude).subspan(from, size),
+                   SeriesStyle{trace.Lcolor, trace.Ltype, trace.Lwidth});
   }
 }
 

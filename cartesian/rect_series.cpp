@@ -14,18 +14,20 @@ void DrawBufferedSeries(const RectChartRefs& refs, ui::Surface* target, int n, c
                            ax.PatternUnit);
 }
 
-void DrawDataSeries(const RectChartRefs& refs, ui::Surface* target, int64_t count, const SeriesStyle& style,
-                    const std::function<core::Point2(int64_t)>& pointAt) {
+void DrawDataSeries(const RectChartRefs& refs, ui::Surface* target, std::span<const float> angles,
+                    std::span<const float> amplitudes, const SeriesStyle& style) {
+  const auto count = static_cast<int64_t>(std::min(angles.size(), amplitudes.size()));
   if (count <= 0 || !DataWindowUsable(refs.axes)) return;
   constexpr int64_t capacity = core::kPointBufferCapacity;
   int64_t first = 0;
   while (true) {
     const int64_t n = std::min(capacity, count - first);
-    for (int64_t j = 0; j < n; ++j) {
-      const core::Point2 p = pointAt(first + j);
-      refs.buffer.BufferAngle[static_cast<size_t>(j + 1)] = p.x;
-      refs.buffer.BufferAmplitude[static_cast<size_t>(j + 1)] = p.y;
-    }
+    const auto from = static_cast<size_t>(first);
+    const auto size = static_cast<size_t>(n);
+    std::copy_n(angles.begin() + static_cast<std::ptrdiff_t>(from), size,
+                refs.buffer.BufferAngle.begin() + 1);
+    std::copy_n(amplitudes.begin() + static_cast<std::ptrdiff_t>(from), size,
+                refs.buffer.BufferAmplitude.begin() + 1);
     refs.buffer.BufferCount = static_cast<int16_t>(n);
     DrawBufferedSeries(refs, target, static_cast<int>(n), style);
     if (first + n >= count) break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 #include "core/device_support.h"
 #include "core/line_style.h"
@@ -11,6 +12,7 @@
 
 namespace core {
 
+using device_support::AppendNum;
 using device_support::NearestInt;
 using device_support::Num;
 using device_support::Ratio;
@@ -100,10 +102,10 @@ void Device::ExtendByDeviceBox(double x1, double y1, double x2, double y2) {
   if (top > ymax) ymax = top;
 }
 
-void Device::Record(const std::string& line) {
+void Device::Record(std::string line) {
   if (RecordFile == nullptr) return;
+  line += "\r\n";
   RecordFile->write(line.data(), static_cast<std::streamsize>(line.size()));
-  RecordFile->write("\r\n", 2);
 }
 
 // --- set-up ---
@@ -338,9 +340,21 @@ void Device::Line(ui::Surface* target, double x1, double y1, double x2, double y
       Metafile->MoveTo(ToInt16(dx1), ToInt16(dy1));
       Metafile->LineTo(ToInt16(dx2), ToInt16(dy2));
       return;
-    case 3:
-      Record("L" + Num(dx1) + "," + Num(dy1) + "," + Num(dx2) + "," + Num(dy2));
+    case 3: {
+      // The most frequent record by far: built in one string.
+      std::string line;
+      line.reserve(48);
+      line += 'L';
+      AppendNum(line, dx1);
+      line += ',';
+      AppendNum(line, dy1);
+      line += ',';
+      AppendNum(line, dx2);
+      line += ',';
+      AppendNum(line, dy2);
+      Record(std::move(line));
       return;
+    }
     default:
       return;
   }

@@ -94,7 +94,7 @@ class Device {
   double DeviceLength(double r) const;
   void Extend(double x, double y);
   void ExtendByDeviceBox(double x1, double y1, double x2, double y2);
-  void Record(const std::string& line);
+  void Record(std::string line);  // one record, its line end added
   void ApplyMetafileAlign();
   void SelectMetafileObject(int handle, int& selected);
   void Line(ui::Surface* target, double x1, double y1, double x2, double y2);

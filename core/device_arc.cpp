@@ -34,8 +34,12 @@ void Device::DrawArc(ui::Surface* target, float cx, float cy, float r, float a1,
                                           : static_cast<int>(std::max<int64_t>(halves + 1, kMinArcPoints));
     for (int i = 1; i <= n; ++i) {
       const double t = (a1 + (i - 1) * span / (n - 1)) * kRadPerDeg;
-      buffer_.BufferAngle[static_cast<size_t>(i)] = static_cast<float>(cx + r * std::cos(t));
-      buffer_.BufferAmplitude[static_cast<size_t>(i)] = static_cast<float>(cy + r * std::sin(t));
+      // sincos gives exactly the C library's sin and cos, in one argument reduction.
+      double sine = 0;
+      double cosine = 0;
+      ::sincos(t, &sine, &cosine);
+      buffer_.BufferAngle[static_cast<size_t>(i)] = static_cast<float>(cx + r * cosine);
+      buffer_.BufferAmplitude[static_cast<size_t>(i)] = static_cast<float>(cy + r * sine);
     }
     DrawPolyline(target, X0, X0 + WW, Y0, Y0 + WH, X0, X0 + WW, Y0, Y0 + WH, n, color, lineType, width, unit);
     return;

@@ -38,5 +38,8 @@ inline int16_t ToInt16(double v) {
 inline std::string Num(double v) {
   return ui::FormatNumber(v, "###0.00");
 }
+inline void AppendNum(std::string& out, double v) {
+  ui::AppendFormattedNumber(out, v, "###0.00");
+}
 
 }  // namespace core::device_support

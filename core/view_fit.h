@@ -5,6 +5,10 @@
 
 namespace core {
 
+// Whether a redraw ends by drawing the fitted chart. A window that will never be shown (the command
+// line's) only needs what the redraw measures and maps: the extent box and the world window.
+enum class ViewDrawing { kDraw, kMeasureOnly };
+
 struct WorldWindow {
   float x1 = 0;
   float y1 = 0;

@@ -19,6 +19,7 @@
 #include "annotations/frm_stitle.h"
 #include "annotations/frm_title.h"
 #include "core/frm_data.h"
+#include "core/view_fit.h"
 #include "documents/chart_session.h"
 #include "documents/document_commands.h"
 #include "documents/export_commands.h"
@@ -71,6 +72,11 @@ class ChartMainWindow : public ui::Form {
 
   // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart).
   virtual void FitViewToWindow() = 0;
+
+  // For a window that will never be shown (the command line's): its redraws measure and fit the
+  // chart, which the exports and prints take from it, but leave out the drawing nobody would see.
+  // Called before Show.
+  void NeverShown() { viewDrawing_ = core::ViewDrawing::kMeasureOnly; }
 
   // What the print, preview and export commands draw with.
   ChartOutput Output() { return {GetPlatform(), state_.device, Drawer(), GetSurface()}; }
@@ -152,6 +158,9 @@ class ChartMainWindow : public ui::Form {
     dialog.Store();
     FitViewToWindow();
   }
+
+  // Whether the redraws end by drawing the chart into the window.
+  core::ViewDrawing WindowDrawing() const { return viewDrawing_; }
 
   State& state_;
 
@@ -264,6 +273,7 @@ class ChartMainWindow : public ui::Form {
   }
 
   std::string commandLine_;
+  core::ViewDrawing viewDrawing_ = core::ViewDrawing::kDraw;
 };
 
 }  // namespace documents

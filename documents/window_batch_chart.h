@@ -63,6 +63,7 @@ class WindowBatchChart : public BatchChart {
  private:
   void Start(const std::string& commandLine) {
     window_ = MakeWindow(platform_, state_, commandLine);
+    window_->NeverShown();
     window_->Show();
   }
 

@@ -43,7 +43,7 @@ void frmRondax::FitViewToWindow() {
   if (state_.session.NoChartYet) return;
   ui::Surface* window = GetSurface();
   if (window == nullptr) return;
-  polar::FitViewToWindow(state_.device, window, state_.Refs());
+  polar::FitViewToWindow(state_.device, window, state_.Refs(), WindowDrawing());
 }
 
 void frmRondax::Rebuild(bool newChart) {
@@ -56,7 +56,7 @@ void frmRondax::Rebuild(bool newChart) {
   }
   if (newChart)
     LayoutNewPolarChart(device.PageWidth, device.PageHeight, state_.axes, state_.titles, state_.legend);
-  if (window != nullptr) FinishPolarRebuild(device, window, state_.Refs());
+  if (window != nullptr) FinishPolarRebuild(device, window, state_.Refs(), WindowDrawing());
 }
 
 bool frmRondax::EditNewChart() {

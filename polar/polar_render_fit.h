@@ -14,14 +14,17 @@ using core::FitWorldWindow;
 using core::WorldWindow;
 
 // The ordinary redraw: clears the window, measures the chart, fits the world window to the window's
-// whole area and draws the chart there. The device's output mode must be the window's (0).
-void FitViewToWindow(core::Device& device, ui::Surface* window, const PolarChartRefs& chart);
+// whole area and draws the chart there (unless measuring only). The device's output mode must be the
+// window's (0).
+void FitViewToWindow(core::Device& device, ui::Surface* window, const PolarChartRefs& chart,
+                     core::ViewDrawing drawing = core::ViewDrawing::kDraw);
 
 // The redraw after a new chart or a chart read from a file, in two halves so that a new chart can be
 // laid out in between, once the page size is known: BeginPolarRebuild clears the window, resets the
 // extent box, starts measuring, takes the printer page (BeginOutput) and sets the world window to it;
 // FinishPolarRebuild measures the chart, then fits and draws it as FitViewToWindow does.
 void BeginPolarRebuild(core::Device& device, ui::Surface* window);
-void FinishPolarRebuild(core::Device& device, ui::Surface* window, const PolarChartRefs& chart);
+void FinishPolarRebuild(core::Device& device, ui::Surface* window, const PolarChartRefs& chart,
+                        core::ViewDrawing drawing = core::ViewDrawing::kDraw);
 
 }  // namespace polar

@@ -11,13 +11,34 @@ constexpr float kRimTolerance = 0.0001f;
 constexpr float kBaselineTolerance = 0.0001f;
 // Ends this close to the baseline are taken to lie on it when looking for the baseline crossing.
 constexpr double kBaselineSnap = 0.001;
+// Far beyond the rounding of a sum of two squares and of hypot, so that a square compare outside it
+// gives the distance compare's answer.
+constexpr double kSquareMargin = 1e-9;
 
 bool Outside(float cx, float cy, float radius, float x, float y, float rimTolerance) {
   if (!std::isfinite(x) || !std::isfinite(y)) {
     return true;
   }
-  const double r = std::hypot(static_cast<double>(x) - cx, static_cast<double>(y) - cy);
-  return r > static_cast<double>(radius) + rimTolerance || y < cy - kBaselineTolerance;
+  if (y < cy - kBaselineTolerance) {
+    return true;
+  }
+  const double dx = static_cast<double>(x) - cx;
+  const double dy = static_cast<double>(y) - cy;
+  const double limit = static_cast<double>(radius) + rimTolerance;
+  // Comparing squares spares the square root for every point but those within a hair of the rim,
+  // where the rounding of the distance itself decides as it always has. (Float coordinates cannot
+  // overflow a double's square.)
+  if (limit > 0) {
+    const double squared = dx * dx + dy * dy;
+    const double limitSquared = limit * limit;
+    if (squared > limitSquared * (1 + kSquareMargin)) {
+      return true;
+    }
+    if (squared < limitSquared * (1 - kSquareMargin)) {
+      return false;
+    }
+  }
+  return std::hypot(dx, dy) > limit;
 }
 
 }  // namespace
@@ -45,10 +66,14 @@ PolarPoint MapPolarPoint(const PolarFrame& frame, float angle, float amplitude) 
   }
   const double theta =
       (90.0 + frame.direction * (static_cast<double>(frame.top) - angle)) * std::numbers::pi / 180.0;
+  // The C library's sincos gives exactly its sin and cos, in one argument reduction.
+  double sine = 0;
+  double cosine = 0;
+  ::sincos(theta, &sine, &cosine);
   PolarPoint p;
   p.r = r;
-  p.x = static_cast<float>(frame.cx + r * std::cos(theta));
-  p.y = static_cast<float>(frame.cy + r * std::sin(theta));
+  p.x = static_cast<float>(frame.cx + r * cosine);
+  p.y = static_cast<float>(frame.cy + r * sine);
   return p;
 }
 

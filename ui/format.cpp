@@ -1,43 +1,23 @@
 #include "ui/format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 
+#include "ui/rounded_digits.h"
+
 namespace ui {
-namespace {
-
-// Exact decimal digits of |value| rounded half away from zero to `decimals` places, as
-// (integer digits, fraction digits). The C library prints the exact binary value, so the rounding
-// is decided on the true digits of the number, not on a second rounding.
-void RoundedDigits(double value, int decimals, std::string& whole, std::string& fraction) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals + 30, std::fabs(value));
-  std::string digits(buffer);
-  const size_t point = digits.find('.');
-  whole = digits.substr(0, point);
-  std::string frac = digits.substr(point + 1);
-  const bool roundUp = frac[static_cast<size_t>(decimals)] >= '5';
-  frac.resize(static_cast<size_t>(decimals));
-  if (roundUp) {
-    std::string all = whole + frac;
-    int i = static_cast<int>(all.size()) - 1;
-    while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
-    if (i < 0) {
-      all.insert(all.begin(), '1');
-    } else {
-      ++all[static_cast<size_t>(i)];
-    }
-    whole = all.substr(0, all.size() - frac.size());
-    frac = all.substr(all.size() - frac.size());
-  }
-  fraction = frac;
-}
-
-}  // namespace
 
 std::string FormatNumber(double value, std::string_view pattern) {
+  std::string out;
+  AppendFormattedNumber(out, value, pattern);
+  return out;
+}
+
+void AppendFormattedNumber(std::string& out, double value, std::string_view pattern) {
   const size_t point = pattern.find('.');
   const std::string_view intPattern = pattern.substr(0, point);
   const std::string_view fracPattern =
@@ -56,66 +36,92 @@ std::string FormatNumber(double value, std::string_view pattern) {
   if (minDecimals > decimals) minDecimals = decimals;
   if (!std::isfinite(value)) value = 0;
 
+  char buffer[kFastDigitsRoom];
+  size_t count = 0;
   std::string whole;
   std::string fraction;
-  RoundedDigits(value, decimals, whole, fraction);
+  std::string_view w;
+  std::string_view f;
+  if (FastRoundedDigits(value, decimals, buffer, count)) {
+    w = std::string_view(buffer, count - static_cast<size_t>(decimals));
+    f = std::string_view(buffer + w.size(), static_cast<size_t>(decimals));
+  } else {
+    ExactRoundedDigits(value, decimals, whole, fraction);
+    w = whole;
+    f = fraction;
+  }
 
   // Leading zeros of the whole part go, but for the digits the pattern always shows.
-  size_t firstDigit = whole.find_first_not_of('0');
-  if (firstDigit == std::string::npos) firstDigit = whole.size();
-  whole.erase(0, firstDigit);
-  while (static_cast<int>(whole.size()) < minWhole) whole.insert(whole.begin(), '0');
+  w.remove_prefix(std::min(w.find_first_not_of('0'), w.size()));
+  const size_t pad = static_cast<size_t>(minWhole) > w.size() ? static_cast<size_t>(minWhole) - w.size() : 0;
 
   // Trailing zeros of the fraction go where the pattern has "#".
-  while (static_cast<int>(fraction.size()) > minDecimals && fraction.back() == '0') fraction.pop_back();
+  while (f.size() > static_cast<size_t>(minDecimals) && f.back() == '0') f.remove_suffix(1);
 
-  const bool isZero = whole.find_first_not_of('0') == std::string::npos &&
-                      fraction.find_first_not_of('0') == std::string::npos;
-  std::string out;
+  const bool isZero = w.empty() && f.find_first_not_of('0') == std::string_view::npos;
+  out.reserve(out.size() + pad + w.size() + f.size() + 2);
   if (value < 0 && !isZero) out += '-';
-  out += whole;
-  if (!fraction.empty()) {
+  out.append(pad, '0');
+  out += w;
+  if (!f.empty()) {
     out += '.';
-    out += fraction;
+    out += f;
   } else if (point != std::string_view::npos && minDecimals > 0) {
     out += '.';
   }
-  return out;
 }
 
 std::string PrintedNumber(float value) {
-  const std::string sign = value < 0 ? "-" : " ";
   const double magnitude = std::fabs(static_cast<double>(value));
   if (magnitude == 0 || !std::isfinite(magnitude)) return " 0 ";
 
+  // 7 significant digits, rounded on the exact value with ties to even, as printf's "%.6e" gives
+  // them: "d.dddddde+XX".
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.6e", magnitude);  // 7 significant digits
-  std::string mantissa(buffer, std::string(buffer).find('e'));
-  const int exponent = std::atoi(std::string(buffer).substr(std::string(buffer).find('e') + 1).c_str());
-  std::string digits;
-  for (char c : mantissa) {
-    if (c != '.') digits += c;
+  const char* const end =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 6).ptr;
+  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  const size_t e = text.find('e');
+  int exponent = 0;
+  for (char c : text.substr(e + 2)) exponent = exponent * 10 + (c - '0');
+  if (text[e + 1] == '-') exponent = -exponent;
+  char digitBuffer[8];
+  size_t count = 0;
+  for (char c : text.substr(0, e)) {
+    if (c != '.') digitBuffer[count++] = c;
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  while (count > 1 && digitBuffer[count - 1] == '0') --count;
+  const std::string_view digits(digitBuffer, count);
 
-  std::string body;
+  std::string out;
+  out.reserve(16);
+  out += value < 0 ? '-' : ' ';
   if (exponent >= 7 || exponent < -4) {
-    body = digits.substr(0, 1);
-    if (digits.size() > 1) body += "." + digits.substr(1);
+    out += digits[0];
+    if (digits.size() > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
     char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    body += exp;
+    out += exp;
   } else if (exponent >= 0) {
     const size_t wholeDigits = static_cast<size_t>(exponent) + 1;
     if (digits.size() <= wholeDigits) {
-      body = digits + std::string(wholeDigits - digits.size(), '0');
+      out += digits;
+      out.append(wholeDigits - digits.size(), '0');
     } else {
-      body = digits.substr(0, wholeDigits) + "." + digits.substr(wholeDigits);
+      out += digits.substr(0, wholeDigits);
+      out += '.';
+      out += digits.substr(wholeDigits);
     }
   } else {
-    body = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    out += '.';
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out += digits;
   }
-  return sign + body + " ";
+  out += ' ';
+  return out;
 }
 
 std::string PrintedInteger(long value) {

@@ -15,6 +15,8 @@ namespace ui {
 // leading "-", but a value that rounds to zero never prints as "-0". No thousands separator. When
 // the pattern's fraction is all "#" and nothing of it is shown, the decimal point is left out too.
 std::string FormatNumber(double value, std::string_view pattern);
+// The same text appended to out, for writers that put many numbers on one line.
+void AppendFormattedNumber(std::string& out, double value, std::string_view pattern);
 
 // The form sequential text output gives a 32-bit float: a blank (or "-") before, a blank after, at
 // most 7 significant digits, no trailing zeros, no point for whole values, no 0 before the point

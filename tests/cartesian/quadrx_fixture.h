@@ -66,12 +66,13 @@ struct QuadrxWindowRun
     state->defaultsPath = dir.File("QUADRX.INI");
   }
 
-  // Starts the program with this command line.
-  void Start(const std::string& commandLine = {}) {
+  // Starts the program with this command line (in a window nobody will see, as the command line's).
+  void Start(const std::string& commandLine = {}, bool neverShown = false) {
     QuadrxOutputs outputs{clipboard, [this](const documents::ChartOutput& out) {
                             return documents::PrintChart(out, &jobPrinter);
                           }};
     window = std::make_unique<frmQuadrx>(platform, *state, std::move(outputs), commandLine);
+    if (neverShown) window->NeverShown();
     window->Show();
   }
 };

@@ -509,6 +509,31 @@ TEST_F(QuadrxWindow, CommandLineOpensADocumentOfEitherCase) {
   }
 }
 
+// The command line's window is never seen: it measures and fits as a shown one does, for the exports
+// that take its extent box and mapping, but draws nothing.
+TEST_F(QuadrxWindow, AWindowNeverShownMeasuresAndFitsButDoesNotDraw) {
+  const std::string path = SaveSampleDocument(dir.File("chart.awr"));
+  Start(path);
+  window->FitViewToWindow();
+  const core::Device shown = state->device;
+  EXPECT_TRUE(Drew(Screen(), "SAVED"));
+
+  window.reset();
+  state = std::make_unique<QuadrxState>(&layoutPrinter);
+  Start(path, true);
+  window->FitViewToWindow();
+  const core::Device& unseen = state->device;
+  EXPECT_FALSE(state->session.NoChartYet);
+  EXPECT_FALSE(Drew(Screen(), "SAVED"));
+  EXPECT_TRUE(Screen().OpsOf(ui::RecordedOp::Kind::Line).empty());
+  EXPECT_EQ(std::vector<float>({unseen.xmin, unseen.xmax, unseen.ymin, unseen.ymax}),
+            std::vector<float>({shown.xmin, shown.xmax, shown.ymin, shown.ymax}));
+  EXPECT_EQ(
+      std::vector<float>(
+          {unseen.X0, unseen.Y0, unseen.WW, unseen.WH, unseen.DX0, unseen.DY0, unseen.DW, unseen.DH}),
+      std::vector<float>({shown.X0, shown.Y0, shown.WW, shown.WH, shown.DX0, shown.DY0, shown.DW, shown.DH}));
+}
+
 TEST_F(QuadrxWindow, CommandLineRefusals) {
   struct Case {
     std::string name;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace polar {
 namespace {
@@ -72,6 +73,36 @@ TEST(OutsideHalfDisc, RimAndBaselineWithTheirTolerances) {
   EXPECT_FALSE(OutsideHalfDisc(100, 50, 80, 150, 49.99995f));
   EXPECT_TRUE(OutsideHalfDisc(100, 50, 80, 150, 49.999f));
   EXPECT_TRUE(OutsideHalfDisc(100, 50, 80, std::numeric_limits<float>::quiet_NaN(), 60));
+}
+
+// The rim test as a distance compare, point for point: the inside test must agree with it exactly,
+// on the rim's every float neighbour as far away.
+TEST(OutsideHalfDisc, AgreesWithTheDistanceToTheCentreEverywhere) {
+  const auto byDistance = [](float cx, float cy, float radius, float x, float y, float tolerance) {
+    const double r = std::hypot(static_cast<double>(x) - cx, static_cast<double>(y) - cy);
+    return r > static_cast<double>(radius) + tolerance || y < cy - 0.0001f;
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> angle(0, 3.1415927f);
+  std::uniform_real_distribution<float> scale(0.5f, 1.5f);
+  const float radii[] = {80, 0.37f, 123.456f, 0, -2};
+  for (float radius : radii) {
+    for (int i = 0; i < 20000; ++i) {
+      const float t = angle(random);
+      // On the rim (and on the tolerant rim), its float neighbours, and anywhere around.
+      const float reach = i % 3 == 0 ? radius : i % 3 == 1 ? radius + 0.0001f : radius * scale(random);
+      float x = 100 + reach * std::cos(t);
+      float y = 50 + reach * std::sin(t);
+      for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(OutsideHalfDisc(100, 50, radius, x, y), byDistance(100, 50, radius, x, y, 0))
+            << radius << " " << x << " " << y;
+        EXPECT_EQ(OutsideHalfDiscTolerant(100, 50, radius, x, y), byDistance(100, 50, radius, x, y, 0.0001f))
+            << radius << " " << x << " " << y;
+        x = std::nextafter(x, step == 0 ? 1e9f : -1e9f);
+        y = std::nextafter(y, step == 0 ? 1e9f : -1e9f);
+      }
+    }
+  }
 }
 
 TEST(CircleCrossing, TakesTheCrossingBetweenTheEnds) {

@@ -558,6 +558,34 @@ TEST_F(RondaxWindow, CommandLineOpensADocument) {
   }
 }
 
+// The command line's window is never seen: it measures and fits as a shown one does, for the exports
+// that take its extent box and mapping, but draws nothing.
+TEST_F(RondaxWindow, AWindowNeverShownMeasuresAndFitsButDoesNotDraw) {
+  const std::string path = SaveSampleDocument(folder.File("chart.awh"));
+  Start(path);
+  window->FitViewToWindow();
+  const core::Device shown = state->device;
+  EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Line).empty());
+
+  window.reset();
+  state = std::make_unique<RondaxState>(&printer);
+  window = std::make_unique<frmRondax>(platform, *state, path);
+  window->NeverShown();
+  window->Show();
+  window->FitViewToWindow();
+  const core::Device& unseen = state->device;
+  EXPECT_FALSE(state->session.NoChartYet);
+  for (auto kind : {RecordedOp::Kind::Line, RecordedOp::Kind::Arc, RecordedOp::Kind::Text}) {
+    EXPECT_TRUE(Screen().OpsOf(kind).empty());
+  }
+  EXPECT_EQ(std::vector<float>({unseen.xmin, unseen.xmax, unseen.ymin, unseen.ymax}),
+            std::vector<float>({shown.xmin, shown.xmax, shown.ymin, shown.ymax}));
+  EXPECT_EQ(
+      std::vector<float>(
+          {unseen.X0, unseen.Y0, unseen.WW, unseen.WH, unseen.DX0, unseen.DY0, unseen.DW, unseen.DH}),
+      std::vector<float>({shown.X0, shown.Y0, shown.WW, shown.WH, shown.DX0, shown.DY0, shown.DW, shown.DH}));
+}
+
 TEST_F(RondaxWindow, CommandLineRefusals) {
   struct Case {
     std::string line;

@@ -4,9 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStringList>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +21,7 @@
 #include "tests/ui_qt/qt_test_app.h"
 #include "tests/ui_qt/surface_test_support.h"
 #include "ui/qt/font_faces.h"
+#include "ui/qt/output_devices.h"
 #include "ui/qt/printer.h"
 
 namespace {
@@ -181,6 +189,184 @@ TEST_F(PaintSurfaceTest, SvgFileHasTheTrueSize) {
   EXPECT_NE(text.find("#ff0000"), std::string::npos);  // the red line
 }
 
+// --- lines batched on vector devices ---
+
+// The drawing elements of an SVG in order: the tag, the points (a polyline's, or a path's with an
+// "M" where each piece begins) and the stroke's colour and width.
+struct SvgElement {
+  std::string tag;
+  std::string points;
+  std::string stroke;
+  std::string width;
+};
+
+std::string Attribute(const std::string& attributes, const std::string& name) {
+  std::smatch value;
+  return std::regex_search(attributes, value, std::regex("\\b" + name + "=\"([^\"]*)\"")) ? value[1].str()
+                                                                                          : "";
+}
+
+std::vector<SvgElement> Elements(const std::string& svg) {
+  std::vector<SvgElement> elements;
+  const std::regex element(R"(<(polyline|polygon|path|rect|circle|ellipse|text)\b([^>]*)>)");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
+    const std::string attributes = (*it)[2];
+    const std::string tag = (*it)[1];
+    elements.push_back({tag, Attribute(attributes, tag == "path" ? "d" : "points"),
+                        Attribute(attributes, "stroke"), Attribute(attributes, "stroke-width")});
+  }
+  return elements;
+}
+
+std::string Svg(double widthMm, double heightMm, const std::function<void(ui::Printer&)>& draw) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  EXPECT_TRUE(ui::qt::RenderPicture({ui::qt::PictureFormat::kSvg, widthMm, heightMm}, draw, bytes, error))
+      << error;
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// One twip is one unit of the SVG; strokes sit on the pixel's centre, half a unit on.
+TEST_F(PaintSurfaceTest, SvgDrawsEachRunOfLinesInOnePenAsOneElementInDrawingOrder) {
+  constexpr ui::Color kRed = 0x0000FF;
+  constexpr ui::Color kBlue = 0xFF0000;
+  const std::string svg = Svg(80, 80, [](ui::Printer& s) {
+    s.Line(100, 100, 1000, 100, kRed);  // a chain of three
+    s.Line(1000, 100, 1000, 1000, kRed);
+    s.Line(1000, 1000, 100, 1000, kRed);
+    s.Box(2000, 100, 2500, 600, ui::kBlack, false);
+    s.Line(100, 2000, 500, 2000, kRed);  // two dashes
+    s.Line(700, 2000, 1100, 2000, kRed);
+    s.Line(1100, 2000, 1500, 2000, kBlue);  // joined, in another colour
+    s.SetDrawWidth(3);
+    s.Line(1500, 2000, 1900, 2000, kBlue);  // joined, in another width
+    s.SetCurrentX(100);
+    s.SetCurrentY(3000);
+    s.Print("Z");
+    s.Line(100, 4000, 200, 4000, kRed);  // drawn when the picture ends
+    s.Line(200, 4000, 300, 4100, kRed);
+  });
+  const std::vector<SvgElement> e = Elements(svg);
+  ASSERT_EQ(e.size(), 7u) << svg;
+  EXPECT_EQ(e[0].tag, "polyline");
+  EXPECT_EQ(e[0].points, "100.5,100.5 1000.5,100.5 1000.5,1000.5 100.5,1000.5");
+  EXPECT_EQ(e[0].stroke, "#ff0000");
+  EXPECT_EQ(e[0].width, "1");
+  EXPECT_EQ(e[1].tag, "rect");
+  EXPECT_EQ(e[2].tag, "path");
+  EXPECT_EQ(e[2].points, "M100.5,2000.5 L500.5,2000.5 M700.5,2000.5 L1100.5,2000.5");
+  EXPECT_EQ(e[2].stroke, "#ff0000");
+  EXPECT_EQ(e[3].points, "1100.5,2000.5 1500.5,2000.5");
+  EXPECT_EQ(e[3].stroke, "#0000ff");
+  EXPECT_EQ(e[4].points, "1500.5,2000.5 1900.5,2000.5");
+  EXPECT_EQ(e[4].width, "3");
+  EXPECT_EQ(e[5].tag, "text");
+  EXPECT_EQ(e[6].points, "100.5,4000.5 200.5,4000.5 300.5,4100.5");
+  EXPECT_NE(svg.find("stroke-linecap=\"round\" stroke-linejoin=\"round\""), std::string::npos);
+}
+
+// The same drawing through Qt's own SVG generator and through ours, both shown by Qt's renderer.
+TEST_F(PaintSurfaceTest, SvgLooksAsQtsGeneratorDrawsIt) {
+  const auto draw = [](ui::Printer& s) {
+    s.SetDrawWidth(20);
+    s.Line(300, 300, 3000, 300, 0x0000FF);
+    s.Line(3000, 300, 3000, 2000, 0x0000FF);
+    s.Line(3300, 300, 3600, 300, 0x0000FF);
+    s.SetDrawWidth(8);
+    s.Box(400, 2400, 1800, 3200, 0x00C000, true);
+    s.Box(2000, 2400, 3400, 3200, ui::kBlack, false);
+    s.Circle(1200, 1200, 600, 0xFF0000);
+    s.Arc(2200, 1200, 500, ui::kBlack, 0, 3.1);
+    s.PSet(3800, 1000, ui::kBlack);
+    s.SetFontName("ＭＳ 明朝");
+    s.SetFontSize(14);
+    s.SetForeColor(0x800000);
+    s.SetCurrentX(400);
+    s.SetCurrentY(3400);
+    s.Print("Zorvex <&> 明朝");
+  };
+  const std::string ours = Svg(4000 / kTwipsPerMm, 4000 / kTwipsPerMm, draw);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(1440);
+    generator.setSize(QSize(4000, 4000));
+    generator.setViewBox(QRect(0, 0, 4000, 4000));
+    ui::qt::PaintSurface surface(&generator, false);
+    draw(surface);
+    surface.EndDoc();
+  }
+  const auto render = [](const QByteArray& svg) {
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    QImage image(400, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+  };
+  const QImage a = render(QByteArray::fromStdString(ours));
+  const QImage b = render(buffer.data());
+  int inked = 0;
+  int different = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y);
+      const QColor q = b.pixelColor(x, y);
+      if (p != Qt::white || q != Qt::white) ++inked;
+      if (std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 96)
+        ++different;
+    }
+  }
+  EXPECT_GT(inked, 8000);
+  EXPECT_LT(different, inked / 200) << inked;
+  EXPECT_NE(ours.find(">Zorvex &lt;&amp;&gt; "), std::string::npos) << ours;
+}
+
+// Batched lines keep their place in the picture: under what is drawn after them, over what was
+// drawn before, apart where they are apart.
+TEST_F(PaintSurfaceTest, PdfBatchedLinesKeepTheirPlaceAndOrder) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  const std::filesystem::path pdf = dir.path() / "lines.pdf";
+  const auto mm = [](double v) { return v * kTwipsPerMm; };
+  {
+    ui::qt::PdfSurface surface(pdf.string(), 100, 100);
+    surface.SetDrawWidth(24);  // half a millimetre
+    surface.Line(mm(10), mm(10), mm(50), mm(10), ui::kBlack);
+    surface.Line(mm(50), mm(10), mm(50), mm(50), ui::kBlack);
+    surface.Box(mm(20), mm(5), mm(30), mm(15), ui::kWhite, true);  // over the first line
+    surface.Line(mm(25), mm(5), mm(25), mm(15), ui::kBlack);       // over the box
+    surface.Line(mm(10), mm(70), mm(20), mm(70), ui::kBlack);      // two dashes
+    surface.Line(mm(30), mm(70), mm(40), mm(70), ui::kBlack);
+    surface.SetDrawWidth(48);
+    surface.Line(mm(40), mm(70), mm(60), mm(90), ui::kBlack);  // joined, wider
+    surface.NewPage();
+    surface.Line(mm(10), mm(30), mm(90), mm(30), ui::kBlack);  // on the second page
+    surface.EndDoc();
+    EXPECT_EQ(surface.LastError(), "");
+  }
+  const Raster r = Rasterise(pdf);  // ten pixels to the millimetre
+  ASSERT_NEAR(r.width, 1000, 2);
+  const struct {
+    int x, y;
+    bool dark;
+  } kPixels[] = {
+      {150, 100, true},  {350, 100, true},  {500, 300, true},  {500, 500, true},  // the chain
+      {500, 520, false}, {520, 100, false}, {300, 300, false},                    // nothing beyond
+      {220, 100, false}, {280, 100, false},                                       // under the box
+      {250, 60, true},   {250, 140, true},                                        // over the box
+      {150, 700, true},  {250, 700, false}, {350, 700, true},                     // the dashes
+      {500, 800, true},  {506, 800, true},  {512, 800, false},                    // the wide line
+  };
+  for (const auto& p : kPixels) EXPECT_EQ(r.Dark(p.x, p.y), p.dark) << p.x << "," << p.y;
+  EXPECT_FALSE(r.Dark(700, 300));
+  const Raster second = Rasterise(pdf, 2);
+  EXPECT_TRUE(second.Dark(700, 300));
+  EXPECT_FALSE(second.Dark(500, 800));
+}
+
 TEST_F(PaintSurfaceTest, OutputThatCannotBeOpenedIsReportedNotCrashed) {
   const std::string path = (dir.path() / "missing" / "out.pdf").string();
   std::string error;
@@ -191,6 +377,15 @@ TEST_F(PaintSurfaceTest, OutputThatCannotBeOpenedIsReportedNotCrashed) {
   printer->NewPage();
   EXPECT_NE(printer->LastError(), "");
   printer->EndDoc();
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(PaintSurfaceTest, SvgFileThatCannotBeMadeIsReported) {
+  const std::filesystem::path path = dir.path() / "missing" / "out.svg";
+  ui::qt::SvgSurface surface(path.string(), 100, 100);
+  surface.Line(0, 0, 1000, 1000, ui::kBlack);
+  EXPECT_EQ(surface.LastError(), "ﾌﾟﾘﾝﾀに出力できません。: " + path.string());
+  surface.EndDoc();
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -4,13 +4,13 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 
-#include "ui/face_substitutes.h"
+#include "ui/drawing_list.h"
 #include "ui/qt/font_faces.h"
-#include "ui/qt/image_surface.h"
+#include "ui/qt/png_bands.h"
 #include "ui/qt/printer.h"
+#include "ui/qt/svg_device.h"
 
 namespace ui::qt {
 namespace {
@@ -18,7 +18,6 @@ namespace {
 constexpr double kTwipsPerInch = 1440;
 constexpr double kMmPerInch = 25.4;
 constexpr int kPdfResolution = 1200;
-constexpr int kPngQuality = 80;  // Qt maps PNG quality to zlib levels: 80 is a fast level
 // No picture is larger than a few metres; this bounds a bad size.
 constexpr double kMaxPictureMm = 5000;
 
@@ -29,6 +28,17 @@ class DeviceSurface : public PaintSurface {
     Bind(device, twipsPerPixel, twipsPerPixel);
   }
   ~DeviceSurface() override { EndPainting(); }
+};
+
+// A band of a picture on an image, smoothed as windows are.
+class BandSurface : public PaintSurface {
+ public:
+  BandSurface(QImage* image, double twipsPerPixel, int pictureWidth, int pictureHeight, int top)
+      : PaintSurface(true) {
+    Bind(image, twipsPerPixel, twipsPerPixel);
+    SetBand(pictureWidth, pictureHeight, top);
+  }
+  ~BandSurface() override { EndPainting(); }
 };
 
 std::vector<uint8_t> Bytes(const QByteArray& data) {
@@ -43,18 +53,6 @@ bool Finish(PaintSurface& surface, QBuffer& buffer, std::vector<uint8_t>& bytes,
   }
   bytes = Bytes(buffer.data());
   return true;
-}
-
-// The SVG names the faces as the chart does ("ＭＳ 明朝"), which other programs on this platform do
-// not have: each such name becomes its stand-in, the face the chart was measured and drawn with.
-// (A list of both would suit browsers, but Qt's own SVG renderer reads no lists.)
-QByteArray WithStandInFaces(QByteArray svg) {
-  for (const FaceSubstitute& face : kFaceSubstitutes) {
-    const QByteArray windows(face.windowsFace.data(), static_cast<qsizetype>(face.windowsFace.size()));
-    const QByteArray installed(face.installedFace.data(), static_cast<qsizetype>(face.installedFace.size()));
-    svg.replace("font-family=\"" + windows + "\"", "font-family=\"" + installed + "\"");
-  }
-  return svg;
 }
 
 }  // namespace
@@ -97,18 +95,14 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
   buffer.open(QIODevice::WriteOnly);
   switch (request.format) {
     case PictureFormat::kSvg: {
-      const QSize size(std::max(1, static_cast<int>(std::lround(w / kMmPerInch * kTwipsPerInch))),
-                       std::max(1, static_cast<int>(std::lround(h / kMmPerInch * kTwipsPerInch))));
-      QSvgGenerator generator;
-      generator.setOutputDevice(&buffer);
-      generator.setResolution(static_cast<int>(kTwipsPerInch));
-      generator.setSize(size);
-      generator.setViewBox(QRect(QPoint(0, 0), size));
-      DeviceSurface surface(&generator, 1);
+      // The faces are named by their stand-ins here, with which the chart was measured and drawn:
+      // other programs on this platform do not have the faces the chart names ("ＭＳ 明朝").
+      SvgDevice svg(&buffer, static_cast<int>(std::lround(w / kMmPerInch * kTwipsPerInch)),
+                    static_cast<int>(std::lround(h / kMmPerInch * kTwipsPerInch)),
+                    static_cast<int>(kTwipsPerInch));
+      DeviceSurface surface(&svg, 1);
       draw(surface);
-      if (!Finish(surface, buffer, bytes, error)) return false;
-      bytes = Bytes(WithStandInFaces(buffer.data()));
-      return true;
+      return Finish(surface, buffer, bytes, error);
     }
     case PictureFormat::kPdf: {
       QPdfWriter writer(&buffer);
@@ -130,18 +124,23 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
                 std::to_string(static_cast<long long>(ph)) + " pixels out of range";
         return false;
       }
-      ImageSurface surface(static_cast<int>(pw), static_cast<int>(ph), kTwipsPerInch / dpi,
-                           kTwipsPerInch / dpi);
-      draw(surface);
-      surface.EndDoc();
-      // A light zlib level: a chart is mostly flat colour, so the file is barely larger, and
-      // encoding a tall picture (a hundred legend rows) no longer dominates the export.
-      if (!surface.Image().save(&buffer, "PNG", kPngQuality)) {
-        error = "PNG encoding failed";
-        return false;
-      }
-      bytes = Bytes(buffer.data());
-      return true;
+      const int width = static_cast<int>(pw);
+      const int height = static_cast<int>(ph);
+      const double twipsPerPixel = kTwipsPerInch / dpi;
+      // The chart is drawn once, measured at the picture's resolution, and painted from that
+      // drawing band by band.
+      QImage measuringImage = PictureImage(1, 1, dpi);
+      BandSurface measuring(&measuringImage, twipsPerPixel, width, height, 0);
+      ui::DrawingList drawing(measuring);
+      draw(drawing);
+      const PngPicture picture{width, height, dpi, request.bandPixels};
+      return EncodePngInBands(
+          picture,
+          [&](int top, QImage& band) {
+            BandSurface surface(&band, twipsPerPixel, width, height, top);
+            drawing.Replay(surface, top * twipsPerPixel, (top + band.height()) * twipsPerPixel);
+          },
+          bytes, error);
     }
   }
   error = "unknown picture format";

@@ -32,6 +32,8 @@ struct PictureRequest {
   double widthMm = 0;
   double heightMm = 0;
   double dpi = 300;  // PNG only: pixels per inch
+  // PNG only: the most pixels painted at once (a band of the picture's rows).
+  int bandPixels = 1 << 17;
 };
 
 // The most pixels a PNG may have on one side.

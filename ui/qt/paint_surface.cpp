@@ -1,17 +1,19 @@
 #include "ui/qt/paint_surface.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "ui/qt/line_raster.h"
+#include "ui/qt/svg_device.h"
 #include "ui/text_lines.h"
 
 namespace ui::qt {
@@ -35,6 +37,13 @@ bool Finite(double v) {
 // Strokes are centred on pixel centres, as on the classic surfaces, where a whole device
 // coordinate names a pixel; fills and texts start at the pixel's corner.
 constexpr double kPixelCentre = 0.5;
+
+// A long run of joined lines is drawn in parts of at most this many points.
+constexpr size_t kMaxChainPoints = 8192;
+
+QPen LinePen(QColor color, int width) {
+  return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // The image lines can be drawn into directly (DrawRoundLine) instead of through the painter, which
 // strokes round caps several times slower; null when the painter would draw them differently.
@@ -83,13 +92,30 @@ PaintSurface::~PaintSurface() {
 void PaintSurface::Bind(QPaintDevice* device, double twipsPerPixelX, double twipsPerPixelY) {
   EndPainting();
   device_ = device;
+  lineBatching_ = BatchingFor(device);
   tppX_ = twipsPerPixelX > 0 ? twipsPerPixelX : 15;
   tppY_ = twipsPerPixelY > 0 ? twipsPerPixelY : 15;
-  scaleWidth_ = device_ != nullptr ? device_->width() * tppX_ : 0;
-  scaleHeight_ = device_ != nullptr ? device_->height() * tppY_ : 0;
+  // Asked once: a PDF writer works its size out of the page layout every time.
+  deviceWidth_ = device_ != nullptr ? device_->width() : 0;
+  deviceHeight_ = device_ != nullptr ? device_->height() : 0;
+  scaleWidth_ = deviceWidth_ * tppX_;
+  scaleHeight_ = deviceHeight_ * tppY_;
+  bandTop_ = 0;
+}
+
+void PaintSurface::SetBand(int pictureWidthPixels, int pictureHeightPixels, int topPixel) {
+  EndPainting();
+  scaleWidth_ = pictureWidthPixels * tppX_;
+  scaleHeight_ = pictureHeightPixels * tppY_;
+  bandTop_ = topPixel;
+}
+
+bool PaintSurface::OffBand(double top, double bottom) const {
+  return bottom < bandTop_ || top > bandTop_ + deviceHeight_;
 }
 
 void PaintSurface::EndPainting() const {
+  StrokeChain();
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
 }
@@ -108,14 +134,14 @@ QPainter* PaintSurface::Painter() {
   painter_->setRenderHint(QPainter::Antialiasing, antialiased_);
   painter_->setRenderHint(QPainter::TextAntialiasing, true);
   painter_->setBrush(Qt::NoBrush);
+  if (bandTop_ != 0) painter_->translate(0, -bandTop_);
   penValid_ = false;
   return painter_.get();
 }
 
 void PaintSurface::UsePen(Color color) {
   if (penValid_ && penColor_ == color && penWidth_ == drawWidth_) return;
-  QPen pen(ToQColor(color), drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  painter_->setPen(pen);
+  painter_->setPen(LinePen(ToQColor(color), drawWidth_));
   penValid_ = true;
   penColor_ = color;
   penWidth_ = drawWidth_;
@@ -125,8 +151,8 @@ void PaintSurface::UsePen(Color color) {
 // there. Lines inside are left exactly as they are. A cut end is put on the edge it crosses and
 // its other coordinate follows from the slope, which stays exact for far-away ends.
 bool PaintSurface::Visible(double& x1, double& y1, double& x2, double& y2, double margin) const {
-  const double lo[2] = {-margin, -margin};
-  const double hi[2] = {device_->width() + margin, device_->height() + margin};
+  const double lo[2] = {-margin, bandTop_ - margin};
+  const double hi[2] = {deviceWidth_ + margin, bandTop_ + deviceHeight_ + margin};
   double a[2] = {x1, y1};
   double b[2] = {x2, y2};
   const double d[2] = {x2 - x1, y2 - y1};
@@ -180,11 +206,12 @@ bool PaintSurface::Visible(double& x1, double& y1, double& x2, double& y2, doubl
 }
 
 void PaintSurface::Cls() {
+  FlushLines();
   currentX_ = 0;
   currentY_ = 0;
   QPainter* painter = Painter();
   if (painter == nullptr) return;
-  painter->fillRect(QRectF(0, 0, device_->width(), device_->height()), ToQColor(backColor_));
+  painter->fillRect(QRectF(0, bandTop_, deviceWidth_, deviceHeight_), ToQColor(backColor_));
   Changed();
 }
 
@@ -197,6 +224,10 @@ void PaintSurface::Line(double x1, double y1, double x2, double y2, Color color)
   double py2 = y2 / tppY_ + kPixelCentre;
   QPainter* painter = Painter();
   if (painter == nullptr || !Visible(px1, py1, px2, py2, drawWidth_ + 2.0)) return;
+  if (lineBatching_ != LineBatching::kNone) {
+    ChainLine(QPointF(px1, py1), QPointF(px2, py2), color);
+    return;
+  }
   // Lines 1 pixel wide stay with Qt, whose own path for them is quicker.
   int top = 0;
   QImage* image = antialiased_ && drawWidth_ > 1 ? DirectImage(*device_, *painter, top) : nullptr;
@@ -210,6 +241,7 @@ void PaintSurface::Line(double x1, double y1, double x2, double y2, Color color)
 }
 
 void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color, bool filled) {
+  FlushLines();
   currentX_ = x2;
   currentY_ = y2;
   QPainter* painter = Painter();
@@ -218,6 +250,7 @@ void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color, 
       !Finite(rect.bottom())) {
     return;
   }
+  if (OffBand(rect.top() - drawWidth_, rect.bottom() + drawWidth_)) return;
   const QRectF area = rect.intersected(QRectF(-kMaxExtent, -kMaxExtent, 2 * kMaxExtent, 2 * kMaxExtent));
   if (filled) {
     painter->fillRect(area, ToQColor(color));
@@ -229,12 +262,13 @@ void PaintSurface::Box(double x1, double y1, double x2, double y2, Color color, 
 }
 
 void PaintSurface::PSet(double x, double y, Color color) {
+  FlushLines();
   currentX_ = x;
   currentY_ = y;
   const double px = x / tppX_ + kPixelCentre;
   const double py = y / tppY_ + kPixelCentre;
   QPainter* painter = Painter();
-  if (painter == nullptr || !Finite(px) || !Finite(py)) return;
+  if (painter == nullptr || !Finite(px) || !Finite(py) || OffBand(py - drawWidth_, py + drawWidth_)) return;
   if (drawWidth_ <= 1) {
     // The pixel nearest to the point, as the classic surfaces set it.
     painter->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), ToQColor(color));
@@ -247,12 +281,14 @@ void PaintSurface::PSet(double x, double y, Color color) {
 }
 
 void PaintSurface::Circle(double cx, double cy, double radius, Color color) {
+  FlushLines();
   currentX_ = cx;
   currentY_ = cy;
   const double rx = std::fabs(radius) / tppX_;
   const double ry = std::fabs(radius) / tppY_;
   QPainter* painter = Painter();
   if (painter == nullptr || !Finite(cx) || !Finite(cy) || !(rx < kMaxExtent) || !(ry < kMaxExtent)) return;
+  if (OffBand(cy / tppY_ - ry - drawWidth_, cy / tppY_ + ry + drawWidth_)) return;
   UsePen(color);
   painter->drawEllipse(QPointF(cx / tppX_ + kPixelCentre, cy / tppY_ + kPixelCentre), rx, ry);
   Changed();
@@ -260,13 +296,15 @@ void PaintSurface::Circle(double cx, double cy, double radius, Color color) {
 
 void PaintSurface::Arc(double cx, double cy, double radius, Color color, double startRadians,
                        double endRadians) {
+  FlushLines();
   currentX_ = cx;
   currentY_ = cy;
   const double rx = std::fabs(radius) / tppX_;
   const double ry = std::fabs(radius) / tppY_;
   QPainter* painter = Painter();
   if (painter == nullptr || !Finite(cx) || !Finite(cy) || !(rx < kMaxExtent) || !(ry < kMaxExtent) ||
-      !std::isfinite(startRadians) || !std::isfinite(endRadians)) {
+      !std::isfinite(startRadians) || !std::isfinite(endRadians) ||
+      OffBand(cy / tppY_ - ry - drawWidth_, cy / tppY_ + ry + drawWidth_)) {
     return;
   }
   constexpr double kTurn = 2 * std::numbers::pi;
@@ -283,7 +321,78 @@ void PaintSurface::Arc(double cx, double cy, double radius, Color color, double 
 }
 
 void PaintSurface::SetDrawWidth(int pixels) {
-  drawWidth_ = std::clamp(pixels, 1, kMaxDrawWidth);
+  const int width = std::clamp(pixels, 1, kMaxDrawWidth);
+  if (width != drawWidth_) FlushLines();
+  drawWidth_ = width;
+}
+
+// How the lines of a device are batched: not at all on pixel images; into paths on devices whose
+// engines write each primitive out (files and printers). PDF and printers take the paths' points
+// rounded to whole device pixels (a 1200th of an inch: less than anyone sees): Qt writes a whole
+// number to a PDF in a few digits and any other in nine or ten, and compressing those digits
+// takes most of the time of a large chart.
+PaintSurface::LineBatching PaintSurface::BatchingFor(QPaintDevice* device) {
+  using Batching = LineBatching;
+  if (device == nullptr || device->devType() == QInternal::Image || device->devType() == QInternal::Pixmap)
+    return Batching::kNone;
+  if (device->devType() == QInternal::Printer) return Batching::kWholePixels;
+  if (dynamic_cast<SvgDevice*>(device) != nullptr) return Batching::kExact;
+  const QPaintEngine* engine = device->paintEngine();
+  if (engine == nullptr) return Batching::kNone;
+  if (engine->type() == QPaintEngine::Pdf) return Batching::kWholePixels;
+  return engine->type() == QPaintEngine::SVG ? Batching::kExact : Batching::kNone;
+}
+
+void PaintSurface::ChainLine(QPointF from, QPointF to, Color color) {
+  if (lineBatching_ == LineBatching::kWholePixels) {
+    from = QPointF(std::round(from.x()), std::round(from.y()));
+    to = QPointF(std::round(to.x()), std::round(to.y()));
+  }
+  if (!chain_.empty() && (color != chainColor_ || chain_.size() >= kMaxChainPoints)) FlushLines();
+  if (chain_.empty()) chainColor_ = color;
+  const auto same = [](QPointF a, QPointF b) { return a.x() == b.x() && a.y() == b.y(); };
+  if (chain_.empty() || !same(chain_.back(), from)) {
+    pieceStarts_.push_back(chain_.size());
+    chain_.push_back(from);
+    chain_.push_back(to);
+  } else if (!same(from, to)) {
+    chain_.push_back(to);
+  }
+}
+
+void PaintSurface::FlushLines() {
+  if (!StrokeChain()) return;
+  penValid_ = true;
+  penColor_ = chainColor_;
+  penWidth_ = drawWidth_;
+  Changed();
+}
+
+// Const so that EndPainting, which may be called to read the device, finishes the drawing first.
+bool PaintSurface::StrokeChain() const {
+  const bool drawn = !chain_.empty() && painter_ && painter_->isActive();
+  if (drawn) {
+    painter_->setPen(LinePen(ToQColor(chainColor_), drawWidth_));
+    if (chain_.size() == 2) {
+      painter_->drawLine(QLineF(chain_[0], chain_[1]));
+    } else if (pieceStarts_.size() == 1) {
+      painter_->drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
+    } else {
+      // Open pieces of one path: each keeps its round caps.
+      QPainterPath path;
+      path.reserve(static_cast<int>(chain_.size()));
+      for (size_t piece = 0; piece < pieceStarts_.size(); ++piece) {
+        const size_t first = pieceStarts_[piece];
+        const size_t last = piece + 1 < pieceStarts_.size() ? pieceStarts_[piece + 1] : chain_.size();
+        path.moveTo(chain_[first]);
+        for (size_t k = first + 1; k < last; ++k) path.lineTo(chain_[k]);
+      }
+      painter_->drawPath(path);
+    }
+  }
+  chain_.clear();
+  pieceStarts_.clear();
+  return drawn;
 }
 
 void PaintSurface::SetFontName(const std::string& name) {
@@ -306,13 +415,16 @@ const QFont& PaintSurface::Font() const {
 }
 
 void PaintSurface::Print(const std::string& text) {
+  FlushLines();
   QPainter* painter = Painter();
   const QFontMetricsF metrics(Font(), device_);
   for (std::string_view line : SplitCrLf(text)) {
     const double px = currentX_ / tppX_;
     const double py = currentY_ / tppY_;
+    // A glyph may reach a line's height above or below its line.
     if (painter != nullptr && Finite(px) && Finite(py) && std::fabs(px) < kMaxExtent &&
-        std::fabs(py) < kMaxExtent && !line.empty()) {
+        std::fabs(py) < kMaxExtent && !line.empty() &&
+        !OffBand(py - metrics.lineSpacing(), py + 2 * metrics.lineSpacing())) {
       painter->setFont(Font());
       painter->setPen(ToQColor(foreColor_));
       penValid_ = false;
@@ -340,6 +452,7 @@ double PaintSurface::TextHeight(const std::string& text) const {
 }
 
 void PaintSurface::NewPage() {
+  FlushLines();
   auto* paged = dynamic_cast<QPagedPaintDevice*>(device_);
   if (paged == nullptr || Painter() == nullptr) return;
   if (!paged->newPage()) lastError_ = "ﾌﾟﾘﾝﾀに出力できません。: " + deviceName_;
@@ -372,16 +485,13 @@ PdfSurface::~PdfSurface() {
 }
 
 SvgSurface::SvgSurface(const std::string& path, double widthMm, double heightMm)
-    : PaintSurface(false), generator_(std::make_unique<QSvgGenerator>()) {
+    : PaintSurface(false), file_(std::make_unique<QFile>(ToQString(path))) {
   const double twipsPerMm = kTwipsPerInch / 25.4;
-  const QSize size(std::max(1, static_cast<int>(std::lround(widthMm * twipsPerMm))),
-                   std::max(1, static_cast<int>(std::lround(heightMm * twipsPerMm))));
-  generator_->setFileName(ToQString(path));
-  generator_->setResolution(static_cast<int>(kTwipsPerInch));
-  generator_->setSize(size);
-  generator_->setViewBox(QRect(QPoint(0, 0), size));
+  svg_ = std::make_unique<SvgDevice>(file_.get(), static_cast<int>(std::lround(widthMm * twipsPerMm)),
+                                     static_cast<int>(std::lround(heightMm * twipsPerMm)),
+                                     static_cast<int>(kTwipsPerInch));
   SetDeviceName(path);
-  Bind(generator_.get(), 1, 1);
+  Bind(svg_.get(), 1, 1);
 }
 
 SvgSurface::~SvgSurface() {

@@ -1,5 +1,5 @@
 #pragma once
-// Surfaces painted with QPainter: on an image, a printer, an SVG generator or a PDF writer. The
+// Surfaces painted with QPainter: on an image, a printer, an SVG picture or a PDF writer. The
 // scale is the device's paint area in twips (y downwards, origin at its top-left corner); a twip
 // is 1/1440 inch on the device, so drawings keep their true size. Painting starts with the first
 // primitive; EndDoc ends it (an SVG or PDF file is complete then) and NewPage goes on with the
@@ -7,17 +7,21 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QPointF>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/printer.h"
 
+class QFile;
 class QPaintDevice;
 class QPainter;
 class QPdfWriter;
-class QSvgGenerator;
 
 namespace ui::qt {
+
+class SvgDevice;
 
 QColor ToQColor(Color color);
 
@@ -75,6 +79,10 @@ class PaintSurface : public ui::Printer {
   // For surfaces that make their device after the base: call Bind before drawing.
   explicit PaintSurface(bool antialiased);
   void Bind(QPaintDevice* device, double twipsPerPixelX, double twipsPerPixelY);
+  // Makes the device a horizontal band of a taller picture: the scale is the whole picture, of the
+  // given size in pixels, and the device shows its rows from top on. Drawing off the band is
+  // skipped early, so a picture can be painted band by band from one drawing.
+  void SetBand(int pictureWidthPixels, int pictureHeightPixels, int topPixel);
   void SetDeviceName(std::string name) { deviceName_ = std::move(name); }
   // Ends the painter, if one is active, so the device can be read or replaced.
   void EndPainting() const;
@@ -86,6 +94,8 @@ class PaintSurface : public ui::Printer {
   void UsePen(Color color);
   const QFont& Font() const;
   bool Visible(double& x1, double& y1, double& x2, double& y2, double margin) const;
+  // Whether rows top to bottom (device pixels of the picture) lie wholly off the band.
+  bool OffBand(double top, double bottom) const;
 
   QPaintDevice* device_ = nullptr;
   bool antialiased_;
@@ -93,6 +103,8 @@ class PaintSurface : public ui::Printer {
   bool failed_ = false;  // the device refused painting until the next EndDoc
   double tppX_ = 15, tppY_ = 15;
   double scaleWidth_ = 0, scaleHeight_ = 0;
+  int deviceWidth_ = 0, deviceHeight_ = 0;  // pixels
+  int bandTop_ = 0;  // the picture's row shown by the device's first row
   int drawWidth_ = 1;
   Color foreColor_ = kBlack;
   Color backColor_ = kWhite;
@@ -105,6 +117,21 @@ class PaintSurface : public ui::Printer {
   int penWidth_ = 0;
   std::string deviceName_;
   std::string lastError_;
+
+  // On vector devices, a run of lines in one colour and width is drawn as one path: the lines
+  // that join end to start as polylines, the others as separate pieces of it. The SVG and PDF
+  // engines then write one element instead of one per line, and the stroke is the same (round
+  // joins cover what the round caps covered). Images draw each line at once, which is faster
+  // there. The run is drawn before anything else is, so the order of the picture stays.
+  enum class LineBatching { kNone, kExact, kWholePixels };
+  static LineBatching BatchingFor(QPaintDevice* device);
+  void ChainLine(QPointF from, QPointF to, Color color);
+  void FlushLines();
+  bool StrokeChain() const;  // true when it drew
+  LineBatching lineBatching_ = LineBatching::kNone;
+  mutable std::vector<QPointF> chain_;
+  mutable std::vector<size_t> pieceStarts_;  // where each piece of the run begins in chain_
+  Color chainColor_ = 0;
 };
 
 // A PDF file of the given page size with no margins: the scale is the whole page.
@@ -124,7 +151,8 @@ class SvgSurface : public PaintSurface {
   ~SvgSurface() override;
 
  private:
-  std::unique_ptr<QSvgGenerator> generator_;
+  std::unique_ptr<QFile> file_;
+  std::unique_ptr<SvgDevice> svg_;
 };
 
 }  // namespace ui::qt
