@@ -47,7 +47,7 @@ dpi_for() {
 # Mean wall time in ms of one command.
 time_ms() {
   if [ "${ZX_BENCH_TIMER:-}" != date ] && command -v hyperfine >/dev/null; then
-    hyperfine --warmup 2 --runs 10 --style none --export-csv "$work/t.csv" "$1" >/dev/null
+    hyperfine --warmup 2 --runs 10 --style none --export-csv "$work/t.csv" "$1" >/dev/null 2>&1
     awk -F, 'NR == 2 { printf "%.1f", $2 * 1000 }' "$work/t.csv"
   else
     local best_ns="" start end
