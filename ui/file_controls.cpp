@@ -108,6 +108,9 @@ DirList::DirList(ControlParent parent, std::string name)
     path_ = "/";
   }
   lastOnDrive_[RootOf(path_, ParentForm().GetPlatform().FileSystemRoots())] = path_;
+  // Forms keep their folder lists for the whole run, most never shown: the folder is read when
+  // its subfolders are first asked for.
+  SetItemsPending();
   Read();
 }
 
@@ -117,6 +120,10 @@ void DirList::Read() {
     ancestors_.push_back(p.string());
     if (p == p.root_path() || p.parent_path() == p || p.parent_path().empty()) break;
   }
+  RereadItems();
+}
+
+std::vector<std::string> DirList::ReadItems() const {
   std::vector<std::string> folders;
   std::error_code ec;
   for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, ec), end;
@@ -128,7 +135,7 @@ void DirList::Read() {
   }
   std::sort(folders.begin(), folders.end(), FileNameLess);
   for (std::string& f : folders) f = (fs::path(path_) / f).string();
-  ReplaceItems(std::move(folders));
+  return folders;
 }
 
 void DirList::SetPath(const std::string& path) {
@@ -221,10 +228,20 @@ FileList::FileList(ControlParent parent, std::string name)
   } catch (const ControlError&) {
     path_ = "/";
   }
-  Refresh();
+  // As for the folder list: the files are read when first asked for.
+  SetItemsPending();
 }
 
 void FileList::Refresh() {
+  const std::string selected = FileName();
+  if (selected.empty()) {
+    RereadItems();
+  } else {
+    ReplaceItems(ReadItems(), &selected);
+  }
+}
+
+std::vector<std::string> FileList::ReadItems() const {
   std::vector<std::string> files;
   std::error_code ec;
   for (fs::directory_iterator it(path_, fs::directory_options::skip_permission_denied, ec), end;
@@ -235,8 +252,7 @@ void FileList::Refresh() {
     if (MatchesFilePattern(name, pattern_)) files.push_back(name);
   }
   std::sort(files.begin(), files.end(), FileNameLess);
-  const std::string selected = FileName();
-  ReplaceItems(std::move(files), selected.empty() ? nullptr : &selected);
+  return files;
 }
 
 void FileList::SetPath(const std::string& path) {

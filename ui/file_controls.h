@@ -72,6 +72,7 @@ class DirList : public ListControl {
  protected:
   void DefaultKeyPress(int keyAscii) override;
   void DefaultDoubleClick(int index) override;
+  std::vector<std::string> ReadItems() const override;
 
  private:
   void Read();
@@ -111,6 +112,9 @@ class FileList : public ListControl {
   // names are ignored; returns whether the file was chosen.
   bool UserClickFile(const std::string& name);
   void UserDoubleClickFile(const std::string& name);
+
+ protected:
+  std::vector<std::string> ReadItems() const override;
 
  private:
   std::string path_;

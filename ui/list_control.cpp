@@ -13,6 +13,21 @@ std::string ListControl::List(int index) const {
   return items_[static_cast<size_t>(index)];
 }
 
+void ListControl::ReadPendingItems() const {
+  // No Changed: to anyone looking, these have been the items all along.
+  itemsPending_ = false;
+  items_ = ReadItems();
+}
+
+void ListControl::RereadItems() {
+  if (!itemsPending_) {
+    ReplaceItems(ReadItems());
+    return;
+  }
+  listIndex_ = -1;
+  Changed(Aspect::kList);
+}
+
 void ListControl::SetListIndex(int index) {
   if (index < -1 || index >= ListCount() || index == listIndex_) return;
   listIndex_ = index;
@@ -77,6 +92,7 @@ void ListControl::UserDoubleClick(int index) {
 
 void ListControl::ReplaceItems(std::vector<std::string> items, const std::string* keep) {
   items_ = std::move(items);
+  itemsPending_ = false;
   listIndex_ = -1;
   if (keep != nullptr) {
     const auto it = std::find(items_.begin(), items_.end(), *keep);

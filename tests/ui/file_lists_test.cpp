@@ -9,6 +9,7 @@
 #include "ui/file_error.h"
 #include "ui/file_pattern.h"
 #include "ui/headless_platform.h"
+#include "ui/key_codes.h"
 
 namespace fs = std::filesystem;
 
@@ -201,6 +202,114 @@ TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
   } catch (const ui::ControlError& e) {
     EXPECT_EQ(e.Number(), ui::kErrDeviceUnavailable);
   }
+}
+
+// A machine whose programs start in a given folder.
+class PlatformStartedIn : public ui::HeadlessPlatform {
+ public:
+  explicit PlatformStartedIn(fs::path folder) : folder_(std::move(folder)) {}
+  std::string CurrentFolder() const override { return folder_.string(); }
+
+ private:
+  fs::path folder_;
+};
+
+// Forms are built at start-up and most are never shown: their lists read the folder only once
+// somebody asks for the items. What changes in the folder in between shows, as it would have
+// after a Refresh.
+TEST(LazyFileLists, AListBuiltOnTheCurrentFolderReadsItWhenItsItemsAreFirstAskedFor) {
+  TempFolder temp;
+  temp.Touch("b.pdt");
+  temp.Touch("gone.pdt");
+  temp.Folder("alpha");
+  PlatformStartedIn platform(temp.Path());
+  FileListsForm form(platform);
+  // What needs no reading is there at once.
+  EXPECT_EQ(form.filInp.Path(), temp.Path().string());
+  EXPECT_EQ(form.filInp.FileName(), "");
+  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
+  EXPECT_EQ(form.dirInp.List(-1), temp.Path().string());
+  EXPECT_EQ(form.dirInp.ListIndex(), -1);
+
+  temp.Touch("a.PDT");
+  temp.Touch(".hidden.pdt");
+  fs::remove(temp.Path() / "gone.pdt");
+  temp.Folder("Beta");
+  form.Show();
+  EXPECT_EQ(form.filInp.ListCount(), 2);
+  EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt"}));
+  EXPECT_EQ(form.dirInp.List(1), (temp.Path() / "Beta").string());
+  const Names folders{(temp.Path() / "alpha").string(), (temp.Path() / "Beta").string()};
+  EXPECT_EQ(form.dirInp.Items(), folders);
+  // Once read, the items stay until the folder is read again, which gives the same.
+  temp.Touch("c.pdt");
+  temp.Folder("gamma");
+  EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt"}));
+  EXPECT_EQ(form.dirInp.Items(), folders);
+  form.filInp.Refresh();
+  form.dirInp.Refresh();
+  EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt", "c.pdt"}));
+  EXPECT_EQ(form.dirInp.ListCount(), 3);
+
+  // Each way of first asking reads the items: choosing a file, moving with the keys, a scripted
+  // user, a file name set by code.
+  temp.Touch("late.pdt");
+  temp.Folder("late");
+  FileListsForm asked(platform);
+  asked.Show();
+  asked.filInp.SetFileName("late.pdt");
+  EXPECT_EQ(asked.filInp.FileName(), "late.pdt");
+  asked.dirInp.SetFocus();
+  asked.dirInp.UserKeyDown(ui::kVkEnd, 0);
+  EXPECT_EQ(asked.dirInp.List(asked.dirInp.ListIndex()), (temp.Path() / "late").string());
+  FileListsForm clicked(platform);
+  clicked.Show();
+  ui::User user(clicked);
+  user.ClickFile(clicked.filInp, "late.pdt");
+  EXPECT_EQ(clicked.filInp.ListIndex(), 3);
+}
+
+// A folder, pattern or hidden-files change made before anybody asked for the items is simply
+// taken for when they are read, with the same events and errors as on a list already read.
+TEST(LazyFileLists, ChangesBeforeTheFirstReadAreTakenWithTheirEvents) {
+  TempFolder start;
+  TempFolder other;
+  start.Touch("start.pdt");
+  other.Touch("x.pdt");
+  other.Touch(".x.pdt");
+  other.Touch("y.txt");
+  other.Folder("sub");
+  PlatformStartedIn platform(start.Path());
+  FileListsForm form(platform);
+  int pathChanges = 0;
+  int patternChanges = 0;
+  int folderChanges = 0;
+  form.filInp.OnPathChange = [&] { ++pathChanges; };
+  form.filInp.OnPatternChange = [&] { ++patternChanges; };
+  form.dirInp.OnChange = [&] { ++folderChanges; };
+  form.filInp.SetPattern("*.pdt");
+  form.filInp.SetShowHidden(true);
+  form.filInp.SetPath(other.Path().string());
+  form.dirInp.SetPath(other.Path().string());
+  form.filInp.SetPath(other.Path().string());  // the same folder: no event
+  EXPECT_EQ(form.filInp.Path(), other.Path().string());
+  EXPECT_EQ(form.dirInp.Path(), other.Path().string());
+  EXPECT_EQ(form.dirInp.List(-2), other.Path().parent_path().string());
+  EXPECT_THROW(form.filInp.SetPath((other.Path() / "missing").string()), ui::ControlError);
+  try {
+    form.dirInp.SetPath((other.Path() / "missing").string());
+    FAIL() << "no error";
+  } catch (const ui::ControlError& e) {
+    EXPECT_EQ(e.Number(), ui::kErrPathNotFound);
+  }
+  EXPECT_EQ(pathChanges, 1);
+  EXPECT_EQ(patternChanges, 1);
+  EXPECT_EQ(folderChanges, 1);
+
+  other.Touch("z.pdt");  // the folder has not been read yet
+  EXPECT_EQ(form.filInp.Items(), (Names{".x.pdt", "x.pdt", "z.pdt"}));
+  EXPECT_EQ(form.filInp.ListIndex(), -1);
+  EXPECT_EQ(form.dirInp.Items(), (Names{(other.Path() / "sub").string()}));
 }
 
 TEST(FilePattern, Cases) {
