@@ -104,7 +104,7 @@ class PaintSurface : public ui::Printer {
   double tppX_ = 15, tppY_ = 15;
   double scaleWidth_ = 0, scaleHeight_ = 0;
   int deviceWidth_ = 0, deviceHeight_ = 0;  // pixels
-  int bandTop_ = 0;  // the picture's row shown by the device's first row
+  int bandTop_ = 0;                         // the picture's row shown by the device's first row
   int drawWidth_ = 1;
   Color foreColor_ = kBlack;
   Color backColor_ = kWhite;
