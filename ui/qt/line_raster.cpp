@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "ui/segment_clip.h"
+
 namespace ui::qt {
 namespace {
 
@@ -15,54 +17,6 @@ struct Point {
   double x;
   double y;
 };
-
-// Cuts the segment to the rectangle [lo, hi] on both axes; false when nothing of it is inside.
-// A cut end is put on the edge it crosses and its other coordinate follows from the slope, so
-// that far-away ends do not cost precision near the image.
-bool ClipTo(Point& a, Point& b, const Point& lo, const Point& hi) {
-  const double from[2] = {a.x, a.y};
-  const double d[2] = {b.x - a.x, b.y - a.y};
-  if (!std::isfinite(d[0]) || !std::isfinite(d[1])) return false;
-  const double low[2] = {lo.x, lo.y};
-  const double high[2] = {hi.x, hi.y};
-  double enter = 0;
-  double leave = 1;
-  int enterAxis = -1;
-  int leaveAxis = -1;
-  double enterEdge = 0;
-  double leaveEdge = 0;
-  for (int axis = 0; axis < 2; ++axis) {
-    if (d[axis] == 0) {
-      if (from[axis] < low[axis] || from[axis] > high[axis]) return false;
-      continue;
-    }
-    const double edge1 = d[axis] > 0 ? low[axis] : high[axis];
-    const double edge2 = d[axis] > 0 ? high[axis] : low[axis];
-    const double t1 = (edge1 - from[axis]) / d[axis];
-    const double t2 = (edge2 - from[axis]) / d[axis];
-    if (t1 > enter) {
-      enter = t1;
-      enterAxis = axis;
-      enterEdge = edge1;
-    }
-    if (t2 < leave) {
-      leave = t2;
-      leaveAxis = axis;
-      leaveEdge = edge2;
-    }
-    if (enter > leave) return false;
-  }
-  const auto onEdge = [&](int axis, double edge) {
-    const int other = 1 - axis;
-    double p[2];
-    p[axis] = edge;
-    p[other] = from[other] + (edge - from[axis]) * (d[other] / d[axis]);
-    return Point{p[0], p[1]};
-  };
-  if (enterAxis >= 0) a = onEdge(enterAxis, enterEdge);
-  if (leaveAxis >= 0) b = onEdge(leaveAxis, leaveEdge);
-  return true;
-}
 
 // Source-over of an opaque colour with coverage 0..255 on each of the four bytes, two bytes at a
 // time, rounding x / 255 exactly.
@@ -269,7 +223,7 @@ void DrawRoundLine(QImage& image, int top, const QLineF& line, double width, QRg
   // to the image widened a little more than that: the nearest point of the cut segment to any
   // pixel centre is the nearest point of the whole one.
   const double margin = reach + 1;
-  if (!ClipTo(a, b, {-margin, -margin}, {w + margin, h + margin})) return;
+  if (!ClipSegment(a.x, a.y, b.x, b.y, -margin, -margin, w + margin, h + margin)) return;
 
   const Capsule capsule(a, b);
   const Point& u = capsule.U();
