@@ -10,7 +10,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <numbers>
+#include <set>
+#include <thread>
 
 #include "tests/ui_qt/qt_test_app.h"
 #include "ui/qt/font_faces.h"
@@ -70,6 +73,29 @@ TEST(PngBands, ThePictureHoldsEveryBandInItsPlace) {
       for (int x = 0; x < c.width; ++x)
         wrong += (image.pixel(x, y) & 0xFFFFFFu) != (Pattern(x, y) & 0xFFFFFFu);
     EXPECT_EQ(wrong, 0);
+  }
+}
+
+// Texts painted on the thread that measured them (the program's main thread) come out a shade
+// differently from those painted on fresh threads, so that a picture painted partly there varied
+// from run to run with which thread took which band.
+TEST(PngBands, BandsAreNeverPaintedOnTheCallingThread) {
+  qttest::EnsureApplication();
+  for (const bool parallel : {false, true}) {
+    std::mutex lock;
+    std::set<std::thread::id> painters;
+    const ui::qt::PngPicture picture{50, 40, 300, 50 * 4, parallel};
+    std::vector<uint8_t> png;
+    std::string error;
+    ASSERT_TRUE(ui::qt::EncodePngInBands(
+        picture,
+        [&](int, QImage&) {
+          const std::lock_guard<std::mutex> guard(lock);
+          painters.insert(std::this_thread::get_id());
+        },
+        png, error));
+    EXPECT_FALSE(painters.empty());
+    EXPECT_EQ(painters.count(std::this_thread::get_id()), 0U) << "parallel " << parallel;
   }
 }
 

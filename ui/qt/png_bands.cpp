@@ -139,15 +139,18 @@ bool EncodePngInBands(const PngPicture& picture, const std::function<void(int to
   };
   const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
   const int threads = picture.parallel ? std::min({bandCount, static_cast<int>(hardware), kMaxThreads}) : 1;
+  // Every band is painted on a thread of its own making, never on the calling one: texts painted
+  // on the thread where the chart's fonts were first made come out a shade differently from those
+  // painted on fresh threads, and the picture must not depend on which thread took which band.
   std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) {
+  for (int t = 0; t < threads; ++t) {
     try {
       helpers.emplace_back(work);
     } catch (const std::system_error&) {
       break;  // no more threads to be had: the ones there do the rest
     }
   }
-  work();
+  if (helpers.empty()) work();
   for (std::thread& helper : helpers) helper.join();
 
   uLong adler = adler32(0, nullptr, 0);

@@ -15,7 +15,8 @@ struct PngPicture {
   double dpi = 300;
   // The most pixels of one band; more bands cost more painting, larger ones more memory.
   int bandPixels = 1 << 17;
-  // Whether bands may be painted on several threads at once: paint must allow it then.
+  // Whether bands may be painted on several threads at once. Either way paint is called on threads
+  // other than the caller's.
   bool parallel = true;
 };
 
