@@ -8,7 +8,7 @@
 #include "core/line_style.h"
 #include "core/notice.h"
 #include "core/number_text.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace annotations {
 namespace {
@@ -51,7 +51,7 @@ void frmExpl::Layout() {
   }
   grdExplist.SetColAlignment(1, ui::kAlignLeft);
   grdExplist.SetColAlignment(2, ui::kAlignCenter);
-  for (int row = 1; row < kGridRows; ++row) grdExplist.SetTextMatrix(row, 0, ui::FormatNumber(row, "###"));
+  for (int row = 1; row < kGridRows; ++row) grdExplist.SetTextMatrix(row, 0, base::FormatNumber(row, "###"));
 }
 
 void frmExpl::ConnectEvents() {
@@ -142,7 +142,7 @@ void frmExpl::mnuChange_Click() {
   const int k = SelectedEntry();
   if (k < 1 || k > Count()) return;
   const auto i = static_cast<size_t>(k);
-  explch.lblDnumber.SetCaption("NO." + ui::FormatNumber(k, "##0") + " の凡例設定");
+  explch.lblDnumber.SetCaption("NO." + base::FormatNumber(k, "##0") + " の凡例設定");
   explch.txtExpl.SetText(legend_.entryText[i]);
   explch.chkDisp.SetValue(legend_.entryShown[i] ? ui::kChecked : ui::kUnchecked);
   explch.Show(ui::kModal);
@@ -170,8 +170,8 @@ void frmExpl::mnuDel_Click() {
 void frmExpl::mnuLocate_Click() {
   LegendPositionForm& dialog = *exploc_;
   dialog.cmbExloc.SetText(core::CircledNumberText(legend_.LegendPosition));
-  dialog.txtDelX.SetText(ui::FormatNumber(legend_.LegendOffsetX, "###0.00"));
-  dialog.txtDely.SetText(ui::FormatNumber(legend_.LegendOffsetY, "###0.00"));
+  dialog.txtDelX.SetText(base::FormatNumber(legend_.LegendOffsetX, "###0.00"));
+  dialog.txtDely.SetText(base::FormatNumber(legend_.LegendOffsetY, "###0.00"));
   dialog.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
 
@@ -182,7 +182,7 @@ void frmExpl::mnuLocate_Click() {
 }
 
 void frmExpl::mnuLength_Click() {
-  explength.txtLength.SetText(ui::FormatNumber(legend_.sampleLength, "###0.00"));
+  explength.txtLength.SetText(base::FormatNumber(legend_.sampleLength, "###0.00"));
   explength.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
 
@@ -192,7 +192,7 @@ void frmExpl::mnuLength_Click() {
 
 void frmExpl::mnuFont_Click() {
   explfont.ListFonts();
-  explfont.txtFsize.SetText(ui::FormatNumber(legend_.font.size, "##0.00"));
+  explfont.txtFsize.SetText(base::FormatNumber(legend_.font.size, "##0.00"));
   explfont.cmbFname.SetText(legend_.font.name);
   explfont.cmbFcolor.SetText(core::ColorName(legend_.font.color));
   explfont.Show(ui::kModal);
@@ -207,7 +207,7 @@ void frmExpl::mnuFont_Click() {
 void frmExpl::mnuGuide_Click() {
   explrec.chkExron.SetValue(legend_.frameOn == 1 ? ui::kChecked : ui::kUnchecked);
   explrec.cmbExrcol.SetText(core::ColorName(legend_.frameColor));
-  explrec.txtExrwid.SetText(ui::FormatNumber(legend_.frameWidth, "##0.00"));
+  explrec.txtExrwid.SetText(base::FormatNumber(legend_.frameWidth, "##0.00"));
   explrec.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
 

@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "annotations/chart_kind.h"
+#include "chart/chart_kind.h"
 #include "annotations/frm_explinp.h"
 #include "annotations/frm_exploc.h"
 #include "annotations/frm_explsetup.h"
-#include "annotations/legend_settings.h"
+#include "chart/legend_settings.h"
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace annotations {

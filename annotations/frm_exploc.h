@@ -6,7 +6,7 @@
 // documents may hold any of them.
 #include <memory>
 
-#include "annotations/chart_kind.h"
+#include "chart/chart_kind.h"
 #include "core/dialog_fields.h"
 #include "ui/controls.h"
 

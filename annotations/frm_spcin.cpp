@@ -2,7 +2,7 @@
 
 #include "core/field_checks.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace annotations {
 
@@ -72,10 +72,10 @@ void frmSpcin::ShowLine(const StandardLine& line, std::string_view numberPattern
       optLog.SetValue(true);
       break;
   }
-  txtStra.SetText(ui::FormatNumber(line.start, numberPattern));
-  txtStoa.SetText(ui::FormatNumber(line.end, numberPattern));
-  txtCona.SetText(ui::FormatNumber(line.a, numberPattern));
-  txtConb.SetText(ui::FormatNumber(line.b, numberPattern));
+  txtStra.SetText(base::FormatNumber(line.start, numberPattern));
+  txtStoa.SetText(base::FormatNumber(line.end, numberPattern));
+  txtCona.SetText(base::FormatNumber(line.a, numberPattern));
+  txtConb.SetText(base::FormatNumber(line.b, numberPattern));
   chkCont.SetValue(line.continuous == 1 ? ui::kChecked : ui::kUnchecked);
   chkDisp.SetValue(line.shown == 1 ? ui::kChecked : ui::kUnchecked);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that adds or changes one standard line: its function, range, constants and flags.
 // The standard-line window fills it, shows it and reads it back when DialogAccepted is set.
-#include "annotations/standard_lines.h"
+#include "chart/standard_lines.h"
 #include "core/dialog_fields.h"
 #include "ui/controls.h"
 

@@ -8,8 +8,8 @@
 #include "core/line_style.h"
 #include "core/notice.h"
 #include "core/number_text.h"
-#include "ui/format.h"
-#include "ui/utf8_index.h"
+#include "base/format.h"
+#include "base/utf8_index.h"
 
 namespace annotations {
 namespace {
@@ -28,7 +28,7 @@ double TextTwips(std::string_view text) {
   double ems = 0;
   for (size_t i = 0; i < text.size();) {
     size_t length = 1;
-    const char32_t c = ui::Utf8DecodeAt(text, i, &length);
+    const char32_t c = base::Utf8DecodeAt(text, i, &length);
     i += length;
     const bool half = c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F);
     ems += half ? 0.5 : 1.0;
@@ -95,7 +95,7 @@ void frmSpcl::Layout() {
   for (int col = 2; col <= 5; ++col) grdSpcl.SetColAlignment(col, ui::kAlignRight);
   grdSpcl.SetColAlignment(6, ui::kAlignCenter);
   grdSpcl.SetColAlignment(7, ui::kAlignCenter);
-  for (int row = 1; row < kGridRows; ++row) grdSpcl.SetTextMatrix(row, 0, ui::FormatNumber(row, "##"));
+  for (int row = 1; row < kGridRows; ++row) grdSpcl.SetTextMatrix(row, 0, base::FormatNumber(row, "##"));
 }
 
 void frmSpcl::ConnectEvents() {
@@ -183,7 +183,7 @@ void frmSpcl::mnuInput_Click() {
 void frmSpcl::mnuChange_Click() {
   const int k = SelectedLine();
   if (k < 1 || k > Count()) return;
-  spcin.SetCaption("規格線NO." + ui::FormatNumber(k, "#0") + " の変更");
+  spcin.SetCaption("規格線NO." + base::FormatNumber(k, "#0") + " の変更");
   spcin.ShowLine(table_.lines[static_cast<size_t>(k)], "###0.000");
   spcin.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
@@ -231,7 +231,7 @@ void frmSpcl::mnuMove_Click() {
 void frmSpcl::mnuLine_Click() {
   splin.cmbLcolor.SetText(core::ColorName(table_.lineColor));
   splin.cmbLtype.SetText(core::LineTypeName(table_.lineType));
-  splin.txtLwidth.SetText(ui::FormatNumber(table_.lineWidth, "##0.00"));
+  splin.txtLwidth.SetText(base::FormatNumber(table_.lineWidth, "##0.00"));
   splin.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
 

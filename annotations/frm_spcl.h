@@ -11,8 +11,8 @@
 #include "annotations/frm_spcin.h"
 #include "annotations/frm_splin.h"
 #include "annotations/frm_spmove.h"
-#include "annotations/standard_lines.h"
-#include "core/trace_store.h"
+#include "chart/standard_lines.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace annotations {

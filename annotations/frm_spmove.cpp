@@ -3,7 +3,7 @@
 #include "annotations/annotation_notices.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace annotations {
 
@@ -32,8 +32,8 @@ frmSpmove::frmSpmove(ui::Platform& platform, bool& dialogAccepted)
 
 void frmSpmove::Offer(int k, int count) {
   cmbSpmovem.Clear();
-  for (int i = 1; i <= count; ++i) cmbSpmovem.AddItem(ui::FormatNumber(i, "##"));
-  cmbSpmovem.SetText(ui::FormatNumber(k, "##"));
+  for (int i = 1; i <= count; ++i) cmbSpmovem.AddItem(base::FormatNumber(i, "##"));
+  cmbSpmovem.SetText(base::FormatNumber(k, "##"));
   lblSpmove.SetCaption("規格線 No." + std::to_string(k) + " の移動先を指定して下さい。");
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "annotations/legend_settings.h"
+#include "chart/legend_settings.h"
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/surface.h"
 
 namespace annotations {

@@ -2,7 +2,7 @@
 // The edits of the legend window on the legend's entries.
 #include <string>
 
-#include "annotations/legend_settings.h"
+#include "chart/legend_settings.h"
 
 namespace annotations {
 

@@ -1,7 +1,7 @@
 #include "annotations/standard_line_edit.h"
 
 #include "annotations/standard_line_math.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace annotations {
 
@@ -50,10 +50,10 @@ std::string OnOffText(bool on) {
 
 std::array<std::string, 7> StandardLineRowTexts(const StandardLine& line, std::string_view numberPattern) {
   return {StandardLineFunctionName(line.function),
-          ui::FormatNumber(line.start, numberPattern),
-          ui::FormatNumber(line.end, numberPattern),
-          ui::FormatNumber(line.a, numberPattern),
-          ui::FormatNumber(line.b, numberPattern),
+          base::FormatNumber(line.start, numberPattern),
+          base::FormatNumber(line.end, numberPattern),
+          base::FormatNumber(line.a, numberPattern),
+          base::FormatNumber(line.b, numberPattern),
           OnOffText(line.continuous == 1),
           OnOffText(line.shown == 1)};
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "annotations/standard_lines.h"
+#include "chart/standard_lines.h"
 
 namespace annotations {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace annotations {
 
@@ -27,7 +27,7 @@ int StandardLineSegments(const StandardLine& line) {
     return 0;
   }
   const float turns = kStandardLineSamplesPerTurn * span / 360.0f;
-  const int64_t n = ui::Nearest(turns);
+  const int64_t n = base::Nearest(turns);
   return static_cast<int>(std::clamp<int64_t>(n, 0, kMaxStandardLineSegments));
 }
 

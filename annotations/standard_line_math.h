@@ -3,8 +3,8 @@
 // plotters: each renderer maps the samples into its own chart and draws them like a trace.
 #include <cstdint>
 
-#include "annotations/standard_lines.h"
-#include "core/trace_store.h"
+#include "chart/standard_lines.h"
+#include "chart/trace_store.h"
 
 namespace annotations {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "annotations/chart_titles.h"
+#include "chart/chart_titles.h"
 #include "core/device.h"
 #include "core/dialog_fields.h"
 #include "core/field_checks.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace annotations {

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "converter/conversion.h"
-#include "core/pdt_reader.h"
-#include "ui/format.h"
+#include "codecs/pdt_reader.h"
+#include "base/format.h"
 
 namespace {
 
@@ -70,8 +70,8 @@ void BM_FormatNumberPerValue(benchmark::State& state) {
   const auto read = core::ReadPdt(PatternFile());
   for (auto _ : state) {
     for (const auto& p : read.Points) {
-      benchmark::DoNotOptimize(ui::FormatNumber(p.Angle, "###0.00"));
-      benchmark::DoNotOptimize(ui::FormatNumber(p.Amplitude, "###0.00"));
+      benchmark::DoNotOptimize(base::FormatNumber(p.Angle, "###0.00"));
+      benchmark::DoNotOptimize(base::FormatNumber(p.Amplitude, "###0.00"));
     }
   }
 }

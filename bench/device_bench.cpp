@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/qt/image_surface.h"
 #include "ui/recording_surface.h"
 

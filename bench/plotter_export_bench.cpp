@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "cartesian/quadrx_cli.h"
-#include "documents/batch_platform.h"
+#include "shell/batch_platform.h"
 #include "documents/export_metafile.h"
 #include "documents/export_picture.h"
 #include "documents/export_record_file.h"

@@ -5,7 +5,7 @@
 #include "core/field_checks.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace cartesian {
 
@@ -14,7 +14,7 @@ namespace {
 constexpr double kClientWidth = 7200;
 
 std::string LengthText(float mm) {
-  return ui::FormatNumber(mm, "###0.0");
+  return base::FormatNumber(mm, "###0.0");
 }
 
 }  // namespace

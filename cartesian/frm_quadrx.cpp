@@ -3,7 +3,7 @@
 #include "cartesian/rect_fit_view.h"
 #include "cartesian/rect_layout.h"
 #include "cartesian/rect_render.h"
-#include "documents/defaults_file.h"
+#include "codecs/defaults_file.h"
 
 namespace cartesian {
 

@@ -11,7 +11,7 @@
 #include "cartesian/frm_rxr.h"
 #include "cartesian/frm_rxt.h"
 #include "cartesian/quadrx_state.h"
-#include "documents/chart_main_window.h"
+#include "shell/chart_main_window.h"
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
 #include "documents/print_chart.h"

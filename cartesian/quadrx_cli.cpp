@@ -5,8 +5,8 @@
 #include "cartesian/frm_new_ar.h"
 #include "cartesian/frm_quadrx.h"
 #include "cartesian/quadrx_state.h"
-#include "documents/defaults_file.h"
-#include "documents/window_batch_chart.h"
+#include "codecs/defaults_file.h"
+#include "shell/window_batch_chart.h"
 #include "ui/clipboard.h"
 
 namespace cartesian {

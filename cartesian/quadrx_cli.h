@@ -6,8 +6,8 @@
 //     if (documents::IsBatchInvocation(argc, argv)) return cartesian::RunQuadrxCli(argc, argv);
 //     ...the window...
 //   }
-#include "documents/batch_options.h"
-#include "documents/batch_run.h"
+#include "shell/batch_options.h"
+#include "shell/batch_run.h"
 
 namespace cartesian {
 

@@ -6,16 +6,16 @@
 #include <cstdint>
 #include <string>
 
-#include "annotations/chart_titles.h"
-#include "annotations/legend_settings.h"
-#include "annotations/standard_lines.h"
-#include "cartesian/rect_axis_settings.h"
+#include "chart/chart_titles.h"
+#include "chart/legend_settings.h"
+#include "chart/standard_lines.h"
+#include "chart/rect_axis_settings.h"
 #include "cartesian/rect_render.h"
 #include "core/data_state.h"
 #include "core/device.h"
-#include "documents/chart_document.h"
-#include "documents/chart_session.h"
-#include "documents/chart_state_base.h"
+#include "codecs/chart_document.h"
+#include "shell/chart_session.h"
+#include "shell/chart_state_base.h"
 #include "ui/printer.h"
 
 namespace cartesian {

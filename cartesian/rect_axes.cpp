@@ -5,7 +5,7 @@
 #include <array>
 
 #include "cartesian/rect_geometry.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace cartesian {
 

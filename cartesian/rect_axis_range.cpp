@@ -7,7 +7,7 @@
 #include "core/field_checks.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace cartesian {
 namespace {
@@ -16,12 +16,12 @@ constexpr annotations::DialogGrid kGrid = RectDialogGrid(2400, 2760);
 constexpr double kClientWidth = kGrid.fieldLeft + kGrid.fieldWidth + 240;
 
 std::string DecimalsText(int16_t decimals) {
-  return ui::FormatNumber(decimals, "##0");
+  return base::FormatNumber(decimals, "##0");
 }
 
 // The label decimals of a field whose check passed.
 int16_t FieldDecimals(const std::string& text) {
-  const int64_t n = ui::Nearest(core::ParseNumberText(text).value_or(0));
+  const int64_t n = base::Nearest(core::ParseNumberText(text).value_or(0));
   return static_cast<int16_t>(std::clamp<int64_t>(n, 0, 5));
 }
 

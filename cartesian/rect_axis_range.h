@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cartesian/quadrx_state.h"
-#include "cartesian/rect_axis_settings.h"
+#include "chart/rect_axis_settings.h"
 #include "core/dialog_fields.h"
 #include "ui/controls.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace cartesian {
 
@@ -18,7 +18,7 @@ AxisDivision DivideAxis(float low, float high, float length, float majorInterval
   // is not a whole number of intervals the positions are still spread over the full length.
   const float intervals = std::fabs((high - low) / majorInterval);
   if (majorInterval != 0 && std::isfinite(intervals)) {
-    const int64_t n = ui::Nearest(intervals);
+    const int64_t n = base::Nearest(intervals);
     if (n >= 1 && n <= kMaxTickPositions) d.majors = n + 1;
   }
   if (!d.Divided()) {
@@ -29,7 +29,7 @@ AxisDivision DivideAxis(float low, float high, float length, float majorInterval
   d.majorSpacing = length / static_cast<float>(d.majors - 1);
   const float perInterval = std::fabs(majorInterval / minorInterval);
   if (minorInterval != 0 && std::isfinite(perInterval)) {
-    const int64_t m = ui::Nearest(perInterval) - 1;
+    const int64_t m = base::Nearest(perInterval) - 1;
     // A minor interval larger than the major one gives no minor ticks rather than a negative count.
     if (m >= 1 && m < kMaxTickPositions && (d.majors - 1) * (m + 1) <= kMaxTickPositions) {
       d.minorsPerInterval = m;

@@ -4,7 +4,7 @@
 // the data units per millimetre.
 #include <cstdint>
 
-#include "cartesian/rect_axis_settings.h"
+#include "chart/rect_axis_settings.h"
 
 namespace cartesian {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The automatic layout of a new Cartesian chart: the frame centred on the page and every font size
 // and the legend sample length scaled to the axis lengths.
-#include "annotations/chart_titles.h"
-#include "annotations/legend_settings.h"
-#include "cartesian/rect_axis_settings.h"
+#include "chart/chart_titles.h"
+#include "chart/legend_settings.h"
+#include "chart/rect_axis_settings.h"
 
 namespace cartesian {
 

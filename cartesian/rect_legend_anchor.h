@@ -4,8 +4,8 @@
 // inside right, outside right), each with the point of the block that is placed there.
 #include <cstdint>
 
-#include "annotations/legend_settings.h"
-#include "cartesian/rect_axis_settings.h"
+#include "chart/legend_settings.h"
+#include "chart/rect_axis_settings.h"
 
 namespace cartesian {
 

@@ -2,12 +2,12 @@
 // The Quadrx chart drawer: frame, ticks or grid, labels and titles, every trace, the standard lines
 // and the legend, in page millimetres through the device layer. The same call measures (the device's
 // Measuring flag set: only the extent box grows) or draws; the drawer never knows its target.
-#include "annotations/chart_titles.h"
-#include "annotations/legend_settings.h"
-#include "annotations/standard_lines.h"
-#include "cartesian/rect_axis_settings.h"
+#include "chart/chart_titles.h"
+#include "chart/legend_settings.h"
+#include "chart/standard_lines.h"
+#include "chart/rect_axis_settings.h"
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 
 namespace cartesian {
 

@@ -10,7 +10,7 @@
 #include "converter/messages.h"
 #include "converter/output_name.h"
 #include "converter/path_checks.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace converter {
 namespace {
@@ -95,7 +95,7 @@ class Batch {
       case PathCheck::InputNotFound:
         return Report(input, kInputNotFound.text);
       case PathCheck::Rejected:
-        return Report(input + " -> " + output, kBadPaths.text, ui::FileErrorText(check.errorNumber));
+        return Report(input + " -> " + output, kBadPaths.text, base::FileErrorText(check.errorNumber));
     }
     // A second input of the same batch must not replace the first one's output, even with --force.
     const bool madeHere = written_.count(Identity(output)) > 0;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace converter {
 namespace {
@@ -43,13 +43,13 @@ ConversionResult ConvertPdtToText(const std::string& input, const std::string& o
   result.outputFailed = true;
   result.inputFault = core::PdtFault::None;
   if (output.find('\0') != std::string::npos) {
-    result.errorNumber = ui::kErrBadFileName;
+    result.errorNumber = base::kErrBadFileName;
     return result;
   }
   errno = 0;
   std::unique_ptr<std::FILE, FileCloser> out(std::fopen(output.c_str(), "wb"));
   if (!out) {
-    result.errorNumber = ui::FileErrorForPath(errno != 0 ? errno : EIO, output);
+    result.errorNumber = base::FileErrorForPath(errno != 0 ? errno : EIO, output);
     return result;
   }
   errno = 0;
@@ -63,7 +63,7 @@ ConversionResult ConvertPdtToText(const std::string& input, const std::string& o
     err = errno;
   }
   if (!ok) {
-    result.errorNumber = ui::FileErrorFromErrno(err != 0 ? err : EIO);
+    result.errorNumber = base::FileErrorFromErrno(err != 0 ? err : EIO);
     return result;
   }
 
@@ -104,7 +104,7 @@ std::string DescribeFailure(const ConversionResult& result) {
     }
   }
   if (result.errorNumber != 0) {
-    what += (what.empty() ? "" : ": ") + ui::FileErrorText(result.errorNumber);
+    what += (what.empty() ? "" : ": ") + base::FileErrorText(result.errorNumber);
   }
   return what;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "converter/pdt_text.h"
-#include "core/pdt_reader.h"
+#include "codecs/pdt_reader.h"
 
 namespace converter {
 

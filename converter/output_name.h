@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "ui/file_names.h"
+#include "base/file_names.h"
 
 namespace converter {
 
-using ui::JoinFolder;
-inline constexpr char kSeparator = ui::kPathSeparator;
+using base::JoinFolder;
+inline constexpr char kSeparator = base::kPathSeparator;
 
 // Only these two spellings of the extension are taken (".Pdt" is not).
 bool HasPdtExtension(std::string_view name);

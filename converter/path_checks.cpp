@@ -5,14 +5,14 @@
 #include <system_error>
 
 #include "converter/output_name.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace converter {
 
 Presence ProbeFile(const std::string& path, int& errorNumber) {
   errorNumber = 0;
   if (path.find('\0') != std::string::npos) {
-    errorNumber = ui::kErrBadFileName;
+    errorNumber = base::kErrBadFileName;
     return Presence::Rejected;
   }
   std::error_code ec;
@@ -20,7 +20,7 @@ Presence ProbeFile(const std::string& path, int& errorNumber) {
   if (ec) {
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
       return Presence::Absent;
-    errorNumber = ui::FileErrorFromCode(ec);
+    errorNumber = base::FileErrorFromCode(ec);
     return Presence::Rejected;
   }
   if (!std::filesystem::exists(status) || std::filesystem::is_directory(status)) return Presence::Absent;

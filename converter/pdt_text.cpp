@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace converter {
 namespace {
@@ -18,7 +18,7 @@ HundredthsFormatter::HundredthsFormatter() : table_(kStoredValues) {}
 const HundredthsFormatter::Entry& HundredthsFormatter::Lookup(int16_t stored) {
   Entry& e = table_[static_cast<uint16_t>(stored)];
   if (e.size == 0) {
-    const std::string text = ui::FormatNumber(core::HundredthsToValue(stored), "###0.00");
+    const std::string text = base::FormatNumber(core::HundredthsToValue(stored), "###0.00");
     e.size = static_cast<uint8_t>(std::min(text.size(), e.text.size()));
     std::copy_n(text.begin(), e.size, e.text.begin());
   }
@@ -52,7 +52,7 @@ size_t AppendTextLines(const core::PdtReadResult& read, HundredthsFormatter& for
   if (read.Has(PdtField::Stop)) line("STOP:  ", format.Format(h.Stop));
   if (read.Has(PdtField::Step)) line("STEP:  ", format.Format(h.Step));
   if (read.Has(PdtField::Direction)) line(h.Direction == 0 ? "FORWARD" : "REVERSE");
-  if (read.Has(PdtField::Ndat)) line("Ndat= ", ui::FormatNumber(h.Ndat, "####"));
+  if (read.Has(PdtField::Ndat)) line("Ndat= ", base::FormatNumber(h.Ndat, "####"));
   if (!read.Has(PdtField::Reserved)) return lines;
   line("Ang(deg),Amp(dB)");
 

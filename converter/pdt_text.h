@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "core/pdt_reader.h"
+#include "codecs/pdt_reader.h"
 
 namespace converter {
 
 // A stored value in hundredths divided by 100 in single precision and formatted "###0.00" by
-// ui::FormatNumber. There are only 65536 stored values, so each result is kept once it has been
+// base::FormatNumber. There are only 65536 stored values, so each result is kept once it has been
 // made: a batch of files formats every value once instead of once per line.
 class HundredthsFormatter {
  public:

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/pdt_reader.h"
-#include "ui/format.h"
+#include "codecs/pdt_reader.h"
+#include "base/format.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
@@ -36,7 +36,7 @@ PdtImport ReadPdtFile(const std::string& path, PointBuffer& buffer, ui::Platform
 }
 
 Notice PointCountNotice(int count) {
-  return {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:" + ui::FormatNumber(count, "###0"), ui::kMbOkCancel, "ﾃﾞｰﾀﾎﾟｲﾝﾄ数ﾁｪｯｸ"};
+  return {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:" + base::FormatNumber(count, "###0"), ui::kMbOkCancel, "ﾃﾞｰﾀﾎﾟｲﾝﾄ数ﾁｪｯｸ"};
 }
 
 Notice DataFileInvalidNotice() {

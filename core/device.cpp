@@ -7,7 +7,7 @@
 
 #include "core/device_support.h"
 #include "core/line_style.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/metafile_dc.h"
 
 namespace core {
@@ -227,8 +227,8 @@ void Device::SetPen(ui::Surface* target, float width, ui::Color color) {
     }
     case 3:
       PenColor = color;
-      Record("W" + ui::FormatNumber(width * k, "##0.00"));
-      Record("R" + ui::FormatNumber(ColorCode(color), "#0"));
+      Record("W" + base::FormatNumber(width * k, "##0.00"));
+      Record("R" + base::FormatNumber(ColorCode(color), "#0"));
       return;
     default:
       return;
@@ -276,8 +276,8 @@ void Device::SetFont(ui::Surface* target, const std::string& name, float height,
       // current font.
       FontName = name;
       if (Measuring) return;
-      Record("S" + ui::FormatNumber(k * height * 72 / 25.4, "##0.00"));
-      Record("O" + ui::FormatNumber(ColorCode(color), "#0"));
+      Record("S" + base::FormatNumber(k * height * 72 / 25.4, "##0.00"));
+      Record("O" + base::FormatNumber(ColorCode(color), "#0"));
       return;
     default:
       return;
@@ -298,7 +298,7 @@ void Device::SetTextAlign(int16_t h, int16_t v) {
   AlignV = v;
   if (Measuring) return;
   if (OutputMode == 2) ApplyMetafileAlign();
-  if (OutputMode == 3) Record("F" + ui::FormatNumber(h + 1, "0"));
+  if (OutputMode == 3) Record("F" + base::FormatNumber(h + 1, "0"));
 }
 
 float Device::TextWidthMm(ui::Surface* target, const std::string& text) {

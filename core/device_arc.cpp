@@ -4,7 +4,7 @@
 
 #include "core/device.h"
 #include "core/device_support.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/metafile_dc.h"
 
 namespace core {
@@ -29,7 +29,7 @@ void Device::DrawArc(ui::Surface* target, float cx, float cy, float r, float a1,
     const double span = a2 > a1 ? static_cast<double>(a2) - a1 : 360.0 + (static_cast<double>(a2) - a1);
     const double length = std::fabs(span) * kRadPerDeg * r;
     // One point every half millimetre; Nearest saturates, so compare before adding the 1.
-    const int64_t halves = ui::Nearest(length / 0.5);
+    const int64_t halves = base::Nearest(length / 0.5);
     const int n = halves >= kMaxArcPoints ? kMaxArcPoints
                                           : static_cast<int>(std::max<int64_t>(halves + 1, kMinArcPoints));
     for (int i = 1; i <= n; ++i) {

@@ -7,7 +7,7 @@
 
 #include "core/device.h"
 #include "core/device_support.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "ui/format.h"
+#include "base/format.h"
 #include "ui/surface.h"
 
 namespace core::device_support {
@@ -21,7 +21,7 @@ inline double Ratio(double a, double b) {
 
 // nint() as the device layer uses it (halves to the even neighbour), saturated to int.
 inline int NearestInt(double v) {
-  const int64_t n = ui::Nearest(v);
+  const int64_t n = base::Nearest(v);
   if (n > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (n < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   return static_cast<int>(n);
@@ -29,17 +29,17 @@ inline int NearestInt(double v) {
 
 // A metafile coordinate: rounded and saturated to the 16-bit range.
 inline int16_t ToInt16(double v) {
-  const int64_t n = ui::Nearest(v);
+  const int64_t n = base::Nearest(v);
   if (n > std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
   if (n < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
   return static_cast<int16_t>(n);
 }
 
 inline std::string Num(double v) {
-  return ui::FormatNumber(v, "###0.00");
+  return base::FormatNumber(v, "###0.00");
 }
 inline void AppendNum(std::string& out, double v) {
-  ui::AppendFormattedNumber(out, v, "###0.00");
+  base::AppendFormattedNumber(out, v, "###0.00");
 }
 
 }  // namespace core::device_support

@@ -7,7 +7,7 @@
 #include "core/device.h"
 #include "core/device_support.h"
 #include "ui/metafile_dc.h"
-#include "ui/text_codec.h"
+#include "base/text_codec.h"
 
 namespace core {
 
@@ -22,13 +22,13 @@ constexpr size_t kMaxBlockLines = 20;
 // The text of a record in CP932. A character that CP932 cannot hold becomes "?" and is reported
 // through `lost`, so the file never silently differs from the chart.
 std::string RecordText(const std::string& text, bool& lost) {
-  if (std::optional<std::string> bytes = ui::Utf8ToCp932(text)) return *bytes;
+  if (std::optional<std::string> bytes = base::Utf8ToCp932(text)) return *bytes;
   std::string out;
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     length = std::min(length, text.size() - i);
-    std::optional<std::string> bytes = ui::Utf8ToCp932(std::string_view(text).substr(i, length));
+    std::optional<std::string> bytes = base::Utf8ToCp932(std::string_view(text).substr(i, length));
     if (bytes) {
       out += *bytes;
     } else {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/utf8_index.h"
+#include "base/utf8_index.h"
 
 namespace core {
 
@@ -27,7 +27,7 @@ void DialogFields::Add(ui::ComboBox& box, FieldRule rule) {
   if (rule.selectOnFocus) {
     box.OnGotFocus = [&box] {
       box.SetSelStart(0);
-      box.SetSelLength(ui::Utf8Chars(box.Text()));
+      box.SetSelLength(base::Utf8Chars(box.Text()));
     };
   }
   Field field;

@@ -5,7 +5,7 @@
 
 #include "core/line_style.h"
 #include "core/number_text.h"
-#include "ui/format.h"
+#include "base/format.h"
 #include "ui/message_box.h"
 
 namespace core {
@@ -54,7 +54,7 @@ bool IsScaleInterval(const std::string& text) {
 bool IsLabelDecimals(const std::string& text) {
   const std::optional<double> v = ParseNumberText(text);
   if (!v) return false;
-  const int64_t n = ui::Nearest(*v);
+  const int64_t n = base::Nearest(*v);
   return n >= 0 && n <= kMostDecimals;
 }
 
@@ -103,11 +103,11 @@ float FieldNumber(const std::string& text, float fallback) {
 }
 
 std::string MmText(double mm) {
-  return ui::FormatNumber(mm, "###0.00");
+  return base::FormatNumber(mm, "###0.00");
 }
 
 std::string SizeText(double mm) {
-  return ui::FormatNumber(mm, "##0.00");
+  return base::FormatNumber(mm, "##0.00");
 }
 
 }  // namespace core

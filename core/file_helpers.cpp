@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "ui/file_error.h"
+#include "base/file_error.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
@@ -14,7 +14,7 @@ FileProbe ProbeFile(const std::string& path) {
   if (ec) {
     // Nothing of that name (or a folder on the way missing) is an answer, not a failure.
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory) return {};
-    return {false, ui::FileErrorFromCode(ec)};
+    return {false, base::FileErrorFromCode(ec)};
   }
   return {std::filesystem::exists(status) && !std::filesystem::is_directory(status), 0};
 }
@@ -27,15 +27,15 @@ bool FileExists(ui::Platform& platform, const std::string& path, const FileProbe
   for (;;) {
     const FileProbe result = probe(path);
     switch (result.error) {
-      case ui::kErrNone:
+      case base::kErrNone:
         return result.exists;
-      case ui::kErrDiskNotReady:
+      case base::kErrDiskNotReady:
         if (platform.MsgBox("ﾃﾞｨｽｸをﾄﾞﾗｲﾌﾞに入れて、ﾄﾞｱを閉じて下さい。",
                             ui::kMbOkCancel | ui::kMbIconExclamation, "") == ui::kIdOk) {
           continue;
         }
         return false;
-      case ui::kErrDeviceUnavailable:
+      case base::kErrDeviceUnavailable:
         platform.MsgBox("ﾄﾞﾗｲﾌﾞまたはﾊﾟｽが見つかりません。: " + path, ui::kMbIconExclamation, "");
         return false;
       default:
@@ -47,7 +47,7 @@ bool FileExists(ui::Platform& platform, const std::string& path, const FileProbe
 
 Notice UnexpectedErrorNotice(int errorNumber) {
   return {
-      "予期しないｴﾗｰ # " + std::to_string(errorNumber) + "が発生しました:" + ui::FileErrorText(errorNumber),
+      "予期しないｴﾗｰ # " + std::to_string(errorNumber) + "が発生しました:" + base::FileErrorText(errorNumber),
       ui::kMbIconStop, ""};
 }
 
@@ -56,37 +56,37 @@ int16_t DiskErrorPrompt(ui::Platform& platform, int errorNumber) {
   const char* text = nullptr;
   int flags = kRetryCancel;
   switch (errorNumber) {
-    case ui::kErrDeviceUnavailable:
+    case base::kErrDeviceUnavailable:
       text = "デバイスが準備されていません。";
       break;
-    case ui::kErrDiskNotReady:
+    case base::kErrDiskNotReady:
       text = "ディスクをドライブに入れてドアを閉じて下さい。";
       break;
-    case ui::kErrPermissionDenied:
+    case base::kErrPermissionDenied:
       text = "ディスクに書き込みできません。";
       break;
-    case ui::kErrDeviceIo:
+    case base::kErrDeviceIo:
       text = "内部ディスクエラーが発生しました。";
       break;
-    case ui::kErrDiskFull:
+    case base::kErrDiskFull:
       text = "ディスクがいっぱいです。処理を続けますか？";
       break;
-    case ui::kErrBadFileName:
-    case ui::kErrBadFileNameOrNumber:
+    case base::kErrBadFileName:
+    case base::kErrBadFileNameOrNumber:
       text = "ファイル名が正しくありません。";
       break;
-    case ui::kErrPathNotFound:
+    case base::kErrPathNotFound:
       text = "指定されたパスが存在しません。";
       break;
-    case ui::kErrBadFileMode:
+    case base::kErrBadFileMode:
       text = "このモードでは、ファイルをオープンできません。";
       flags = ui::kMbOk;
       break;
-    case ui::kErrFileAlreadyOpen:
+    case base::kErrFileAlreadyOpen:
       text = "ファイルはすでにオープンされています。";
       flags = ui::kMbOk;
       break;
-    case ui::kErrInputPastEnd:
+    case base::kErrInputPastEnd:
       text =
           "ファイルのEOF記号が標準と異なります。"
           "または、EOF記号を越えてデータを"

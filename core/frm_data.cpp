@@ -3,7 +3,7 @@
 #include "core/import_command.h"
 #include "core/store_ops.h"
 #include "core/trace_offset.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace core {
 namespace {
@@ -91,7 +91,7 @@ void frmData::SetUpGrid() {
   }
   // The fixed cells of the first column, its heading included, stand to the right.
   grdDflist.SetFixedAlignment(0, ui::kAlignRight);
-  for (int r = 1; r <= kLastTraceRow; ++r) grdDflist.SetTextMatrix(r, 0, ui::FormatNumber(r, "###"));
+  for (int r = 1; r <= kLastTraceRow; ++r) grdDflist.SetTextMatrix(r, 0, base::FormatNumber(r, "###"));
   for (int c = 1; c < kDataGridCols; ++c) grdDflist.SetColAlignment(c, kAlignments[static_cast<size_t>(c)]);
 }
 
@@ -195,7 +195,7 @@ void frmData::mnuDlines_Click() {
   SetLineAttributes(state_.store, n, *line);
   grdDflist.SetTextMatrix(n, kColorCol, dlines.cmbLcolor.Text());
   grdDflist.SetTextMatrix(n, kTypeCol, dlines.cmbLtype.Text());
-  grdDflist.SetTextMatrix(n, kWidthCol, ui::FormatNumber(state_.store.Trace(n).Lwidth, "###0.00"));
+  grdDflist.SetTextMatrix(n, kWidthCol, base::FormatNumber(state_.store.Trace(n).Lwidth, "###0.00"));
   MakeCurrent(n);
 }
 

@@ -8,7 +8,7 @@
 #include "core/notice.h"
 #include "ui/control_error.h"
 #include "ui/dialog_frame.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace core {
 namespace {
@@ -110,7 +110,7 @@ bool frmDataInput::ChosenFileHasData() {
       platform.MsgBox("このﾌｧｲﾙにはﾃﾞｰﾀがありません。", ui::kMbIconExclamation, "FILE ERROR");
       return false;
     }
-    const Step step = AfterFileError(platform, ui::FileErrorFromCode(ec));
+    const Step step = AfterFileError(platform, base::FileErrorFromCode(ec));
     if (step == Step::kRefused) return false;
     if (step == Step::kSkipped) return true;
   }

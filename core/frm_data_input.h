@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/dialog_fields.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace core {

@@ -2,7 +2,7 @@
 
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace core {
 namespace {
@@ -100,7 +100,7 @@ void frmDataLoc::chkasln_Click() {
 
 void frmDataLoc::lstslnt_Click() {
   if (lstslnt.ListIndex() < 0) return;
-  txtslns.SetText(ui::FormatNumber(lstslnt.ListIndex() + 1, "###0"));
+  txtslns.SetText(base::FormatNumber(lstslnt.ListIndex() + 1, "###0"));
 }
 
 std::optional<TextReadRequest> frmDataLoc::Request() const {

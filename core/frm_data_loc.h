@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/dialog_fields.h"
-#include "core/text_data_reader.h"
-#include "core/trace_store.h"
+#include "codecs/text_data_reader.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace core {

@@ -1,7 +1,7 @@
 #include "core/frm_dlines.h"
 
 #include "core/line_style.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace core {
 
@@ -16,7 +16,7 @@ std::optional<LineAttributes> frmDlines::ChooseLine(int n, const TraceRecord& tr
   lblDnumber.SetCaption(LineDialogLabel(n));
   RestoreColor();
   RestoreType();
-  txtLwidth.SetText(ui::FormatNumber(trace.Lwidth, "###0.00"));
+  txtLwidth.SetText(base::FormatNumber(trace.Lwidth, "###0.00"));
   return ShowForAttributes();
 }
 
@@ -29,7 +29,7 @@ void frmDlines::RestoreType() {
 }
 
 void frmDlines::RestoreWidth() {
-  txtLwidth.SetText(ui::FormatNumber(stored_.Lwidth, "##0.00"));
+  txtLwidth.SetText(base::FormatNumber(stored_.Lwidth, "##0.00"));
 }
 
 }  // namespace core

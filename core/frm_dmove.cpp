@@ -2,7 +2,7 @@
 
 #include "core/store_ops.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace core {
 
@@ -30,8 +30,8 @@ frmDmove::frmDmove(ui::Platform& platform, SharedFlags& flags) : Form(platform, 
 std::optional<int> frmDmove::ChooseTarget(int n, int traceCount) {
   traceCount_ = traceCount;
   cmbDmovem.Clear();
-  cmbDmovem.SetText(ui::FormatNumber(n, "###"));
-  for (int k = 1; k <= traceCount; ++k) cmbDmovem.AddItem(ui::FormatNumber(k, "###"));
+  cmbDmovem.SetText(base::FormatNumber(n, "###"));
+  for (int k = 1; k <= traceCount; ++k) cmbDmovem.AddItem(base::FormatNumber(k, "###"));
   lblDmove.SetCaption(MoveLabel(n));
   flags_.DialogAccepted = false;
   Show(ui::kModal);

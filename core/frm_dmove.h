@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/dialog_fields.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace core {

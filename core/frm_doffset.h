@@ -7,7 +7,7 @@
 
 #include "core/dialog_fields.h"
 #include "core/trace_offset.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace core {

@@ -9,7 +9,7 @@
 
 #include "core/data_state.h"
 #include "core/store_ops.h"
-#include "core/text_data_reader.h"
+#include "codecs/text_data_reader.h"
 
 namespace ui {
 class Platform;

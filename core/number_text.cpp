@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace core {
 namespace {
@@ -38,17 +38,17 @@ int16_t CircledNumberValue(std::string_view text) {
 std::string FormatDecimals(double value, int n) {
   switch (n) {
     case 0:
-      return ui::FormatNumber(value, "#########0");
+      return base::FormatNumber(value, "#########0");
     case 1:
-      return ui::FormatNumber(value, "#########0.0");
+      return base::FormatNumber(value, "#########0.0");
     case 2:
-      return ui::FormatNumber(value, "#########0.00");
+      return base::FormatNumber(value, "#########0.00");
     case 3:
-      return ui::FormatNumber(value, "#########0.000");
+      return base::FormatNumber(value, "#########0.000");
     case 4:
-      return ui::FormatNumber(value, "#########0.0000");
+      return base::FormatNumber(value, "#########0.0000");
     case 5:
-      return ui::FormatNumber(value, "#########0.000000");
+      return base::FormatNumber(value, "#########0.000000");
     default:
       return {};
   }

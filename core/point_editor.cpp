@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/number_text.h"
-#include "ui/format.h"
+#include "base/format.h"
 #include "ui/message_box.h"
 
 namespace core {
@@ -37,11 +37,11 @@ Notice EditorLimitQuestion() {
 }
 
 std::string EditorCaption(int n) {
-  return "ﾃﾞｰﾀNO." + ui::FormatNumber(n, "##0") + " のｴﾃﾞｨｯﾄ";
+  return "ﾃﾞｰﾀNO." + base::FormatNumber(n, "##0") + " のｴﾃﾞｨｯﾄ";
 }
 
 std::string EditorCellText(float value) {
-  return ui::FormatNumber(value, "####0.####");
+  return base::FormatNumber(value, "####0.####");
 }
 
 std::vector<EditorRow> LoadEditorRows(const TraceStore& store, int n, PointBuffer& buffer) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/notice.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 
 namespace core {
 

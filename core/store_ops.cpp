@@ -4,7 +4,7 @@
 
 #include "core/line_style.h"
 #include "core/number_text.h"
-#include "ui/format.h"
+#include "base/format.h"
 #include "ui/message_box.h"
 
 namespace core {
@@ -188,7 +188,7 @@ std::optional<LineAttributes> ParseLineAttributes(std::string_view colorText, st
 }
 
 std::string LineDialogLabel(int n) {
-  return "ﾃﾞｰﾀNO." + ui::FormatNumber(n, "##0") + " のﾗｲﾝ設定";
+  return "ﾃﾞｰﾀNO." + base::FormatNumber(n, "##0") + " のﾗｲﾝ設定";
 }
 
 bool SetLineAttributes(TraceStore& store, int n, const LineAttributes& line) {

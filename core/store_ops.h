@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/notice.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 
 namespace core {
 

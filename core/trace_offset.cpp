@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/number_text.h"
-#include "ui/format.h"
+#include "base/format.h"
 #include "ui/message_box.h"
 
 namespace core {
@@ -50,7 +50,7 @@ int PeakSlot(const TraceStore& store, int n) {
 }
 
 std::string TraceNumber(int n) {
-  return "ﾃﾞｰﾀNO." + ui::FormatNumber(n, "##0");
+  return "ﾃﾞｰﾀNO." + base::FormatNumber(n, "##0");
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ std::optional<Notice> OffsetNotice(OffsetResult result) {
 }
 
 std::string OffsetText(float total) {
-  return ui::FormatNumber(total, "###0.00");
+  return base::FormatNumber(total, "###0.00");
 }
 
 float TotalOffset(const TraceStore& store, int n, OffsetAxis axis) {

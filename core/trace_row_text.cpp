@@ -1,7 +1,7 @@
 #include "core/trace_row_text.h"
 
 #include "core/line_style.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace core {
 
@@ -11,9 +11,9 @@ std::array<std::string, kDataGridColumns> TraceRowTexts(const TraceRecord& trace
           std::to_string(trace.Icr),
           ColorName(trace.Lcolor),
           LineTypeName(trace.Ltype),
-          ui::FormatNumber(trace.Lwidth, "###0.00"),
-          ui::FormatNumber(trace.DeltaA, "###0.00"),
-          ui::FormatNumber(trace.DeltaR, "###0.00")};
+          base::FormatNumber(trace.Lwidth, "###0.00"),
+          base::FormatNumber(trace.DeltaA, "###0.00"),
+          base::FormatNumber(trace.DeltaR, "###0.00")};
 }
 
 }  // namespace core

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 
 namespace core {
 

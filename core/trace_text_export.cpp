@@ -1,11 +1,11 @@
 #include "core/trace_text_export.h"
 
 #include "core/file_helpers.h"
-#include "ui/file_replace.h"
-#include "ui/format.h"
+#include "base/file_replace.h"
+#include "base/format.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
-#include "ui/text_codec.h"
+#include "base/text_codec.h"
 
 namespace core {
 namespace {
@@ -18,37 +18,37 @@ std::string TraceTextBytes(const TraceStore& store, int n) {
   if (n < 1 || n > store.TraceCount || store.Traces.size() < static_cast<size_t>(n)) return {};
   const TraceRecord& t = store.Trace(n);
   std::string out;
-  out += ui::Utf8ToCp932(t.FileName).value_or(t.FileName);
+  out += base::Utf8ToCp932(t.FileName).value_or(t.FileName);
   out += kLineEnd;
-  out += "Ndat= " + ui::PrintedInteger(t.Ndat);
+  out += "Ndat= " + base::PrintedInteger(t.Ndat);
   out += kLineEnd;
-  out += "offset Angle= " + ui::PrintedNumber(t.DeltaA);
+  out += "offset Angle= " + base::PrintedNumber(t.DeltaA);
   out += kLineEnd;
-  out += "offset Amplitude= " + ui::PrintedNumber(t.DeltaR);
+  out += "offset Amplitude= " + base::PrintedNumber(t.DeltaR);
   out += kLineEnd;
   out += "Angle, Amplitude";
   out += kLineEnd;
   for (int j = 0; j < t.Ndat; ++j) {
     const auto slot = static_cast<size_t>(t.FirstPoint + j);
     if (t.FirstPoint < 0 || slot >= store.PointAngle.size() || slot >= store.PointAmplitude.size()) break;
-    out += ui::PrintedNumber(store.PointAngle[slot]);
+    out += base::PrintedNumber(store.PointAngle[slot]);
     out += ',';
-    out += ui::PrintedNumber(store.PointAmplitude[slot]);
+    out += base::PrintedNumber(store.PointAmplitude[slot]);
     out += kLineEnd;
   }
   return out;
 }
 
-ui::FileError WriteFileReplacing(const std::string& path, std::string_view bytes) {
-  return ui::ReplaceFile(path, bytes);
+base::FileError WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  return base::ReplaceFile(path, bytes);
 }
 
-ui::FileError WriteTraceTextFile(const TraceStore& store, int n, const std::string& path) {
+base::FileError WriteTraceTextFile(const TraceStore& store, int n, const std::string& path) {
   return WriteFileReplacing(path, TraceTextBytes(store, n));
 }
 
 std::string TextSaveLabel(int n) {
-  return "ﾃﾞｰﾀNO." + ui::FormatNumber(n, "##0") + "を出力するﾌｧｲﾙ名を入力して下さい。";
+  return "ﾃﾞｰﾀNO." + base::FormatNumber(n, "##0") + "を出力するﾌｧｲﾙ名を入力して下さい。";
 }
 
 bool IsExportFileName(std::string_view name) {
@@ -68,7 +68,7 @@ Notice OverwriteQuestion() {
 
 bool SaveTraceText(ui::Platform& platform, const TraceStore& store, int n, const std::string& path) {
   for (;;) {
-    const ui::FileError error = WriteTraceTextFile(store, n, path);
+    const base::FileError error = WriteTraceTextFile(store, n, path);
     if (!error) return true;
     platform.Beep();
     platform.Beep();

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/notice.h"
-#include "core/trace_store.h"
-#include "ui/file_error.h"
+#include "chart/trace_store.h"
+#include "base/file_error.h"
 
 namespace ui {
 class Platform;
@@ -23,10 +23,10 @@ std::string TraceTextBytes(const TraceStore& store, int n);
 // Writes the bytes to path, replacing an existing file only once the new one is complete: they go
 // to a new file beside it first, which is then renamed over it. An existing file that may not be
 // written is refused (70). Returns the file error, if any.
-ui::FileError WriteFileReplacing(const std::string& path, std::string_view bytes);
+base::FileError WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // TraceTextBytes of trace n to path; the file error, if any.
-ui::FileError WriteTraceTextFile(const TraceStore& store, int n, const std::string& path);
+base::FileError WriteTraceTextFile(const TraceStore& store, int n, const std::string& path);
 
 // The export dialog's heading for trace n.
 std::string TextSaveLabel(int n);

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 #include "ui/control_error.h"
 #include "ui/dialog_frame.h"
-#include "ui/file_names.h"
+#include "base/file_names.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
@@ -110,7 +110,7 @@ void ChartFileDialog::Reject() {
 }
 
 void ChartFileDialog::Form_Load() {
-  txtFileName.SetText(ui::JoinFolder(dirList.Path()));
+  txtFileName.SetText(base::JoinFolder(dirList.Path()));
 }
 
 void ChartFileDialog::Form_Activate() {
@@ -144,7 +144,7 @@ void ChartFileDialog::drvList_Change() {
 }
 
 void ChartFileDialog::dirList_Change() {
-  txtFileName.SetText(ui::JoinFolder(dirList.Path()));
+  txtFileName.SetText(base::JoinFolder(dirList.Path()));
   try {
     filList.SetPath(dirList.Path());
   } catch (const ui::ControlError&) {
@@ -154,7 +154,7 @@ void ChartFileDialog::dirList_Change() {
 
 void ChartFileDialog::filList_Click() {
   if (filList.FileName().empty()) return;
-  txtFileName.SetText(ui::JoinFolder(filList.Path(), filList.FileName()));
+  txtFileName.SetText(base::JoinFolder(filList.Path(), filList.FileName()));
   txtFileName.SetFocus();
 }
 

@@ -6,7 +6,7 @@
 // again until the user gives up. The dialogs report through DialogAccepted and hide themselves.
 #include <string>
 
-#include "documents/document_result.h"
+#include "codecs/document_result.h"
 #include "ui/controls.h"
 
 namespace documents {

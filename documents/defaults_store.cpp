@@ -1,7 +1,7 @@
 #include "documents/defaults_store.h"
 
 #include "core/file_helpers.h"
-#include "documents/defaults_file.h"
+#include "codecs/defaults_file.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "documents/defaults_file.h"
-#include "documents/document_result.h"
+#include "codecs/defaults_file.h"
+#include "codecs/document_result.h"
 
 namespace ui {
 class Platform;

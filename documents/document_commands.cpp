@@ -2,7 +2,7 @@
 
 #include "core/file_helpers.h"
 #include "core/notice.h"
-#include "documents/document_messages.h"
+#include "codecs/document_messages.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 
-#include "documents/chart_document.h"
-#include "documents/document_result.h"
+#include "codecs/chart_document.h"
+#include "codecs/document_result.h"
 
 namespace ui {
 class Platform;

@@ -7,13 +7,13 @@
 #include "documents/export_target.h"
 #include "ui/control_error.h"
 #include "ui/dialog_frame.h"
-#include "ui/file_names.h"
+#include "base/file_names.h"
 #include "ui/key_codes.h"
 #include "ui/platform.h"
 
 namespace documents {
 std::string CompleteExportName(const std::string& text, const std::string& extension) {
-  return ui::CompleteExtension(text, extension);
+  return base::CompleteExtension(text, extension);
 }
 
 ExportFileDialog::ExportFileDialog(ui::Platform& platform, core::SharedFlags& flags,
@@ -46,7 +46,7 @@ ExportFileDialog::ExportFileDialog(ui::Platform& platform, core::SharedFlags& fl
 }
 
 std::string ExportFileDialog::FolderPrefix() const {
-  return ui::JoinFolder(dirList.Path());
+  return base::JoinFolder(dirList.Path());
 }
 
 void ExportFileDialog::Form_Load() {
@@ -90,7 +90,7 @@ void ExportFileDialog::dirList_Change() {
 
 void ExportFileDialog::filList_Click() {
   if (filList.FileName().empty()) return;
-  txtFileName.SetText(ui::JoinFolder(filList.Path()) + filList.FileName());
+  txtFileName.SetText(base::JoinFolder(filList.Path()) + filList.FileName());
   txtFileName.SetFocus();
 }
 
@@ -116,7 +116,7 @@ void ExportFileDialog::txtFileName_LostFocus() {
 bool ExportFileDialog::AcceptName(const std::string& name) {
   ui::Platform& platform = GetPlatform();
   // A folder alone, or nothing but the extension, names no file.
-  if (!ui::NamesAFile(name)) {
+  if (!base::NamesAFile(name)) {
     platform.MsgBox(kBadFileName.text, kBadFileName.flags, kBadFileName.title);
     return false;
   }
@@ -125,7 +125,7 @@ bool ExportFileDialog::AcceptName(const std::string& name) {
     return false;
   }
   for (;;) {
-    const ui::FileError error = CheckExportTarget(name);
+    const base::FileError error = CheckExportTarget(name);
     if (!error) return true;
     Beep(platform, kErrorBeeps);
     const int16_t decision = core::DiskErrorPrompt(platform, error.number);

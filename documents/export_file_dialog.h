@@ -5,7 +5,7 @@
 // text between uses and reports through DialogAccepted.
 #include <string>
 
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

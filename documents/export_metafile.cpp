@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "documents/export_window.h"
-#include "ui/format.h"
-#include "ui/metafile_file.h"
+#include "base/format.h"
+#include "codecs/metafile_file.h"
 
 namespace documents {
 namespace {
@@ -51,7 +51,7 @@ ExportOutcome WriteMetafileFile(const std::string& path, core::Device& device, c
   ChartMetafile picture;
   ExportOutcome outcome = RecordChartMetafile(device, draw, target, ui::MetafileType::kDisk, picture);
   if (!outcome.Done()) return outcome;
-  if (ui::FileError error = ui::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile)) {
+  if (base::FileError error = ui::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile)) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;

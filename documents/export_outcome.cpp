@@ -25,7 +25,7 @@ std::string ExportOutcome::Describe() const {
     case ExportStatus::kUnencodableText:
       return OneLine(kUnencodableText.text);
     case ExportStatus::kFileError:
-      return ui::FileErrorText(file.number) + (file.detail.empty() ? "" : " (" + file.detail + ")");
+      return base::FileErrorText(file.number) + (file.detail.empty() ? "" : " (" + file.detail + ")");
     case ExportStatus::kRenderError:
       return detail;
   }

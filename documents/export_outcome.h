@@ -3,7 +3,7 @@
 // its message box (a file error into the disk-error prompt); the command line prints Describe().
 #include <string>
 
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace documents {
 
@@ -18,7 +18,7 @@ enum class ExportStatus {
 
 struct ExportOutcome {
   ExportStatus status = ExportStatus::kDone;
-  ui::FileError file;
+  base::FileError file;
   std::string detail;
 
   bool Done() const { return status == ExportStatus::kDone; }

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "documents/export_window.h"
-#include "documents/file_bytes.h"
+#include "codecs/file_bytes.h"
 
 namespace documents {
 namespace {
@@ -13,7 +13,7 @@ ExportOutcome WritePicture(const std::string& path, PictureFormat format, double
   std::vector<uint8_t> bytes;
   ExportOutcome outcome = RenderChartPicture(device, draw, format, dpi, bytes);
   if (!outcome.Done()) return outcome;
-  if (ui::FileError error = ReplaceFileContents(path, std::span<const uint8_t>(bytes))) {
+  if (base::FileError error = ReplaceFileContents(path, std::span<const uint8_t>(bytes))) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;

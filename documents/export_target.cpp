@@ -13,13 +13,13 @@
 namespace documents {
 namespace {
 
-ui::FileError ErrorFor(int err, const std::string& path) {
-  return ui::FileError{ui::FileErrorForPath(err, path), std::generic_category().message(err)};
+base::FileError ErrorFor(int err, const std::string& path) {
+  return base::FileError{base::FileErrorForPath(err, path), std::generic_category().message(err)};
 }
 
 }  // namespace
 
-ui::FileError CheckExportTarget(const std::string& path) {
+base::FileError CheckExportTarget(const std::string& path) {
   if (path.empty()) return ErrorFor(ENOENT, path);
   const std::filesystem::path target(path);
   struct stat info {};

@@ -4,12 +4,12 @@
 // out here, before anything is drawn, whether the name is usable.
 #include <string>
 
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace documents {
 
 // An existing file must be a regular file the user may write; the folder must take a new file
 // (one is created under a fresh name and removed again). Nothing is left behind.
-ui::FileError CheckExportTarget(const std::string& path);
+base::FileError CheckExportTarget(const std::string& path);
 
 }  // namespace documents

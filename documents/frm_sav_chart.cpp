@@ -1,12 +1,12 @@
 #include "documents/frm_sav_chart.h"
 
-#include "ui/file_names.h"
+#include "base/file_names.h"
 #include "ui/key_codes.h"
 #include "ui/platform.h"
 
 namespace documents {
 std::string CompleteDocumentName(const std::string& text, ChartDocumentKind kind) {
-  return ui::CompleteExtension(text, DocumentExtension(kind));
+  return base::CompleteExtension(text, DocumentExtension(kind));
 }
 
 ChartSaveDialog::ChartSaveDialog(ui::Platform& platform, const std::string& formName, ChartDocumentKind kind,
@@ -41,7 +41,7 @@ void ChartSaveDialog::txtFileName_LostFocus() {
 
 void ChartSaveDialog::cmdOK_Click() {
   const std::string name = txtFileName.Text();
-  if (!ui::NamesAFile(name)) {
+  if (!base::NamesAFile(name)) {
     const Notice notice = InvalidFileNameNotice();
     GetPlatform().MsgBox(notice.text, notice.flags, notice.title);
     txtFileName.SetFocus();

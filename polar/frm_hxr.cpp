@@ -6,7 +6,7 @@
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
 #include "ui/dialog_frame.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace polar {
 namespace {
@@ -16,7 +16,7 @@ constexpr double kNumberWidth = 1440;
 constexpr double kClientWidth = 5280;
 
 std::string DecimalsCountText(int n) {
-  return ui::FormatNumber(n, "##0");
+  return base::FormatNumber(n, "##0");
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void frmHxr::Store() {
   a.Rcsstep = FieldNumber(txtRcsstep.Text(), a.Rcsstep);
   if (std::fabs(a.Rcsstep) > std::fabs(a.Rsstep)) a.Rcsstep = a.Rsstep;
   if (const std::optional<double> n = core::ParseNumberText(txtNdpr.Text())) {
-    const int64_t decimals = ui::Nearest(*n);
+    const int64_t decimals = base::Nearest(*n);
     if (decimals >= 0 && decimals <= 5) a.Ndpr = static_cast<int16_t>(decimals);
   }
 }

@@ -1,6 +1,6 @@
 #include "polar/frm_rondax.h"
 
-#include "documents/defaults_file.h"
+#include "codecs/defaults_file.h"
 #include "documents/defaults_store.h"
 #include "documents/print_chart.h"
 #include "polar/polar_layout.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/chart_main_window.h"
+#include "shell/chart_main_window.h"
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
 #include "polar/frm_hprev.h"

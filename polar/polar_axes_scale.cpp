@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace polar {
 
@@ -16,7 +16,7 @@ int64_t Count(float x, int64_t limit) {
   if (!std::isfinite(magnitude)) {
     return -1;
   }
-  const int64_t n = ui::Nearest(magnitude);
+  const int64_t n = base::Nearest(magnitude);
   return n > limit ? -1 : n;
 }
 

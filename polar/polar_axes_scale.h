@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "polar/polar_axis_settings.h"
+#include "chart/polar_axis_settings.h"
 
 namespace polar {
 

@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 #include "polar/polar_grid_types.h"
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace polar {
 
@@ -21,7 +21,7 @@ core::FieldCheck AngleIntervalCheck() {
       [](const std::string& text) {
         if (!core::IsScaleInterval(text)) return false;
         const double v = *core::ParseNumberText(text);
-        const double r = 90.0 - static_cast<double>(ui::Nearest(90.0 / v)) * v;
+        const double r = 90.0 - static_cast<double>(base::Nearest(90.0 / v)) * v;
         return std::fabs(r) <= 1.0;
       },
       failure);

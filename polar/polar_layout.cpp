@@ -5,7 +5,7 @@
 #include <string>
 
 #include "polar/polar_axes_scale.h"
-#include "ui/text_codec.h"
+#include "base/text_codec.h"
 
 namespace polar {
 
@@ -13,7 +13,7 @@ namespace {
 
 // A text size that fits the text into `width` when it has more than `fit` characters.
 float FittedSize(float width, const std::string& text, size_t fit) {
-  return (width / static_cast<float>(std::max(ui::Utf8Length(text), fit))) * 2;
+  return (width / static_cast<float>(std::max(base::Utf8Length(text), fit))) * 2;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void LayoutNewPolarChart(float pageWidth, float pageHeight, PolarAxisSettings& a
   size_t longest = 1;
   for (int k = 1; k <= n; ++k) {
     const std::string label = core::FormatDecimals(axes.Rcen + static_cast<float>(k) * step, axes.Ndpr);
-    longest = std::max(longest, ui::Utf8Length(label));
+    longest = std::max(longest, base::Utf8Length(label));
   }
   axes.ScaleFont.size = ((r / static_cast<float>(n)) / 2.5f / static_cast<float>(longest)) * 2;
 

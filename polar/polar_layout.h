@@ -1,9 +1,9 @@
 #pragma once
 // Placing a new half-disc chart on the printer page and choosing its font sizes from the radius, the
 // scale and the lengths of the titles.
-#include "annotations/chart_titles.h"
-#include "annotations/legend_settings.h"
-#include "polar/polar_axis_settings.h"
+#include "chart/chart_titles.h"
+#include "chart/legend_settings.h"
+#include "chart/polar_axis_settings.h"
 
 namespace polar {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/device.h"
-#include "polar/polar_axis_settings.h"
+#include "chart/polar_axis_settings.h"
 
 namespace polar {
 

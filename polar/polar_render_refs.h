@@ -1,11 +1,11 @@
 #pragma once
 // Everything the half-disc chart drawers read, grouped so that each drawer takes one argument for the
 // chart state. The drawers never change any of it except the point buffer, which is scratch space.
-#include "annotations/chart_titles.h"
-#include "annotations/legend_settings.h"
-#include "annotations/standard_lines.h"
-#include "core/trace_store.h"
-#include "polar/polar_axis_settings.h"
+#include "chart/chart_titles.h"
+#include "chart/legend_settings.h"
+#include "chart/standard_lines.h"
+#include "chart/trace_store.h"
+#include "chart/polar_axis_settings.h"
 
 namespace polar {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "polar/polar_render_geometry.h"
 #include "ui/surface.h"
 

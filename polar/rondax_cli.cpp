@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "documents/defaults_file.h"
-#include "documents/window_batch_chart.h"
+#include "codecs/defaults_file.h"
+#include "shell/window_batch_chart.h"
 #include "polar/frm_new_ah.h"
 #include "polar/frm_rondax.h"
 #include "polar/rondax_state.h"

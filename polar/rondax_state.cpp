@@ -1,6 +1,6 @@
 #include "polar/rondax_state.h"
 
-#include "documents/chart_state_document.h"
+#include "shell/chart_state_document.h"
 
 namespace polar {
 

@@ -4,7 +4,7 @@
 
 #include "ui/key_codes.h"
 #include "ui/text_editing.h"
-#include "ui/utf8_index.h"
+#include "base/utf8_index.h"
 
 namespace ui {
 
@@ -51,13 +51,13 @@ void ComboBox::SetListIndex(int index) {
 }
 
 void ComboBox::SetSelStart(int start) {
-  selStart_ = std::clamp(start, 0, Utf8Chars(text_));
+  selStart_ = std::clamp(start, 0, base::Utf8Chars(text_));
   selLength_ = 0;
   Changed(Aspect::kSelection);
 }
 
 void ComboBox::SetSelLength(int length) {
-  selLength_ = std::clamp(length, 0, Utf8Chars(text_) - selStart_);
+  selLength_ = std::clamp(length, 0, base::Utf8Chars(text_) - selStart_);
   Changed(Aspect::kSelection);
 }
 
@@ -68,7 +68,7 @@ void ComboBox::UserEdit(const std::string& text, int caret) {
     return;
   }
   text_ = text;
-  selStart_ = std::clamp(caret, 0, Utf8Chars(text_));
+  selStart_ = std::clamp(caret, 0, base::Utf8Chars(text_));
   selLength_ = 0;
   SetListIndexQuietly(FindItem(text_));
   Changed(Aspect::kText);
@@ -76,8 +76,8 @@ void ComboBox::UserEdit(const std::string& text, int caret) {
 }
 
 void ComboBox::UserSelect(int start, int length) {
-  selStart_ = std::clamp(start, 0, Utf8Chars(text_));
-  selLength_ = std::clamp(length, 0, Utf8Chars(text_) - selStart_);
+  selStart_ = std::clamp(start, 0, base::Utf8Chars(text_));
+  selLength_ = std::clamp(length, 0, base::Utf8Chars(text_) - selStart_);
 }
 
 void ComboBox::DefaultKeyPress(int keyAscii) {
@@ -89,7 +89,7 @@ void ComboBox::DefaultKeyPress(int keyAscii) {
   }
   // A drop-down list jumps to the next item that starts with the typed letter.
   if (keyAscii < kKeySpace || ListCount() == 0) return;
-  const std::string typed = Utf8Encode(static_cast<char32_t>(keyAscii));
+  const std::string typed = base::Utf8Encode(static_cast<char32_t>(keyAscii));
   auto lower = [](std::string s) {
     for (char& c : s) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');

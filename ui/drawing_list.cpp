@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 namespace ui {
 
@@ -94,7 +94,7 @@ void DrawingList::Print(const std::string& text) {
   // As the surfaces print: the next line starts at the left edge, below every line printed.
   const double height = measuring_.TextHeight(text);
   // Glyphs may reach above and below their lines, by a line at most.
-  const double line = height / static_cast<double>(SplitCrLf(text).size());
+  const double line = height / static_cast<double>(base::SplitCrLf(text).size());
   if (std::isfinite(y) && std::isfinite(height)) {
     ops_.back().top = static_cast<float>(y - line);
     ops_.back().bottom = static_cast<float>(y + height + line);

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "ui/control_error.h"
-#include "ui/file_error.h"
-#include "ui/file_pattern.h"
+#include "base/file_error.h"
+#include "base/file_pattern.h"
 #include "ui/form.h"
 #include "ui/key_codes.h"
 #include "ui/platform.h"
@@ -47,9 +47,9 @@ std::string ResolveFolder(const std::string& path) {
   const fs::path p = Normalised(path.empty() ? std::string(".") : path, current.string());
   const fs::file_status status = fs::status(p, ec);
   if (ec || !fs::is_directory(status)) {
-    int number = ec ? FileErrorFromCode(ec) : kErrPathNotFound;
-    if (number == kErrFileNotFound || number == kErrBadFileName) number = kErrPathNotFound;
-    throw ControlError(number, FileErrorText(number) + ": " + p.string());
+    int number = ec ? base::FileErrorFromCode(ec) : base::kErrPathNotFound;
+    if (number == base::kErrFileNotFound || number == base::kErrBadFileName) number = base::kErrPathNotFound;
+    throw ControlError(number, base::FileErrorText(number) + ": " + p.string());
   }
   return p.string();
 }
@@ -79,7 +79,7 @@ void DriveList::SetDrive(const std::string& path) {
   const std::string root = RootOf(path, Items());
   const auto it = std::find(Items().begin(), Items().end(), root);
   if (root.empty() || it == Items().end()) {
-    throw ControlError(kErrDeviceUnavailable, FileErrorText(kErrDeviceUnavailable) + ": " + path);
+    throw ControlError(base::kErrDeviceUnavailable, FileErrorText(base::kErrDeviceUnavailable) + ": " + path);
   }
   SetListIndex(static_cast<int>(it - Items().begin()));
 }
@@ -133,7 +133,7 @@ std::vector<std::string> DirList::ReadItems() const {
     if (Hidden(name) || !it->is_directory(typeError)) continue;
     folders.push_back(name);
   }
-  std::sort(folders.begin(), folders.end(), FileNameLess);
+  std::sort(folders.begin(), folders.end(), base::FileNameLess);
   for (std::string& f : folders) f = (fs::path(path_) / f).string();
   return folders;
 }
@@ -157,7 +157,7 @@ void DirList::SetPath(const std::string& path) {
   try {
     GoTo(path);
   } catch (const ControlError&) {
-    throw ControlError(kErrDiskNotReady, FileErrorText(kErrDiskNotReady) + ": " + path);
+    throw ControlError(base::kErrDiskNotReady, FileErrorText(base::kErrDiskNotReady) + ": " + path);
   }
 }
 
@@ -249,9 +249,9 @@ std::vector<std::string> FileList::ReadItems() const {
     std::error_code typeError;
     const std::string name = it->path().filename().string();
     if ((!showHidden_ && Hidden(name)) || !it->is_regular_file(typeError)) continue;
-    if (MatchesFilePattern(name, pattern_)) files.push_back(name);
+    if (base::MatchesFilePattern(name, pattern_)) files.push_back(name);
   }
-  std::sort(files.begin(), files.end(), FileNameLess);
+  std::sort(files.begin(), files.end(), base::FileNameLess);
   return files;
 }
 
@@ -282,7 +282,7 @@ void FileList::SetFileName(const std::string& name) {
   const fs::path p(name);
   std::string file = p.filename().string();
   if (p.has_parent_path()) SetPath(p.parent_path().string());
-  if (HasWildcard(file)) {
+  if (base::HasWildcard(file)) {
     SetPattern(file);
     return;
   }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/text_codec.h"
+#include "base/text_codec.h"
 
 namespace ui {
 namespace {
@@ -66,7 +66,7 @@ void PatchU32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
 std::optional<uint32_t> NextCodePoint(std::string_view s, size_t& i) {
   const auto c = static_cast<unsigned char>(s[i]);
   size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-  if (len == 0 || i + len > s.size() || !IsValidUtf8(s.substr(i, len))) {
+  if (len == 0 || i + len > s.size() || !base::IsValidUtf8(s.substr(i, len))) {
     ++i;
     return std::nullopt;
   }
@@ -92,7 +92,7 @@ std::optional<uint8_t> ToCp1252(uint32_t cp) {
 // The text in the font's character set; what it cannot hold becomes "?" and is counted.
 std::string Encode(std::string_view utf8, uint8_t charSet, size_t& replaced) {
   if (charSet == kShiftJisCharSet) {
-    if (auto whole = Utf8ToCp932(utf8)) return *whole;
+    if (auto whole = base::Utf8ToCp932(utf8)) return *whole;
   }
   std::string out;
   size_t i = 0;
@@ -101,7 +101,7 @@ std::string Encode(std::string_view utf8, uint8_t charSet, size_t& replaced) {
     const std::optional<uint32_t> cp = NextCodePoint(utf8, i);
     std::optional<std::string> bytes;
     if (cp && charSet == kShiftJisCharSet) {
-      bytes = Utf8ToCp932(utf8.substr(start, i - start));
+      bytes = base::Utf8ToCp932(utf8.substr(start, i - start));
     } else if (cp) {
       if (auto b = ToCp1252(*cp)) bytes = std::string(1, static_cast<char>(*b));
     }

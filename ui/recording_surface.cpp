@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "ui/format.h"
-#include "ui/text_lines.h"
+#include "base/format.h"
+#include "base/text_lines.h"
 
 namespace ui {
 namespace {
@@ -37,7 +37,7 @@ double HalfWidthUnits(std::string_view line) {
 }
 
 std::string Num(double v) {
-  return FormatNumber(v, "###0.00");
+  return base::FormatNumber(v, "###0.00");
 }
 
 std::string Hex(Color c) {
@@ -181,7 +181,7 @@ void RecordingSurface::SetFontSize(double points) {
 }
 
 void RecordingSurface::Print(const std::string& text) {
-  for (std::string_view line : SplitCrLf(text)) {
+  for (std::string_view line : base::SplitCrLf(text)) {
     RecordedOp op = Op(RecordedOp::Kind::Text, foreColor_);
     op.x1 = currentX_;
     op.y1 = currentY_;
@@ -196,12 +196,12 @@ void RecordingSurface::Print(const std::string& text) {
 
 double RecordingSurface::TextWidth(const std::string& text) const {
   double widest = 0;
-  for (std::string_view line : SplitCrLf(text)) widest = std::max(widest, HalfWidthUnits(line));
+  for (std::string_view line : base::SplitCrLf(text)) widest = std::max(widest, HalfWidthUnits(line));
   return widest * fontSize_ * 10;
 }
 
 double RecordingSurface::TextHeight(const std::string& text) const {
-  return static_cast<double>(SplitCrLf(text).size()) * fontSize_ * 20;
+  return static_cast<double>(base::SplitCrLf(text).size()) * fontSize_ * 20;
 }
 
 void RecordingSurface::NewPage() {

@@ -4,7 +4,7 @@
 
 #include "ui/key_codes.h"
 #include "ui/text_editing.h"
-#include "ui/utf8_index.h"
+#include "base/utf8_index.h"
 
 namespace ui {
 
@@ -20,25 +20,25 @@ void TextBox::SetText(const std::string& text) {
 void TextBox::SetTextKeepCaret(const std::string& text, int caret) {
   if (text == text_) return;
   text_ = text;
-  selStart_ = std::clamp(caret, 0, Utf8Chars(text_));
+  selStart_ = std::clamp(caret, 0, base::Utf8Chars(text_));
   selLength_ = 0;
   Changed(Aspect::kText);
   Raise(OnChange);
 }
 
 void TextBox::SetSelStart(int start) {
-  selStart_ = std::clamp(start, 0, Utf8Chars(text_));
+  selStart_ = std::clamp(start, 0, base::Utf8Chars(text_));
   selLength_ = 0;
   Changed(Aspect::kSelection);
 }
 
 void TextBox::SetSelLength(int length) {
-  selLength_ = std::clamp(length, 0, Utf8Chars(text_) - selStart_);
+  selLength_ = std::clamp(length, 0, base::Utf8Chars(text_) - selStart_);
   Changed(Aspect::kSelection);
 }
 
 std::string TextBox::SelText() const {
-  return Utf8Mid(text_, selStart_, selLength_);
+  return base::Utf8Mid(text_, selStart_, selLength_);
 }
 
 void TextBox::SetSelText(const std::string& text) {
@@ -49,7 +49,7 @@ void TextBox::SetSelText(const std::string& text) {
 
 void TextBox::SelectAll() {
   selStart_ = 0;
-  selLength_ = Utf8Chars(text_);
+  selLength_ = base::Utf8Chars(text_);
   Changed(Aspect::kSelection);
 }
 
@@ -87,8 +87,8 @@ void TextBox::UserEdit(const std::string& text, int caret) {
 }
 
 void TextBox::UserSelect(int start, int length) {
-  selStart_ = std::clamp(start, 0, Utf8Chars(text_));
-  selLength_ = std::clamp(length, 0, Utf8Chars(text_) - selStart_);
+  selStart_ = std::clamp(start, 0, base::Utf8Chars(text_));
+  selLength_ = std::clamp(length, 0, base::Utf8Chars(text_) - selStart_);
 }
 
 void TextBox::DefaultKeyPress(int keyAscii) {
@@ -110,7 +110,7 @@ void TextBox::ApplyEdit(const EditState& state) {
 }
 
 void TextBox::DefaultKeyDown(int keyCode, int /*shift*/) {
-  const int length = Utf8Chars(text_);
+  const int length = base::Utf8Chars(text_);
   switch (keyCode) {
     case kVkDelete: {
       if (locked_) return;

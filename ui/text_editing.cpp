@@ -1,15 +1,15 @@
 #include "ui/text_editing.h"
 
 #include "ui/key_codes.h"
-#include "ui/utf8_index.h"
+#include "base/utf8_index.h"
 
 namespace ui {
 
 void ReplaceSelection(EditState& state, const std::string& text) {
-  const size_t begin = Utf8ByteOffset(state.text, state.selStart);
-  const size_t end = begin + Utf8ByteOffset(std::string_view(state.text).substr(begin), state.selLength);
+  const size_t begin = base::Utf8ByteOffset(state.text, state.selStart);
+  const size_t end = begin + base::Utf8ByteOffset(std::string_view(state.text).substr(begin), state.selLength);
   state.text = state.text.substr(0, begin) + text + state.text.substr(end);
-  state.selStart += Utf8Chars(text);
+  state.selStart += base::Utf8Chars(text);
   state.selLength = 0;
 }
 
@@ -30,16 +30,16 @@ bool ApplyTypedKey(EditState& state, int keyAscii, bool multiLine, int maxLength
   } else if (keyAscii < kKeySpace || keyAscii == 127) {
     return false;
   } else {
-    insert = Utf8Encode(static_cast<char32_t>(keyAscii));
+    insert = base::Utf8Encode(static_cast<char32_t>(keyAscii));
   }
-  if (maxLength > 0 && Utf8Chars(state.text) - state.selLength + Utf8Chars(insert) > maxLength) return false;
+  if (maxLength > 0 && base::Utf8Chars(state.text) - state.selLength + base::Utf8Chars(insert) > maxLength) return false;
   ReplaceSelection(state, insert);
   return true;
 }
 
 bool ApplyDeleteKey(EditState& state) {
   if (state.selLength == 0) {
-    if (state.selStart >= Utf8Chars(state.text)) return false;
+    if (state.selStart >= base::Utf8Chars(state.text)) return false;
     state.selLength = 1;
   }
   ReplaceSelection(state, "");

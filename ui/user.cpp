@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/utf8_index.h"
+#include "base/utf8_index.h"
 
 namespace ui {
 
@@ -15,7 +15,7 @@ bool User::Focus(Control& control) {
 void User::Type(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     size_t length = 1;
-    const char32_t c = Utf8DecodeAt(text, i, &length);
+    const char32_t c = base::Utf8DecodeAt(text, i, &length);
     i += length;
     Press(static_cast<int>(c));
   }
@@ -50,7 +50,7 @@ void User::Fill(ComboBox& box, std::string_view text) {
     return;
   }
   box.SetSelStart(0);
-  box.SetSelLength(Utf8Chars(box.Text()));
+  box.SetSelLength(base::Utf8Chars(box.Text()));
   if (text.empty()) {
     if (box.SelLength() > 0) Backspace();
     return;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/controls.h"
 #include "ui/headless_platform.h"
 #include "ui/user.h"

@@ -11,7 +11,7 @@
 #include "cartesian/frm_rxa.h"
 #include "cartesian/frm_rxr.h"
 #include "cartesian/frm_rxt.h"
-#include "documents/defaults_file.h"
+#include "codecs/defaults_file.h"
 #include "quadrx_fixture.h"
 
 namespace cartesian {
@@ -379,9 +379,9 @@ TEST(QuadrxDialogs, StoreFileErrorsGoThroughTheDiskErrorPrompt) {
     int writes;
   };
   const std::vector<Case> cases = {
-      {ui::kErrDiskFull, {ui::kIdRetry}, StoreOutcome::kStored, 2},  // the second write succeeds
-      {ui::kErrPathNotFound, {ui::kIdCancel}, StoreOutcome::kAbandoned, 1},
-      {ui::kErrPermissionDenied, {ui::kIdRetry, ui::kIdCancel}, StoreOutcome::kAbandoned, 2},
+      {base::kErrDiskFull, {ui::kIdRetry}, StoreOutcome::kStored, 2},  // the second write succeeds
+      {base::kErrPathNotFound, {ui::kIdCancel}, StoreOutcome::kAbandoned, 1},
+      {base::kErrPermissionDenied, {ui::kIdRetry, ui::kIdCancel}, StoreOutcome::kAbandoned, 2},
   };
   for (const Case& c : cases) {
     Dialogs d;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 #include "quadrx_fixture.h"
 
 namespace cartesian::testing {

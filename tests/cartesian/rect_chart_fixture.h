@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "annotations/chart_titles.h"
-#include "annotations/legend_settings.h"
-#include "annotations/standard_lines.h"
-#include "cartesian/rect_axis_settings.h"
+#include "chart/chart_titles.h"
+#include "chart/legend_settings.h"
+#include "chart/standard_lines.h"
+#include "chart/rect_axis_settings.h"
 #include "cartesian/rect_render.h"
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/recording_surface.h"
 
 namespace cartesian::fixture {

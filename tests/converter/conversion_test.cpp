@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "tests/core/pdt_fixture.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ TEST_F(Conversion, InputThatCannotBeOpenedLeavesTheOutputAlone) {
   const auto r = converter::ConvertPdtToText(dir_ / "missing.PDT", out_, format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
   EXPECT_EQ(r.inputFault, core::PdtFault::OpenFailed);
-  EXPECT_EQ(r.errorNumber, ui::kErrFileNotFound);
+  EXPECT_EQ(r.errorNumber, base::kErrFileNotFound);
   EXPECT_EQ(ReadFile(out_), "keep");
 
   const std::string other = dir_ / "other.txt";
@@ -170,8 +170,8 @@ TEST_F(Conversion, InputThatCannotBeOpenedLeavesTheOutputAlone) {
 TEST_F(Conversion, OutputThatCannotBeWritten) {
   std::filesystem::create_directory(dir_.path() / "folder.txt");
   const std::pair<std::string, int> cases[] = {
-      {dir_ / "no/such/folder/OUT.txt", ui::kErrPathNotFound},
-      {dir_ / "folder.txt", ui::kErrPathFileAccess},
+      {dir_ / "no/such/folder/OUT.txt", base::kErrPathNotFound},
+      {dir_ / "folder.txt", base::kErrPathFileAccess},
   };
   WriteFile(in_, MakePdt(BaseFields()));
   for (const auto& [path, error] : cases) {
@@ -188,7 +188,7 @@ TEST_F(Conversion, FullDiskIsAFailure) {
   const auto r = converter::ConvertPdtToText(in_, "/dev/full", format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
   EXPECT_TRUE(r.outputFailed);
-  EXPECT_EQ(r.errorNumber, ui::kErrDiskFull);
+  EXPECT_EQ(r.errorNumber, base::kErrDiskFull);
 }
 
 TEST(HundredthsFormatter, EveryStoredValuePrintsItsExactHundredths) {

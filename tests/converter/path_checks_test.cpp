@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/core/pdt_fixture.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ TEST(PathChecks, InTheOrderTheUserMeetsThem) {
       {dir / "folder.PDT", out, PathCheck::InputNotFound, false, 0},  // a folder is no file
       {dir / "plain/IN.PDT", out, PathCheck::InputNotFound, false, 0},
       {"*.PDT", out, PathCheck::InputNotFound, false, 0},  // no wildcard matching
-      {tooLong, out, PathCheck::Rejected, false, ui::kErrBadFileName},
-      {in, dir / (std::string(300, 'b') + ".txt"), PathCheck::Rejected, false, ui::kErrBadFileName},
+      {tooLong, out, PathCheck::Rejected, false, base::kErrBadFileName},
+      {in, dir / (std::string(300, 'b') + ".txt"), PathCheck::Rejected, false, base::kErrBadFileName},
       {in, out, PathCheck::Ok, false, 0},
       {in, dir / "OUT", PathCheck::Ok, false, 0},         // no extension needed
       {in, dir / "folder.txt", PathCheck::Ok, false, 0},  // fails later, when it is opened

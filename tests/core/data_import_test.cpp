@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/text_data_reader.h"
+#include "codecs/text_data_reader.h"
 #include "fake_platform.h"
 #include "temp_dir.h"
 

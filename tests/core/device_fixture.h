@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/recording_surface.h"
 
 namespace devicetest {

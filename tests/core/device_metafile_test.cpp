@@ -13,7 +13,7 @@
 #include "tests/core/device_fixture.h"
 #include "tests/ui/wmf_reader.h"
 #include "ui/metafile_dc.h"
-#include "ui/metafile_file.h"
+#include "codecs/metafile_file.h"
 
 extern char** environ;
 

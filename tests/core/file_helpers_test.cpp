@@ -4,7 +4,7 @@
 
 #include "fake_platform.h"
 #include "temp_dir.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace core {
 namespace {
@@ -30,7 +30,7 @@ TEST(FileExists, DiskNotReadyAsksAndLooksAgain) {
   platform.answers = {ui::kIdOk, ui::kIdOk};
   int calls = 0;
   const auto probe = [&](const std::string&) {
-    return ++calls < 3 ? FileProbe{false, ui::kErrDiskNotReady} : FileProbe{true, 0};
+    return ++calls < 3 ? FileProbe{false, base::kErrDiskNotReady} : FileProbe{true, 0};
   };
   EXPECT_TRUE(FileExists(platform, "A:/x.txt", probe));
   ASSERT_EQ(platform.shown.size(), 2u);
@@ -39,7 +39,7 @@ TEST(FileExists, DiskNotReadyAsksAndLooksAgain) {
   FakePlatform cancelling;
   cancelling.answers = {ui::kIdCancel};
   EXPECT_FALSE(FileExists(cancelling, "A:/x.txt", [](const std::string&) {
-    return FileProbe{false, ui::kErrDiskNotReady};
+    return FileProbe{false, base::kErrDiskNotReady};
   }));
   EXPECT_EQ(cancelling.shown.size(), 1u);
 }
@@ -47,10 +47,10 @@ TEST(FileExists, DiskNotReadyAsksAndLooksAgain) {
 TEST(FileExists, OtherErrorsShowTheirMessageAndGiveFalse) {
   FakePlatform platform;
   EXPECT_FALSE(FileExists(platform, "Q:/data.txt", [](const std::string&) {
-    return FileProbe{false, ui::kErrDeviceUnavailable};
+    return FileProbe{false, base::kErrDeviceUnavailable};
   }));
   EXPECT_FALSE(FileExists(platform, "/root/x", [](const std::string&) {
-    return FileProbe{false, ui::kErrPermissionDenied};
+    return FileProbe{false, base::kErrPermissionDenied};
   }));
   ASSERT_EQ(platform.shown.size(), 2u);
   EXPECT_EQ(platform.shown[0], (Notice{"ﾄﾞﾗｲﾌﾞまたはﾊﾟｽが見つかりません。: Q:/data.txt", 48, ""}));
@@ -99,7 +99,7 @@ TEST(DiskErrorPrompt, AnswersMapOntoDecisions) {
   for (const auto& c : cases) {
     FakePlatform platform;
     platform.answers = {c.answer};
-    EXPECT_EQ(DiskErrorPrompt(platform, ui::kErrDiskFull), c.decision) << c.answer;
+    EXPECT_EQ(DiskErrorPrompt(platform, base::kErrDiskFull), c.decision) << c.answer;
   }
 }
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 
 namespace {
 

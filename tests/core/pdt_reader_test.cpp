@@ -1,11 +1,11 @@
-#include "core/pdt_reader.h"
+#include "codecs/pdt_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "tests/core/pdt_fixture.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace {
 
@@ -245,9 +245,9 @@ TEST(ReadPdtFile, FilesThatCannotBeRead) {
     int error;
   };
   const Case cases[] = {
-      {dir / "missing.PDT", ui::kErrFileNotFound},      {dir / "no/such/folder/x.PDT", ui::kErrPathNotFound},
-      {dir / "folder.PDT", ui::kErrPathFileAccess},     {"", ui::kErrBadFileName},
-      {std::string("x\0.PDT", 6), ui::kErrBadFileName},
+      {dir / "missing.PDT", base::kErrFileNotFound},      {dir / "no/such/folder/x.PDT", base::kErrPathNotFound},
+      {dir / "folder.PDT", base::kErrPathFileAccess},     {"", base::kErrBadFileName},
+      {std::string("x\0.PDT", 6), base::kErrBadFileName},
   };
   for (const auto& c : cases) {
     const auto r = core::ReadPdtFile(c.path);

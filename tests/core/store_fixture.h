@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/store_ops.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 
 namespace core::testing {
 

@@ -1,4 +1,4 @@
-#include "core/text_data_reader.h"
+#include "codecs/text_data_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
-#include "core/text_data_reader.h"
+#include "codecs/text_data_reader.h"
 #include "fake_platform.h"
 #include "store_fixture.h"
 #include "temp_dir.h"
-#include "ui/file_error.h"
+#include "base/file_error.h"
 
 namespace core {
 namespace {
@@ -115,8 +115,8 @@ TEST(WriteFileReplacing, ReplacesOnlyWhenComplete) {
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadAll(path), "via link");
 
-  EXPECT_EQ(WriteFileReplacing(dir.File("missing/x.txt"), "x").number, ui::kErrPathNotFound);
-  EXPECT_EQ(WriteFileReplacing(dir.path().string(), "x").number, ui::kErrPathFileAccess);
+  EXPECT_EQ(WriteFileReplacing(dir.File("missing/x.txt"), "x").number, base::kErrPathNotFound);
+  EXPECT_EQ(WriteFileReplacing(dir.path().string(), "x").number, base::kErrPathFileAccess);
 }
 
 TEST(WriteFileReplacing, AReadOnlyFileIsRefusedAndKept) {
@@ -124,7 +124,7 @@ TEST(WriteFileReplacing, AReadOnlyFileIsRefusedAndKept) {
   TempDir dir;
   const std::string path = dir.Write("ro.txt", "keep me");
   ::chmod(path.c_str(), 0444);
-  EXPECT_EQ(WriteFileReplacing(path, "new").number, ui::kErrPermissionDenied);
+  EXPECT_EQ(WriteFileReplacing(path, "new").number, base::kErrPermissionDenied);
   EXPECT_EQ(ReadAll(path), "keep me");
 
   // A folder that may not be added to still lets a writable file be rewritten in place.
@@ -132,7 +132,7 @@ TEST(WriteFileReplacing, AReadOnlyFileIsRefusedAndKept) {
   ::chmod(dir.path().c_str(), 0555);
   EXPECT_FALSE(WriteFileReplacing(inLocked, "new"));
   EXPECT_EQ(ReadAll(inLocked), "new");
-  EXPECT_EQ(WriteFileReplacing(dir.File("fresh.txt"), "x").number, ui::kErrPermissionDenied);
+  EXPECT_EQ(WriteFileReplacing(dir.File("fresh.txt"), "x").number, base::kErrPermissionDenied);
   ::chmod(dir.path().c_str(), 0755);
 }
 

@@ -1,4 +1,4 @@
-#include "documents/batch_data_spec.h"
+#include "shell/batch_data_spec.h"
 
 #include <gtest/gtest.h>
 

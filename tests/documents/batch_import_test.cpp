@@ -1,4 +1,4 @@
-#include "documents/batch_import.h"
+#include "shell/batch_import.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/store_ops.h"
-#include "documents/batch_platform.h"
+#include "shell/batch_platform.h"
 #include "tests/core/temp_dir.h"
 
 namespace documents {

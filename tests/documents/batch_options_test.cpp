@@ -1,4 +1,4 @@
-#include "documents/batch_options.h"
+#include "shell/batch_options.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "documents/batch_platform.h"
+#include "shell/batch_platform.h"
 
 #include <gtest/gtest.h>
 

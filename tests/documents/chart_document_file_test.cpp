@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "chart_fixtures.h"
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 
 namespace documents {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixtures.h"
-#include "documents/chart_document.h"
-#include "documents/crc32.h"
-#include "ui/text_codec.h"
+#include "codecs/chart_document.h"
+#include "base/crc32.h"
+#include "base/text_codec.h"
 
 namespace documents {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using namespace documents::testing;
 
 std::string Cp(const std::string& utf8) {
-  return ui::Utf8ToCp932(utf8).value();
+  return base::Utf8ToCp932(utf8).value();
 }
 
 TEST(ChartDocumentLayout, SmallRondaxDocumentByteForByte) {
@@ -118,7 +118,7 @@ TEST(ChartDocumentLayout, SmallRondaxDocumentByteForByte) {
   for (size_t slot = 1; slot < 3; ++slot)
     sectionC.F32(c.store.PointAngle[slot]).F32(c.store.PointAmplitude[slot]);
   sectionC.I16(1).Str("L").I16(-1);
-  want.U32(static_cast<uint32_t>(sectionC.Size())).U32(Crc32(sectionC.Data()));
+  want.U32(static_cast<uint32_t>(sectionC.Size())).U32(base::Crc32(sectionC.Data()));
   ASSERT_EQ(want.Size(), 4096u);
   want.Raw(std::string_view(reinterpret_cast<const char*>(sectionC.Data().data()), sectionC.Size()));
   EXPECT_EQ(got, want.Data());

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "chart_fixtures.h"
-#include "documents/chart_document.h"
-#include "documents/document_messages.h"
+#include "codecs/chart_document.h"
+#include "codecs/document_messages.h"
 
 namespace documents {
 namespace {

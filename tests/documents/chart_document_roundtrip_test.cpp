@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "chart_fixtures.h"
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 
 namespace documents {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 
 namespace documents::testing {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "chart_dialog_fixture.h"
-#include "documents/document_messages.h"
+#include "codecs/document_messages.h"
 
 namespace documents {
 namespace {

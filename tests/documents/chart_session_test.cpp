@@ -1,6 +1,6 @@
 // The document side of a plotter's main window, shared by Rondax and Quadrx: which commands are
 // usable in which state, the caption, the questions, and the command-line name check.
-#include "documents/chart_session.h"
+#include "shell/chart_session.h"
 
 #include <gtest/gtest.h>
 

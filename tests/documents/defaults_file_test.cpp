@@ -1,10 +1,10 @@
 // RONDAX.INI and QUADRX.INI: one field text per line, CR LF, CP932; reading takes what it can.
-#include "documents/defaults_file.h"
+#include "codecs/defaults_file.h"
 
 #include <gtest/gtest.h>
 
 #include "chart_fixtures.h"
-#include "documents/document_messages.h"
+#include "codecs/document_messages.h"
 
 namespace documents {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/file_error.h"
+#include "base/file_error.h"
 #include "ui/headless_platform.h"
 
 namespace documents {
@@ -18,7 +18,7 @@ TEST(DefaultsStore, AnErrorWithoutAPromptIsShownAsUnexpected) {
     ++writes;
     DocResult r;
     r.status = DocStatus::kFileError;
-    r.fileError = ui::kErrPathFileAccess;
+    r.fileError = base::kErrPathFileAccess;
     return r;
   };
   EXPECT_EQ(StoreDefaultsReported(platform, "RONDAX.INI", {"T"}, failing), StoreDefaultsOutcome::kAbandoned);

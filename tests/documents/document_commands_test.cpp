@@ -7,7 +7,7 @@
 #include "chart_dialog_fixture.h"
 #include "core/file_helpers.h"
 #include "documents/document_commands.h"
-#include "documents/document_messages.h"
+#include "codecs/document_messages.h"
 
 namespace documents {
 namespace {
@@ -197,7 +197,7 @@ TEST(SaveChartDocumentCommand, ErrorWithoutAPromptStillSaysWhatHappened) {
   ui::HeadlessPlatform platform;
   EXPECT_EQ(SaveChartDocumentCommand(platform, dir.File("chart.awh"), SamplePolarChart(), true), 1);
   ASSERT_EQ(platform.Messages().size(), 1u);
-  const core::Notice expected = core::UnexpectedErrorNotice(ui::kErrPathFileAccess);
+  const core::Notice expected = core::UnexpectedErrorNotice(base::kErrPathFileAccess);
   EXPECT_EQ(platform.Messages()[0].text, expected.text);
   EXPECT_EQ(platform.Messages()[0].flags, 16);
   EXPECT_EQ(platform.Messages()[0].beepsBefore, 2);

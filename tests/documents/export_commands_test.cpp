@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "chart_fixtures.h"
-#include "documents/export_commands.h"
+#include "shell/export_commands.h"
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
 #include "export_test_support.h"
@@ -132,7 +132,7 @@ TEST_F(ExportCommand, RecordFileTwiceAsksTheSecondTimeAndReplacesTheFile) {
 
 TEST_F(ExportCommand, AFailedWriteIsToldAndCanBeRetried) {
   const ExportOutcome full{
-      ExportStatus::kFileError, ui::FileError{ui::kErrDiskFull, "No space left on device"}, {}};
+      ExportStatus::kFileError, base::FileError{base::kErrDiskFull, "No space left on device"}, {}};
   platform.QueueAnswer(ui::kIdRetry);
   EXPECT_TRUE(ReportExportFailure(platform, full));
   platform.QueueAnswer(ui::kIdCancel);

@@ -138,7 +138,7 @@ TEST(MetafileFile, AFolderThatIsNotThereIsAFileError) {
   const ExportOutcome outcome =
       WriteMetafileFile(dir.File("missing/chart.wmf"), chart.device, chart.Drawer(), nullptr);
   EXPECT_EQ(outcome.status, ExportStatus::kFileError);
-  EXPECT_EQ(outcome.file.number, ui::kErrPathNotFound);
+  EXPECT_EQ(outcome.file.number, base::kErrPathNotFound);
 }
 
 // wmf2gd, a strict reader, draws the exported chart; every primitive must land where the chart put

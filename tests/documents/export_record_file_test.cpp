@@ -8,7 +8,7 @@
 #include "documents/export_record_file.h"
 #include "export_test_support.h"
 #include "ui/recording_surface.h"
-#include "ui/text_codec.h"
+#include "base/text_codec.h"
 
 namespace documents::testing {
 namespace {
@@ -55,7 +55,7 @@ TEST(RecordFile, AChartWithNoTracesIsFramedByThePageAndEndRecords) {
       "S14.17",  // 5 mm in points
       "O6",
       "F2",
-      "T70.00,185.00,\"" + *ui::Utf8ToCp932("題名") + "\"",
+      "T70.00,185.00,\"" + *base::Utf8ToCp932("題名") + "\"",
       "N",
   };
   EXPECT_EQ(Lines(records), expected);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/device.h"
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "documents/export_output.h"
 
 namespace documents::testing {

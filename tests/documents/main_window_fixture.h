@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/trace_store.h"
+#include "chart/trace_store.h"
 #include "ui/headless_platform.h"
 #include "ui/menu_item.h"
 #include "ui/recording_surface.h"

@@ -8,7 +8,7 @@
 #include <regex>
 #include <span>
 
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 #include "tests/e2e/plotter_run.h"
 
 namespace plotter_e2e {

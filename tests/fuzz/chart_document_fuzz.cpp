@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 #include "tests/documents/chart_fixtures.h"
 
 namespace {

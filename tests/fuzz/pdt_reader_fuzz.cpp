@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "converter/pdt_text.h"
-#include "core/pdt_reader.h"
+#include "codecs/pdt_reader.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/text_data_reader.h"
-#include "core/text_line_reader.h"
+#include "codecs/text_data_reader.h"
+#include "codecs/text_line_reader.h"
 #include "tests/core/fake_platform.h"
-#include "ui/text_codec.h"
+#include "base/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     core::MemoryByteSource source(bytes);
     core::TextLineReader file(source);
     for (const auto& line : core::ReadPreviewLines(file)) {
-      if (!ui::IsValidUtf8(line)) std::abort();
+      if (!base::IsValidUtf8(line)) std::abort();
     }
   }
   {

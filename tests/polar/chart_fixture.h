@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "annotations/chart_titles.h"
-#include "annotations/legend_settings.h"
-#include "annotations/standard_lines.h"
+#include "chart/chart_titles.h"
+#include "chart/legend_settings.h"
+#include "chart/standard_lines.h"
 #include "core/device.h"
-#include "core/trace_store.h"
-#include "polar/polar_axis_settings.h"
+#include "chart/trace_store.h"
+#include "chart/polar_axis_settings.h"
 #include "polar/polar_render_refs.h"
 #include "ui/recording_surface.h"
-#include "ui/text_codec.h"
+#include "base/text_codec.h"
 
 namespace polar::testing {
 
@@ -42,7 +42,7 @@ inline std::vector<Record> ParseRecords(const std::string& file) {
     const size_t quote = rest.find('"');
     if (quote != std::string::npos) {
       const size_t close = rest.rfind('"');
-      r.text = ui::Cp932ToUtf8(rest.substr(quote + 1, close > quote ? close - quote - 1 : std::string::npos));
+      r.text = base::Cp932ToUtf8(rest.substr(quote + 1, close > quote ? close - quote - 1 : std::string::npos));
       rest = rest.substr(0, quote);
     }
     std::istringstream nums(rest);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "documents/defaults_file.h"
+#include "codecs/defaults_file.h"
 #include "polar/frm_hxa.h"
 #include "polar/frm_hxr.h"
 #include "polar/frm_hxt.h"

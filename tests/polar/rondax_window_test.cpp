@@ -2,7 +2,7 @@
 // settings commands, Save, Exit and closing, resizing, and the command line.
 #include <cmath>
 
-#include "documents/chart_document.h"
+#include "codecs/chart_document.h"
 #include "tests/polar/rondax_fixture.h"
 #include "ui/qt/output_devices.h"
 

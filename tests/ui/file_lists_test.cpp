@@ -6,8 +6,8 @@
 #include <random>
 
 #include "ui/controls.h"
-#include "ui/file_error.h"
-#include "ui/file_pattern.h"
+#include "base/file_error.h"
+#include "base/file_pattern.h"
 #include "ui/headless_platform.h"
 #include "ui/key_codes.h"
 
@@ -139,7 +139,7 @@ TEST_F(FileListsTest, OpeningAFolderChangesThePathAndAMissingOneRaisesPathNotFou
     form.dirInp.SetPath((temp.Path() / "gone").string());
     FAIL() << "no error";
   } catch (const ui::ControlError& e) {
-    EXPECT_EQ(e.Number(), ui::kErrPathNotFound);
+    EXPECT_EQ(e.Number(), base::kErrPathNotFound);
   }
   EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
   EXPECT_THROW(form.filInp.SetPath((temp.Path() / "d.txt").string()), ui::ControlError);
@@ -181,7 +181,7 @@ TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
     other.dirInp.SetPath(absent);
     FAIL() << "no error";
   } catch (const ui::ControlError& e) {
-    EXPECT_EQ(e.Number(), ui::kErrDiskNotReady);
+    EXPECT_EQ(e.Number(), base::kErrDiskNotReady);
   }
   // Once the drive is there, choosing it goes to its root, and back on "/" to the folder left there.
   fs::create_directories(absent);
@@ -200,7 +200,7 @@ TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
     third.drvInp.SetDrive("/etc");
     FAIL() << "no error";
   } catch (const ui::ControlError& e) {
-    EXPECT_EQ(e.Number(), ui::kErrDeviceUnavailable);
+    EXPECT_EQ(e.Number(), base::kErrDeviceUnavailable);
   }
 }
 
@@ -300,7 +300,7 @@ TEST(LazyFileLists, ChangesBeforeTheFirstReadAreTakenWithTheirEvents) {
     form.dirInp.SetPath((other.Path() / "missing").string());
     FAIL() << "no error";
   } catch (const ui::ControlError& e) {
-    EXPECT_EQ(e.Number(), ui::kErrPathNotFound);
+    EXPECT_EQ(e.Number(), base::kErrPathNotFound);
   }
   EXPECT_EQ(pathChanges, 1);
   EXPECT_EQ(patternChanges, 1);
@@ -335,7 +335,7 @@ TEST(FilePattern, Cases) {
       {"aaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ui::MatchesFilePattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+    EXPECT_EQ(base::MatchesFilePattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/format.h"
+#include "base/format.h"
 
 #include <gtest/gtest.h>
 
@@ -38,33 +38,33 @@ TEST(FormatNumber, PicturePatterns) {
       {0.125, "0.00", "0.13"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ui::FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
+    EXPECT_EQ(base::FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
   }
 }
 
 TEST(PrintedNumber, ClassicSequentialForm) {
-  EXPECT_EQ(ui::PrintedNumber(-180.0f), "-180 ");
-  EXPECT_EQ(ui::PrintedNumber(-12.34f), "-12.34 ");
-  EXPECT_EQ(ui::PrintedNumber(0.0f), " 0 ");
-  EXPECT_EQ(ui::PrintedNumber(0.5f), " .5 ");
-  EXPECT_EQ(ui::PrintedNumber(-0.25f), "-.25 ");
-  EXPECT_EQ(ui::PrintedNumber(-179.5f), "-179.5 ");
-  EXPECT_EQ(ui::PrintedNumber(1234567.0f), " 1234567 ");
-  EXPECT_EQ(ui::PrintedNumber(0.1f), " .1 ");  // 7 significant digits hide the float's tail
-  EXPECT_EQ(ui::PrintedInteger(2), " 2 ");
-  EXPECT_EQ(ui::PrintedInteger(-3), "-3 ");
-  EXPECT_EQ(ui::PrintedInteger(0), " 0 ");
-  EXPECT_EQ(ui::PrintedInteger(LONG_MIN), "-" + std::to_string(LONG_MIN).substr(1) + " ");
+  EXPECT_EQ(base::PrintedNumber(-180.0f), "-180 ");
+  EXPECT_EQ(base::PrintedNumber(-12.34f), "-12.34 ");
+  EXPECT_EQ(base::PrintedNumber(0.0f), " 0 ");
+  EXPECT_EQ(base::PrintedNumber(0.5f), " .5 ");
+  EXPECT_EQ(base::PrintedNumber(-0.25f), "-.25 ");
+  EXPECT_EQ(base::PrintedNumber(-179.5f), "-179.5 ");
+  EXPECT_EQ(base::PrintedNumber(1234567.0f), " 1234567 ");
+  EXPECT_EQ(base::PrintedNumber(0.1f), " .1 ");  // 7 significant digits hide the float's tail
+  EXPECT_EQ(base::PrintedInteger(2), " 2 ");
+  EXPECT_EQ(base::PrintedInteger(-3), "-3 ");
+  EXPECT_EQ(base::PrintedInteger(0), " 0 ");
+  EXPECT_EQ(base::PrintedInteger(LONG_MIN), "-" + std::to_string(LONG_MIN).substr(1) + " ");
 }
 
 TEST(Nearest, HalvesGoToEven) {
-  EXPECT_EQ(ui::Nearest(0.5), 0);
-  EXPECT_EQ(ui::Nearest(1.5), 2);
-  EXPECT_EQ(ui::Nearest(2.5), 2);
-  EXPECT_EQ(ui::Nearest(-2.5), -2);
-  EXPECT_EQ(ui::Nearest(2.6), 3);
-  EXPECT_EQ(ui::Nearest(std::nan("")), 0);
-  EXPECT_EQ(ui::Nearest(1e300), INT64_MAX);
+  EXPECT_EQ(base::Nearest(0.5), 0);
+  EXPECT_EQ(base::Nearest(1.5), 2);
+  EXPECT_EQ(base::Nearest(2.5), 2);
+  EXPECT_EQ(base::Nearest(-2.5), -2);
+  EXPECT_EQ(base::Nearest(2.6), 3);
+  EXPECT_EQ(base::Nearest(std::nan("")), 0);
+  EXPECT_EQ(base::Nearest(1e300), INT64_MAX);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/metafile_file.h"
+#include "codecs/metafile_file.h"
 #include "wmf_reader.h"
 
 namespace {
@@ -523,7 +523,7 @@ TEST(WritePlaceableMetafile, ReplacesAnExistingLongerFileWholeAndKeepsItsPermiss
   ASSERT_EQ(chmod(target.c_str(), 0640), 0);
   const std::vector<uint8_t> header = ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440);
   const std::vector<uint8_t> metafile = DrawSample();
-  const ui::FileError err = ui::WritePlaceableMetafile(target.string(), header, metafile);
+  const base::FileError err = ui::WritePlaceableMetafile(target.string(), header, metafile);
   EXPECT_FALSE(err) << err.number << " " << err.detail;
   std::vector<uint8_t> expected = header;
   expected.insert(expected.end(), metafile.begin(), metafile.end());
@@ -545,11 +545,11 @@ TEST(WritePlaceableMetafile, FailuresAreReportedAndLeaveNothingBehind) {
   const std::vector<uint8_t> metafile = ui::MetafileDC().Close();
 
   EXPECT_EQ(ui::WritePlaceableMetafile((dir.path() / "missing" / "a.wmf").string(), header, metafile).number,
-            ui::kErrPathNotFound);
-  EXPECT_EQ(ui::WritePlaceableMetafile("", header, metafile).number, ui::kErrBadFileName);
+            base::kErrPathNotFound);
+  EXPECT_EQ(ui::WritePlaceableMetafile("", header, metafile).number, base::kErrBadFileName);
   fs::create_directory(dir.path() / "folder.wmf");
   EXPECT_EQ(ui::WritePlaceableMetafile((dir.path() / "folder.wmf").string(), header, metafile).number,
-            ui::kErrPathFileAccess);
+            base::kErrPathFileAccess);
   EXPECT_TRUE(fs::is_directory(dir.path() / "folder.wmf"));
   size_t entries = 1;
   if (geteuid() != 0) {  // root writes anywhere
@@ -557,7 +557,7 @@ TEST(WritePlaceableMetafile, FailuresAreReportedAndLeaveNothingBehind) {
     fs::create_directory(dir.path() / "locked");
     fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(ui::WritePlaceableMetafile((dir.path() / "locked" / "a.wmf").string(), header, metafile).number,
-              ui::kErrPermissionDenied);
+              base::kErrPermissionDenied);
     fs::permissions(dir.path() / "locked", fs::perms::owner_all);
   }
   EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator())),

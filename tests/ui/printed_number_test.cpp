@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "ui/format.h"
+#include "base/format.h"
 
 namespace {
 
@@ -52,12 +52,12 @@ TEST(PrintedNumber, MatchesThePrintfFormForEveryKindOfFloat) {
                            -179.5f,     0.1f,         1234567.0f};
   for (float v : special) {
     for (float w : {v, -v, std::nextafter(v, 0.0f), std::nextafter(v, INFINITY)}) {
-      EXPECT_EQ(ui::PrintedNumber(w), PrintfPrintedNumber(w)) << std::hexfloat << w;
+      EXPECT_EQ(base::PrintedNumber(w), PrintfPrintedNumber(w)) << std::hexfloat << w;
     }
   }
   for (uint32_t n = 16777216 - 3000; n <= 16777216; ++n) {
     const auto v = static_cast<float>(n);
-    ASSERT_EQ(ui::PrintedNumber(v), PrintfPrintedNumber(v)) << n;
+    ASSERT_EQ(base::PrintedNumber(v), PrintfPrintedNumber(v)) << n;
   }
   // Random bit patterns cover every exponent; chart-like values the common case.
   std::mt19937 random(11);
@@ -65,12 +65,12 @@ TEST(PrintedNumber, MatchesThePrintfFormForEveryKindOfFloat) {
     const uint32_t bits = static_cast<uint32_t>(random());
     float v = 0;
     std::memcpy(&v, &bits, sizeof v);
-    ASSERT_EQ(ui::PrintedNumber(v), PrintfPrintedNumber(v)) << std::hexfloat << v;
+    ASSERT_EQ(base::PrintedNumber(v), PrintfPrintedNumber(v)) << std::hexfloat << v;
   }
   std::uniform_real_distribution<float> chart(-200, 200);
   for (int i = 0; i < 100000; ++i) {
     const float v = chart(random);
-    ASSERT_EQ(ui::PrintedNumber(v), PrintfPrintedNumber(v)) << v;
+    ASSERT_EQ(base::PrintedNumber(v), PrintfPrintedNumber(v)) << v;
   }
 }
 

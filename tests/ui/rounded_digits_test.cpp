@@ -1,4 +1,4 @@
-#include "ui/rounded_digits.h"
+#include "base/rounded_digits.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ namespace {
 // The fast digits must be the exact expansion's digits, tie for tie.
 void ExpectSameDigits(double value, int decimals) {
   std::string whole, fraction, exactWhole, exactFraction;
-  ui::RoundedDigits(value, decimals, whole, fraction);
-  ui::ExactRoundedDigits(value, decimals, exactWhole, exactFraction);
+  base::RoundedDigits(value, decimals, whole, fraction);
+  base::ExactRoundedDigits(value, decimals, exactWhole, exactFraction);
   ASSERT_EQ(whole + "." + fraction, exactWhole + "." + exactFraction)
       << std::hexfloat << value << " to " << decimals << " decimals";
 }

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "ui/metafile_dc.h"
-#include "ui/metafile_file.h"
+#include "codecs/metafile_file.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ui/qt/line_raster.h"
 #include "ui/qt/svg_device.h"
 #include "ui/segment_clip.h"
-#include "ui/text_lines.h"
+#include "base/text_lines.h"
 
 namespace ui::qt {
 namespace {
@@ -369,7 +369,7 @@ void PaintSurface::Print(const std::string& text) {
   FlushLines();
   QPainter* painter = Painter();
   const QFontMetricsF metrics(Font(), device_);
-  for (std::string_view line : SplitCrLf(text)) {
+  for (std::string_view line : base::SplitCrLf(text)) {
     const double px = currentX_ / tppX_;
     const double py = currentY_ / tppY_;
     // A glyph may reach a line's height above or below its line.
@@ -391,7 +391,7 @@ double PaintSurface::TextWidth(const std::string& text) const {
   if (device_ == nullptr) return 0;
   const QFontMetricsF metrics(Font(), device_);
   double widest = 0;
-  for (std::string_view line : SplitCrLf(text))
+  for (std::string_view line : base::SplitCrLf(text))
     widest = std::max(widest, metrics.horizontalAdvance(ToQString(line)));
   return widest * tppX_;
 }
@@ -399,7 +399,7 @@ double PaintSurface::TextWidth(const std::string& text) const {
 double PaintSurface::TextHeight(const std::string& text) const {
   if (device_ == nullptr) return 0;
   const QFontMetricsF metrics(Font(), device_);
-  return static_cast<double>(SplitCrLf(text).size()) * metrics.lineSpacing() * tppY_;
+  return static_cast<double>(base::SplitCrLf(text).size()) * metrics.lineSpacing() * tppY_;
 }
 
 void PaintSurface::NewPage() {

@@ -1,6 +1,6 @@
 #include "ui/qt/qt_text.h"
 
-#include "ui/utf8_index.h"
+#include "base/utf8_index.h"
 
 namespace ui::qt {
 
@@ -37,7 +37,7 @@ void Walk(const std::string& text, bool plainText, Stop stop) {
   while (i < text.size()) {
     if (stop(model, qt)) return;
     size_t length = 1;
-    const char32_t c = Utf8DecodeAt(text, i, &length);
+    const char32_t c = base::Utf8DecodeAt(text, i, &length);
     if (plainText && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
       model += 2;
       qt += 1;

@@ -5,7 +5,7 @@
 #include <QTextCursor>
 
 #include "ui/qt/qt_text.h"
-#include "ui/utf8_index.h"
+#include "base/utf8_index.h"
 
 namespace ui::qt {
 
@@ -39,8 +39,8 @@ TextBinding::TextBinding(FormWindow& window, TextBox& box, QWidget* parent)
 void TextBinding::UserEdited() {
   const std::string text =
       line_ != nullptr ? FromQString(line_->text()) : FromQPlainText(plain_->toPlainText());
-  if (box_.MaxLength() > 0 && Utf8Chars(text) > box_.MaxLength() &&
-      Utf8Chars(text) > Utf8Chars(box_.Text())) {
+  if (box_.MaxLength() > 0 && base::Utf8Chars(text) > box_.MaxLength() &&
+      base::Utf8Chars(text) > base::Utf8Chars(box_.Text())) {
     // Typing or pasting past the limit: the field stays as it was.
     Sync(Aspect::kText);
     return;

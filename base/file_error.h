@@ -1,0 +1,46 @@
+#pragma once
+// File errors in the numbering the programs' prompts and retries are written against. Every file
+// operation maps its failure through here, so the same cause always gives the same number.
+#include <string>
+#include <system_error>
+
+namespace base {
+
+enum FileErrorNumber : int {
+  kErrNone = 0,
+  kErrBadFileNameOrNumber = 52,
+  kErrFileNotFound = 53,
+  kErrBadFileMode = 54,
+  kErrFileAlreadyOpen = 55,
+  kErrDeviceIo = 57,
+  kErrFileExists = 58,
+  kErrDiskFull = 61,
+  kErrInputPastEnd = 62,
+  kErrBadFileName = 64,
+  kErrTooManyFiles = 67,
+  kErrDeviceUnavailable = 68,
+  kErrPermissionDenied = 70,
+  kErrDiskNotReady = 71,
+  kErrPathFileAccess = 75,
+  kErrPathNotFound = 76,
+};
+
+// Maps an errno value onto the error numbers above (unknown causes: 57, a device I/O error).
+int FileErrorFromErrno(int err);
+int FileErrorFromCode(const std::error_code& code);
+// As FileErrorFromErrno, but tells a missing folder (76, path not found) from a missing file in an
+// existing folder (53) by looking at the path's parent.
+int FileErrorForPath(int err, const std::string& path);
+
+// The system's text for one of the numbers above ("Disk full", ...), as the classic runtime
+// names them; used where a message quotes the error.
+std::string FileErrorText(int number);
+
+// A failed file operation: the mapped number and the operating system's own description.
+struct FileError {
+  int number = kErrNone;
+  std::string detail;
+  explicit operator bool() const { return number != kErrNone; }
+};
+
+}  // namespace base

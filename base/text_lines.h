@@ -1,0 +1,13 @@
+#pragma once
+// Texts of several lines separated by CR LF, as the surfaces print and measure them.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+// The lines of a text; an empty text is one empty line, and a text ending in CR LF ends with an
+// empty line.
+std::vector<std::string_view> SplitCrLf(std::string_view text);
+
+}  // namespace base

@@ -1,0 +1,77 @@
+#include "codecs/chart_document.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "codecs/chart_document_layout.h"
+#include "codecs/document_messages.h"
+#include "codecs/file_bytes.h"
+
+namespace documents {
+namespace {
+
+DocResult FileSystemFailure(const base::FileError& error) {
+  DocResult r;
+  r.status = DocStatus::kFileError;
+  r.fault = DocFault::kFileSystem;
+  r.fileError = error.number;
+  r.detail = error.detail;
+  return r;
+}
+
+template <class Chart>
+DocResult Save(const std::string& path, const Chart& chart) {
+  SerializedDocument doc = SerializeChartDocument(chart);
+  if (!doc.result.Ok()) return doc.result;
+  if (const base::FileError error = ReplaceFileContents(path, doc.bytes)) return FileSystemFailure(error);
+  return {};
+}
+
+// The classic directory search: a name that matches no file (a missing folder included, and a
+// folder, which a file search does not match) is "not found"; other failures are file errors.
+bool NoFileMatches(const std::string& path, base::FileError& error) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+  if (errno == ENOENT || errno == ENOTDIR) return true;
+  error = base::FileError{base::FileErrorForPath(errno, path), std::generic_category().message(errno)};
+  return false;
+}
+
+template <class Chart>
+DocResult Load(const std::string& path, const FontListed& fontListed, Chart& target) {
+  base::FileError error;
+  if (NoFileMatches(path, error)) {
+    DocResult r;
+    r.status = DocStatus::kFileNotFound;
+    r.fault = DocFault::kNotFound;
+    r.notice = FileNotFoundNotice();
+    return r;
+  }
+  if (error) return FileSystemFailure(error);
+  std::vector<uint8_t> bytes;
+  if (const base::FileError readError = ReadFilePrefix(path, layout::kMaxDocumentBytes, bytes)) {
+    return FileSystemFailure(readError);
+  }
+  return ParseChartDocument(bytes, fontListed, target);
+}
+
+}  // namespace
+
+DocResult SaveChartDocument(const std::string& path, const PolarChartDocument& chart) {
+  return Save(path, chart);
+}
+DocResult SaveChartDocument(const std::string& path, const RectChartDocument& chart) {
+  return Save(path, chart);
+}
+
+DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed,
+                            PolarChartDocument& target) {
+  return Load(path, fontListed, target);
+}
+DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed,
+                            RectChartDocument& target) {
+  return Load(path, fontListed, target);
+}
+
+}  // namespace documents

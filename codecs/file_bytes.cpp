@@ -1,0 +1,77 @@
+#include "codecs/file_bytes.h"
+
+#include "base/file_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace documents {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Closes a descriptor on every path out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+  // Closes now and reports the error of close itself (a deferred write error on some file systems).
+  int Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+base::FileError ErrorFor(int err, const std::string& path) {
+  return base::FileError{base::FileErrorForPath(err, path), std::generic_category().message(err)};
+}
+
+}  // namespace
+
+base::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out) {
+  out.clear();
+  // Non-blocking so that opening a pipe does not wait for a writer; checked as a regular file next.
+  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) return ErrorFor(errno, path);
+  struct stat info {};
+  if (::fstat(fd.Get(), &info) != 0) return ErrorFor(errno, path);
+  if (S_ISDIR(info.st_mode)) return ErrorFor(EISDIR, path);
+  if (!S_ISREG(info.st_mode)) return ErrorFor(ENXIO, path);
+  const auto size = static_cast<uint64_t>(info.st_size);
+  out.resize(static_cast<size_t>(std::min<uint64_t>(size, maxBytes)));
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t n = ::read(fd.Get(), out.data() + done, out.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno;
+      out.clear();
+      return ErrorFor(err, path);
+    }
+    if (n == 0) break;  // the file shrank since fstat: what is there is the file
+    done += static_cast<size_t>(n);
+  }
+  out.resize(done);
+  return {};
+}
+
+base::FileError ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes) {
+  return base::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}  // namespace documents

@@ -1,0 +1,312 @@
+#include "shell/batch_options.h"
+
+#include <charconv>
+#include <filesystem>
+#include <set>
+
+namespace documents {
+namespace {
+
+// The tool set's release, as the build names it.
+constexpr const char* kZorvexVersion = "0.1.0";
+
+std::string Lower(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string Extension(const std::string& path) {
+  const std::string name = std::filesystem::path(path).filename().string();
+  const size_t dot = name.rfind('.');
+  return dot == std::string::npos || dot == 0 ? std::string() : Lower(name.substr(dot + 1));
+}
+
+// The same file however it was spelled, to notice one name given for two outputs.
+std::string Identity(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
+}
+
+std::optional<double> Number(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+class Parser {
+ public:
+  Parser(const BatchProgramInfo& program, const std::vector<std::string>& args)
+      : program_(program), args_(args) {}
+
+  ParsedCommandLine Run() {
+    BatchOptions o;
+    std::vector<std::string> positional;
+    bool optionsEnded = false;
+    for (i_ = 0; i_ < args_.size(); ++i_) {
+      const std::string& a = args_[i_];
+      if (optionsEnded || a.size() < 2 || a[0] != '-') {
+        positional.push_back(a);
+        continue;
+      }
+      std::string name = a;
+      std::optional<std::string> inlineValue;
+      if (const size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+        name = a.substr(0, eq);
+        inlineValue = a.substr(eq + 1);
+      }
+      const auto value = [&]() -> std::optional<std::string> {
+        if (inlineValue) return inlineValue;
+        if (i_ + 1 < args_.size()) return args_[++i_];
+        return std::nullopt;
+      };
+      const auto flag = [&](bool& target) {
+        if (inlineValue) return Fail(name + " takes no value");
+        if (target) return Fail(name + " given twice");
+        target = true;
+        return true;
+      };
+      const auto once = [&](std::optional<std::string>& target, const char* what) {
+        if (target) return Fail(name + " given twice");
+        target = value();
+        if (!target) return Fail(name + " needs " + what);
+        if (target->empty()) return Fail(name + ": empty file name");
+        return true;
+      };
+      bool ok = true;
+      if (name == "--") {
+        if (inlineValue) {
+          ok = Fail("unknown option " + a);
+        } else {
+          optionsEnded = true;
+        }
+      } else if (name == "-h" || name == "--help") {
+        ok = flag(o.help);
+      } else if (name == "--version") {
+        ok = flag(o.version);
+      } else if (name == "-f" || name == "--force") {
+        ok = flag(o.force);
+      } else if (name == "--new") {
+        ok = flag(o.newChart);
+      } else if (name == "--print") {
+        ok = flag(o.print);
+      } else if (name == "--defaults") {
+        ok = once(o.defaultsFile, "a defaults file");
+      } else if (name == "--save") {
+        ok = once(o.saveTo, "an output chart document");
+      } else if (name == "--to-pdf") {
+        ok = once(o.printPdf, "a PDF file");
+      } else if (name == "--export") {
+        std::optional<std::string> path = value();
+        if (!path) {
+          ok = Fail(name + " needs an output file");
+        } else {
+          const std::optional<ExportKind> kind = ExportKindOf(*path);
+          if (!kind) {
+            ok = Fail("--export " + *path + ": name a file ending in .h31, .wmf, .svg, .pdf or .png");
+          } else {
+            o.exports.push_back({*path, *kind});
+          }
+        }
+      } else if (name == "--dpi") {
+        const std::optional<std::string> text = value();
+        const std::optional<double> dpi = text ? Number(*text) : std::nullopt;
+        if (dpiGiven_) {
+          ok = Fail("--dpi given twice");
+        } else if (!dpi || !(*dpi >= kMinPngDpi && *dpi <= kMaxPngDpi)) {
+          ok = Fail("--dpi needs a resolution from 1 to 10000 dots per inch");
+        } else {
+          o.dpi = *dpi;
+          dpiGiven_ = true;
+        }
+      } else if (name == "--data") {
+        const std::optional<std::string> text = value();
+        if (!text) {
+          ok = Fail("--data needs a data file");
+        } else {
+          std::string error;
+          std::optional<DataSpec> spec = ParseDataSpec(*text, error);
+          ok = spec ? (o.data.push_back(std::move(*spec)), true) : Fail("--data " + *text + ": " + error);
+        }
+      } else if (name == "--legend") {
+        const std::optional<std::string> text = value();
+        if (!text) {
+          ok = Fail("--legend needs a text");
+        } else if (o.data.empty()) {
+          ok = Fail("--legend must follow the --data of its trace");
+        } else if (o.data.back().legend) {
+          ok = Fail("--legend given twice for " + o.data.back().file);
+        } else {
+          o.data.back().legend = *text;
+        }
+      } else if (name == "--normalise" || name == "--normalize") {
+        const std::optional<std::string> mode = value();
+        if (o.normalise != NormaliseMode::kNone) {
+          ok = Fail(name + " given twice");
+        } else if (mode == "peak") {
+          o.normalise = NormaliseMode::kPeak;
+        } else if (mode == "direction") {
+          o.normalise = NormaliseMode::kDirection;
+        } else if (mode == "both") {
+          o.normalise = NormaliseMode::kBoth;
+        } else {
+          ok = Fail(name + " needs peak, direction or both");
+        }
+      } else {
+        ok = Fail("unknown option " + a);
+      }
+      if (!ok) return Result();
+    }
+    if (o.help || o.version) return Result(std::move(o));
+    if (!Check(o, positional)) return Result();
+    return Result(std::move(o));
+  }
+
+ private:
+  bool Fail(std::string what) {
+    error_ = std::move(what);
+    return false;
+  }
+
+  ParsedCommandLine Result(std::optional<BatchOptions> options = std::nullopt) {
+    ParsedCommandLine r;
+    if (options) {
+      r.options = std::move(options);
+    } else {
+      r.error = error_;
+    }
+    return r;
+  }
+
+  bool Check(BatchOptions& o, const std::vector<std::string>& positional) {
+    const std::string document = "." + program_.extension;
+    if (o.newChart) {
+      if (!positional.empty())
+        return Fail("--new makes a chart: give no chart document (" + positional[0] + ")");
+    } else {
+      if (positional.empty()) return Fail("no chart document given (or --new to make one)");
+      if (positional.size() > 1) return Fail("one chart document at a time (" + positional[1] + ")");
+      o.chart = positional[0];
+      if (o.defaultsFile) return Fail("--defaults belongs to --new");
+    }
+    if (o.exports.empty() && !o.saveTo && !o.print) {
+      return Fail("nothing to do: give --export, --print or --save");
+    }
+    if (o.printPdf && !o.print) return Fail("--to-pdf belongs to --print");
+    if (o.saveTo && Extension(*o.saveTo) != program_.extension) {
+      return Fail("--save " + *o.saveTo + ": name a chart document ending in " + document);
+    }
+    std::set<std::string> named;
+    for (const std::string& output : o.Outputs()) {
+      if (!named.insert(Identity(output)).second) return Fail(output + " is named for two outputs");
+    }
+    // Saving over the chart read is the way to bring it up to date; drawing over it is a slip.
+    if (o.chart) {
+      for (const std::string& output : o.Outputs()) {
+        if (output != o.saveTo && Identity(output) == Identity(*o.chart)) {
+          return Fail(*o.chart + " is both the chart and an output");
+        }
+      }
+    }
+    return true;
+  }
+
+  const BatchProgramInfo& program_;
+  const std::vector<std::string>& args_;
+  size_t i_ = 0;
+  bool dpiGiven_ = false;
+  std::string error_;
+};
+
+}  // namespace
+
+bool IsBatchInvocation(const std::vector<std::string>& args) {
+  for (const std::string& a : args) {
+    if (a.size() >= 2 && a[0] == '-') return true;
+  }
+  return false;
+}
+
+bool IsBatchInvocation(int argc, char** argv) {
+  return argc > 1 && IsBatchInvocation(std::vector<std::string>(argv + 1, argv + argc));
+}
+
+std::optional<ExportKind> ExportKindOf(const std::string& path) {
+  const std::string ext = Extension(path);
+  if (ext == "h31") return ExportKind::kRecordFile;
+  if (ext == "wmf") return ExportKind::kMetafile;
+  if (ext == "svg") return ExportKind::kSvg;
+  if (ext == "pdf") return ExportKind::kPdf;
+  if (ext == "png") return ExportKind::kPng;
+  return std::nullopt;
+}
+
+std::vector<std::string> BatchOptions::Outputs() const {
+  std::vector<std::string> outputs;
+  if (saveTo) outputs.push_back(*saveTo);
+  for (const ExportRequest& e : exports) outputs.push_back(e.path);
+  if (printPdf) outputs.push_back(*printPdf);
+  return outputs;
+}
+
+ParsedCommandLine ParseBatchCommandLine(const BatchProgramInfo& program,
+                                        const std::vector<std::string>& args) {
+  return Parser(program, args).Run();
+}
+
+std::string BatchSynopsis(const BatchProgramInfo& program) {
+  const std::string& p = program.name;
+  const std::string doc = "CHART." + program.extension;
+  const std::string pad(p.size(), ' ');
+  return "Usage: " + p + " [" + doc + "]\n" +                                                   //
+         "       " + p + " --export OUT [--export OUT]... [--dpi N] [--force] " + doc + "\n" +  //
+         "       " + p + " --print [--to-pdf FILE] " + doc + "\n" +                             //
+         "       " + p + " --save OUT." + program.extension + " [--force] " + doc + "\n" +      //
+         "       " + p + " --new [--defaults FILE] [--data SPEC [--legend TEXT]]... [--normalise MODE]\n" +
+         "       " + pad + "       [--save OUT." + program.extension +
+         "] [--export OUT]... [--print [--to-pdf FILE]]\n" + "       " + p + " --help | --version\n";
+}
+
+std::string BatchUsage(const BatchProgramInfo& program) {
+  return BatchSynopsis(program) +
+         "Without options, opens the window (with the chart). With them, works without a display.\n"
+         "\n"
+         "  --export OUT     draw the chart into OUT as the window's exports do, by its extension:\n"
+         "                   .h31 record file of the page, .wmf metafile, .svg, .pdf or .png picture\n"
+         "                   (the metafile's area at true size); may be given several times\n"
+         "  --dpi N          resolution of .png pictures, dots per inch (default 300)\n"
+         "  --print          print the chart as the print command does, page check included, on\n"
+         "                   the default printer (or the PDF file ZORVEX_PRINT_PDF names)\n"
+         "  --to-pdf FILE    print into the PDF file FILE instead\n"
+         "  --save OUT." +
+         program.extension + "   write the chart document (in the current layout)\n" +
+         "  --new            make a new chart as New does, from the built-in values\n"
+         "  --defaults FILE  ... or from FILE (laid out as " +
+         program.defaultsName + ", " + std::to_string(program.defaultsLines) + " lines)\n" +
+         "  --data SPEC      import a trace as the data window does (into the new chart, or the\n"
+         "                   chart given); SPEC is\n"
+         "                     FILE                        PDT by its name, else text from its first\n"
+         "                                                 data line, columns 1 and 2\n"
+         "                     FILE:ANGLECOL:AMPCOL[:STARTROW]   text columns (1-30), first line\n"
+         "                   optionally followed by :color=NAME,type=1-6,width=MM (by default the\n"
+         "                   colours in table order, then the next line type; 0.30 mm)\n"
+         "  --legend TEXT    legend text of the trace just given; turns the legend on\n"
+         "  --normalise MODE peak (peak level to 0 dB), direction (peak direction to 0 degrees) or\n"
+         "                   both, for every trace\n"
+         "  -f, --force      replace output files that already exist\n"
+         "  -h, --help       show this text\n"
+         "  --version        show the version\n"
+         "\n"
+         "Messages are the program's own, on standard error.\n"
+         "Exit status: 0 done, 1 the work failed, 2 usage error.\n";
+}
+
+std::string BatchVersion(const BatchProgramInfo& program) {
+  return program.name + " (Zorvex) " + kZorvexVersion + "\n";
+}
+
+}  // namespace documents

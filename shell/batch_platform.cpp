@@ -1,0 +1,85 @@
+#include "shell/batch_platform.h"
+
+#include <ostream>
+
+#include "ui/form.h"
+#include "ui/message_box.h"
+
+namespace documents {
+
+BatchAnswer AnswerOnCommandLine(int flags) {
+  const int buttons = flags & ui::kMbButtonsMask;
+  const int icon = flags & ui::kMbIconMask;
+  const bool warning = icon == ui::kMbIconExclamation || icon == ui::kMbIconStop;
+  switch (buttons) {
+    case ui::kMbOk:
+      return {ui::kIdOk, true};
+    case ui::kMbRetryCancel:
+      return {ui::kIdCancel, true};
+    case ui::kMbAbortRetryIgnore:
+      return {ui::kIdAbort, true};
+    case ui::kMbOkCancel:
+      return warning ? BatchAnswer{ui::kIdCancel, true} : BatchAnswer{ui::kIdOk, false};
+    case ui::kMbYesNo:
+      return warning ? BatchAnswer{ui::kIdNo, true} : BatchAnswer{ui::kIdYes, false};
+    case ui::kMbYesNoCancel:
+      return warning ? BatchAnswer{ui::kIdCancel, true} : BatchAnswer{ui::kIdYes, false};
+    default:
+      return {ui::kIdOk, true};
+  }
+}
+
+std::string OneLineMessage(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      if (!line.empty() && line.back() != ' ') line += ' ';
+      continue;
+    }
+    line += c;
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+BatchPlatform::BatchPlatform(std::string programName, std::ostream& err, BatchToolkit toolkit)
+    : programName_(std::move(programName)), err_(err), toolkit_(std::move(toolkit)) {}
+
+void BatchPlatform::Report(const std::string& text) {
+  err_ << programName_ << ": ";
+  if (!subject_.empty()) err_ << subject_ << ": ";
+  err_ << OneLineMessage(text) << '\n';
+  ++reported_;
+}
+
+int BatchPlatform::MsgBox(const std::string& text, int flags, const std::string& /*title*/) {
+  const BatchAnswer a = AnswerOnCommandLine(flags);
+  if (a.report) Report(text);
+  return a.answer;
+}
+
+void BatchPlatform::OnModal(const std::string& formName, std::function<void(ui::Form&)> script) {
+  scripts_[formName] = std::move(script);
+}
+
+void BatchPlatform::ShowModal(ui::Form& form) {
+  const auto script = scripts_.find(form.Name());
+  if (script != scripts_.end()) script->second(form);
+  // A modal show ends with the form hidden; one the script left open (a field check refused what
+  // was filled in) is closed as the user would close it.
+  if (form.Visible()) form.Hide();
+}
+
+std::vector<std::string> BatchPlatform::InstalledFontNames() {
+  return toolkit_.installedFonts ? toolkit_.installedFonts() : std::vector<std::string>{};
+}
+
+std::unique_ptr<ui::Surface> BatchPlatform::CreateSurface(double widthTwips, double heightTwips) {
+  if (!toolkit_.createSurface) return nullptr;
+  return toolkit_.createSurface(widthTwips, heightTwips, kTwipsPerPixel);
+}
+
+}  // namespace documents

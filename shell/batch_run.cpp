@@ -1,0 +1,238 @@
+#include "shell/batch_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "core/file_helpers.h"
+#include "core/notice.h"
+#include "shell/batch_import.h"
+#include "shell/batch_platform.h"
+#include "documents/export_metafile.h"
+#include "documents/export_picture.h"
+#include "documents/export_record_file.h"
+#include "documents/export_target.h"
+#include "documents/print_settings.h"
+#include "ui/printer.h"
+#include "ui/qt/font_faces.h"
+#include "ui/qt/output_devices.h"
+#include "ui/qt/window_surface.h"
+
+namespace documents {
+namespace {
+
+// What the command line says where the window would ask before replacing a file.
+constexpr const char* kOutputExists = "このﾌｧｲﾙは既に存在します。";
+constexpr const char* kFileNotFound = "ﾌｧｲﾙが見つかりません。";
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+// The toolkit wants a private runtime folder; a session without one gets a fresh folder of its
+// own for the length of the run (mkdtemp makes it 0700 under a name nobody can plant beforehand),
+// removed again at the end so that scripts running the program by the thousand leave nothing.
+class RuntimeFolder {
+ public:
+  RuntimeFolder() {
+    const char* current = std::getenv("XDG_RUNTIME_DIR");
+    if (current != nullptr && *current != '\0') return;
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvex-runtime-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    path_ = pattern;
+    setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+  }
+  ~RuntimeFolder() {
+    if (path_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    unsetenv("XDG_RUNTIME_DIR");
+  }
+  RuntimeFolder(const RuntimeFolder&) = delete;
+  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+ private:
+  std::string path_;
+};
+
+// The window toolkit, without a display: the offscreen platform is chosen before the application
+// object exists, whatever the session names, since nothing here is shown.
+void StartToolkit() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ui::qt::EnsureGuiApplication();
+}
+
+BatchToolkit QtToolkit() {
+  BatchToolkit toolkit;
+  toolkit.createSurface = [](double width, double height, double twipsPerPixel) {
+    return ui::qt::CreateUnshownWindowSurface(width, height, twipsPerPixel, twipsPerPixel);
+  };
+  toolkit.installedFonts = [] { return ui::qt::InstalledFontNames(); };
+  return toolkit;
+}
+
+class Run {
+ public:
+  Run(const BatchProgram& program, const BatchOptions& options, std::ostream& err)
+      : program_(program), o_(options), platform_(program.info.name, err, QtToolkit()) {}
+
+  int Execute() {
+    if (!CheckFiles()) return kBatchExitFailed;
+    const RuntimeFolder runtime;
+    StartToolkit();
+    settings_ = PrintSettingsFromEnvironment();
+    layoutPrinter_ = OpenLayoutPrinter(settings_);
+    chart_ = program_.makeChart(platform_, *layoutPrinter_);
+    if (!MakeChart() || !AddData()) return kBatchExitFailed;
+    bool ok = true;
+    if (o_.saveTo) ok = Save(*o_.saveTo) && ok;
+    for (const ExportRequest& e : o_.exports) ok = Export(e) && ok;
+    if (o_.print) ok = Print() && ok;
+    return ok ? kBatchExitDone : kBatchExitFailed;
+  }
+
+ private:
+  // Everything the run reads must be there, nothing it writes may be (unless --force), and every
+  // output must be a file the run can write: checked before any work, so that a refused run leaves
+  // no file behind.
+  bool CheckFiles() {
+    bool ok = true;
+    if (o_.defaultsFile && !Exists(*o_.defaultsFile)) ok = Refuse(*o_.defaultsFile, kFileNotFound);
+    for (const std::string& output : o_.Outputs()) {
+      if (!o_.force && Exists(output)) {
+        ok = Refuse(output, std::string(kOutputExists) + " (use --force to overwrite)");
+      } else if (const base::FileError error = CheckExportTarget(output)) {
+        // A folder that is missing or takes no new file: the file error's own message.
+        platform_.SetSubject(output);
+        if (core::DiskErrorPrompt(platform_, error.number) == core::kDiskNotFileError) {
+          core::ShowNotice(platform_, core::UnexpectedErrorNotice(error.number));
+        }
+        platform_.SetSubject({});
+        ok = false;
+      }
+    }
+    return ok;
+  }
+
+  bool Refuse(const std::string& subject, const std::string& text) {
+    platform_.SetSubject(subject);
+    platform_.Report(text);
+    platform_.SetSubject({});
+    return false;
+  }
+
+  bool MakeChart() {
+    const int before = platform_.Reported();
+    // What the window reports about the document, or about the values of the defaults file, names it.
+    const std::string source = o_.newChart ? o_.defaultsFile.value_or(std::string()) : *o_.chart;
+    platform_.SetSubject(source);
+    const bool made = o_.newChart ? chart_->New(source) : chart_->Open(source);
+    platform_.SetSubject({});
+    if (!made && platform_.Reported() == before) {
+      Refuse(source, o_.newChart ? "no chart was made" : "the chart was not opened");
+    }
+    return made;
+  }
+
+  // The data window's imports, the legend window's entries and the offset dialog's normalisations,
+  // then the window's redraw, as after those windows close.
+  bool AddData() {
+    core::DataState& data = chart_->Data();
+    bool changed = false;
+    for (const DataSpec& spec : o_.data) {
+      if (!ImportDataSpec(data, platform_, spec)) return false;
+      changed = true;
+    }
+    if (o_.normalise != NormaliseMode::kNone)
+      changed = NormaliseEveryTrace(data.store, o_.normalise) || changed;
+    const int firstNew = data.store.TraceCount - static_cast<int>(o_.data.size()) + 1;
+    for (size_t i = 0; i < o_.data.size(); ++i) {
+      if (!o_.data[i].legend) continue;
+      SetLegendText(chart_->Legend(), firstNew + static_cast<int>(i), *o_.data[i].legend);
+      changed = true;
+    }
+    if (changed) chart_->Redraw();
+    return true;
+  }
+
+  bool Save(const std::string& path) {
+    platform_.SetSubject(path);
+    const bool saved = chart_->Save(path);
+    platform_.SetSubject({});
+    return saved;
+  }
+
+  bool Export(const ExportRequest& e) {
+    const ChartOutput out = chart_->Output();
+    ExportOutcome outcome;
+    switch (e.kind) {
+      case ExportKind::kRecordFile:
+        outcome = WriteRecordFile(e.path, out.device, out.draw, out.window);
+        break;
+      case ExportKind::kMetafile:
+        outcome = WriteMetafileFile(e.path, out.device, out.draw, out.window);
+        break;
+      case ExportKind::kSvg:
+        outcome = WriteSvg(e.path, out.device, out.draw);
+        break;
+      case ExportKind::kPdf:
+        outcome = WritePdf(e.path, out.device, out.draw);
+        break;
+      case ExportKind::kPng:
+        outcome = WritePng(e.path, o_.dpi, out.device, out.draw);
+        break;
+    }
+    if (outcome.Done()) return true;
+    return Refuse(e.path, outcome.Describe());
+  }
+
+  bool Print() {
+    PrintSettings settings = settings_;
+    if (o_.printPdf) settings.pdfFile = *o_.printPdf;
+    platform_.SetSubject(o_.printPdf.value_or(std::string()));
+    const PrintOutcome outcome = PrintChart(chart_->Output(), settings);
+    platform_.SetSubject({});
+    return outcome == PrintOutcome::kPrinted;
+  }
+
+  const BatchProgram& program_;
+  const BatchOptions& o_;
+  BatchPlatform platform_;
+  PrintSettings settings_;
+  std::unique_ptr<ui::Printer> layoutPrinter_;
+  // Made after the platform and the printer, so it goes first.
+  std::unique_ptr<BatchChart> chart_;
+};
+
+}  // namespace
+
+int RunBatch(const BatchProgram& program, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err) {
+  const ParsedCommandLine parsed = ParseBatchCommandLine(program.info, args);
+  if (!parsed.options) {
+    err << program.info.name << ": " << parsed.error << "\n"
+        << BatchSynopsis(program.info) << "Try '" << program.info.name << " --help' for more.\n";
+    return kBatchExitUsage;
+  }
+  const BatchOptions& o = *parsed.options;
+  if (o.help) {
+    out << BatchUsage(program.info);
+    return kBatchExitDone;
+  }
+  if (o.version) {
+    out << BatchVersion(program.info);
+    return kBatchExitDone;
+  }
+  return Run(program, o, err).Execute();
+}
+
+int RunBatch(const BatchProgram& program, int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  const int status = RunBatch(program, args, std::cout, std::cerr);
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace documents

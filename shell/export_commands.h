@@ -1,0 +1,33 @@
+#pragma once
+// The export menu's commands, the same in both plotters: copy to the clipboard (mnuClip), the
+// metafile file (mnuWMF) and the drawing-record file (mnuH31). Each draws the chart with the
+// plotter's drawer through the device layer and leaves the chart and the view as they were.
+#include "chart/trace_store.h"
+#include "documents/export_outcome.h"
+#include "documents/export_output.h"
+
+namespace ui {
+class Clipboard;
+}
+
+namespace documents {
+
+class frmflWMF;
+class frmflH31;
+
+// Asks first; on Yes puts the chart on the clipboard as a placeable metafile (image/x-wmf) and
+// as an SVG of the same size (image/svg+xml), both of the area of the last redraw widened by 5 %.
+// Returns true when the clipboard was filled.
+bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard);
+
+// Shows the metafile dialog; on OK writes the chart to the chosen .wmf file. True when written.
+bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, core::SharedFlags& flags);
+
+// Shows the record-file dialog; on OK writes the chart to the chosen .h31 file. True when written.
+bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, core::SharedFlags& flags);
+
+// Tells the user why an export failed: a file error through the disk-error prompt (preceded by two
+// beeps), anything else by its message. True when the user asked to try again.
+bool ReportExportFailure(ui::Platform& platform, const ExportOutcome& outcome);
+
+}  // namespace documents

@@ -1,0 +1,75 @@
+#pragma once
+// The command line's chart, the same for both plotters: the plotter's main window run on the batch
+// platform, its commands driven as a user would. The plotter says how its window is made.
+//
+// State is the plotter's chart state; NewDialog is its new-chart dialog (with an OK button cmdOK).
+#include <memory>
+#include <string>
+
+#include "shell/batch_chart.h"
+#include "shell/batch_platform.h"
+#include "shell/chart_main_window.h"
+#include "shell/chart_session.h"
+#include "documents/document_commands.h"
+#include "ui/printer.h"
+#include "ui/user.h"
+
+namespace documents {
+
+template <class State, class NewDialog>
+class WindowBatchChart : public BatchChart {
+ public:
+  WindowBatchChart(BatchPlatform& platform, ui::Printer& printer, const std::string& newDialogName)
+      : platform_(platform), state_(&printer) {
+    // New's dialog, filled from the defaults file, closed with OK: its own checks decide.
+    platform_.OnModal(newDialogName, [](ui::Form& form) {
+      auto& dialog = static_cast<NewDialog&>(form);
+      ui::User(dialog).Click(dialog.cmdOK);
+    });
+  }
+
+  bool Open(const std::string& path) override {
+    Start(path);
+    return !state_.session.NoChartYet;
+  }
+
+  bool New(const std::string& defaultsPath) override {
+    state_.defaultsPath = defaultsPath;
+    Start({});
+    if (window_->mnuFileNew.OnClick) window_->mnuFileNew.OnClick();
+    return !state_.session.NoChartYet;
+  }
+
+  core::DataState& Data() override { return state_.data; }
+  annotations::LegendSettings& Legend() override { return state_.legend; }
+  void Redraw() override {
+    ChartChanged(state_.session);
+    window_->FitViewToWindow();
+  }
+
+  bool Save(const std::string& path) override {
+    return SaveChartDocumentCommand(platform_, path, state_.Document(), false) == 0;
+  }
+
+  ChartOutput Output() override { return window_->Output(); }
+
+ protected:
+  // Ends the window before the end of something the plotter gave it.
+  void CloseWindow() { window_.reset(); }
+  // The plotter's main window over state, with commandLine its program argument.
+  virtual std::unique_ptr<ChartMainWindow<State>> MakeWindow(BatchPlatform& platform, State& state,
+                                                             const std::string& commandLine) = 0;
+
+ private:
+  void Start(const std::string& commandLine) {
+    window_ = MakeWindow(platform_, state_, commandLine);
+    window_->NeverShown();
+    window_->Show();
+  }
+
+  BatchPlatform& platform_;
+  State state_;
+  std::unique_ptr<ChartMainWindow<State>> window_;
+};
+
+}  // namespace documents
