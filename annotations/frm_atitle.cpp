@@ -2,7 +2,7 @@
 
 namespace annotations {
 
-frmAtitle::frmAtitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags,
+frmAtitle::frmAtitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
                      const core::Device& device, bool withArrow)
     : TitleDialog(platform, "frmAtitle", "角度軸ﾀｲﾄﾙの変更", TitleItem::kAngleTitle, titles, flags, device),
       withArrow_(withArrow) {

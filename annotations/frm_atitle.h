@@ -8,8 +8,8 @@ namespace annotations {
 
 class frmAtitle : public TitleDialog {
  public:
-  frmAtitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags, const core::Device& device,
-            bool withArrow);
+  frmAtitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
+            const core::Device& device, bool withArrow);
 
   bool WithArrow() const { return withArrow_; }
 

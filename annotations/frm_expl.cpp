@@ -4,22 +4,22 @@
 #include "annotations/grid_rows.h"
 #include "annotations/legend_edit.h"
 #include "annotations/standard_line_edit.h"
+#include "base/format.h"
 #include "core/field_checks.h"
 #include "core/line_style.h"
 #include "core/notice.h"
 #include "core/number_text.h"
-#include "base/format.h"
 
 namespace annotations {
 namespace {
 
-constexpr int kGridRows = kMaxLegendEntries + 1;
+constexpr int kGridRows = chart::kMaxLegendEntries + 1;
 constexpr int kGridCols = 3;
 
 }  // namespace
 
-frmExpl::frmExpl(ui::Platform& platform, LegendSettings& legend, core::SharedFlags& flags,
-                 const std::vector<core::FontEntry>& fontTable, ChartKind kind)
+frmExpl::frmExpl(ui::Platform& platform, chart::LegendSettings& legend, chart::SharedFlags& flags,
+                 const std::vector<core::FontEntry>& fontTable, chart::ChartKind kind)
     : Form(platform, "frmExpl"),
       explinp(platform, flags.DialogAccepted),
       explch(platform, flags.DialogAccepted),
@@ -119,7 +119,7 @@ void frmExpl::ShowOutputCheck() {
 
 void frmExpl::mnuAdd_Click() {
   // The legend has one entry per trace, and the store holds at most as many traces.
-  if (Count() >= kMaxLegendEntries) {
+  if (Count() >= chart::kMaxLegendEntries) {
     core::ShowError(GetPlatform(), TooManyLegendEntriesNotice());
     return;
   }

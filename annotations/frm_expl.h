@@ -4,7 +4,7 @@
 // Both plotters show it the same way; the chart kind picks the position dialog:
 //
 //   annotations::frmExpl expl(platform, chart.legend, chart.flags, device.FontTable,
-//                             annotations::ChartKind::kHalfDisc);  // once, at start-up
+//                             chart::ChartKind::kHalfDisc);  // once, at start-up
 //   ...
 //   if (expl.Open()) { chartDirty = true; FitViewToWindow(); }
 //
@@ -12,13 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "chart/chart_kind.h"
 #include "annotations/frm_explinp.h"
 #include "annotations/frm_exploc.h"
 #include "annotations/frm_explsetup.h"
+#include "chart/chart_kind.h"
 #include "chart/legend_settings.h"
-#include "core/device.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -26,8 +26,8 @@ namespace annotations {
 class frmExpl : public ui::Form {
  public:
   // The font table is read whenever the font dialog opens, so it may be built after the window.
-  frmExpl(ui::Platform& platform, LegendSettings& legend, core::SharedFlags& flags,
-          const std::vector<core::FontEntry>& fontTable, ChartKind kind);
+  frmExpl(ui::Platform& platform, chart::LegendSettings& legend, chart::SharedFlags& flags,
+          const std::vector<core::FontEntry>& fontTable, chart::ChartKind kind);
 
   // Lays out and fills the grid from the legend, clears DataChanged and shows the window modally.
   // Returns DataChanged: whether anything was changed while it was shown.
@@ -77,8 +77,8 @@ class frmExpl : public ui::Form {
   void mnuGuide_Click();
   void SetOutput(bool on);
 
-  LegendSettings& legend_;
-  core::SharedFlags& flags_;
+  chart::LegendSettings& legend_;
+  chart::SharedFlags& flags_;
   std::unique_ptr<LegendPositionForm> exploc_;
 };
 

@@ -72,8 +72,8 @@ void frmHexpLoc::DrawPicture(ui::Surface& surface) {
 }
 
 std::unique_ptr<LegendPositionForm> MakeLegendPositionForm(ui::Platform& platform, bool& dialogAccepted,
-                                                           ChartKind kind) {
-  if (kind == ChartKind::kHalfDisc) return std::make_unique<frmHexpLoc>(platform, dialogAccepted);
+                                                           chart::ChartKind kind) {
+  if (kind == chart::ChartKind::kHalfDisc) return std::make_unique<frmHexpLoc>(platform, dialogAccepted);
   return std::make_unique<frmExplLoc>(platform, dialogAccepted);
 }
 

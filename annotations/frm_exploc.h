@@ -53,6 +53,6 @@ class frmHexpLoc final : public LegendPositionForm {
 
 // The position dialog that belongs to the chart kind.
 std::unique_ptr<LegendPositionForm> MakeLegendPositionForm(ui::Platform& platform, bool& dialogAccepted,
-                                                           ChartKind kind);
+                                                           chart::ChartKind kind);
 
 }  // namespace annotations

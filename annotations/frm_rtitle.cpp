@@ -2,7 +2,7 @@
 
 namespace annotations {
 
-frmRtitle::frmRtitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags,
+frmRtitle::frmRtitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
                      const core::Device& device)
     : TitleDialog(platform, "frmRtitle", "振幅軸ﾀｲﾄﾙの変更", TitleItem::kAmplitudeTitle, titles, flags,
                   device) {

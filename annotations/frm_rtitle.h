@@ -7,7 +7,7 @@ namespace annotations {
 
 class frmRtitle : public TitleDialog {
  public:
-  frmRtitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags,
+  frmRtitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
             const core::Device& device);
 
   // The unit list, filled once at start-up.

@@ -1,8 +1,8 @@
 #include "annotations/frm_spcin.h"
 
+#include "base/format.h"
 #include "core/field_checks.h"
 #include "ui/dialog_frame.h"
-#include "base/format.h"
 
 namespace annotations {
 
@@ -60,7 +60,7 @@ frmSpcin::frmSpcin(ui::Platform& platform, bool& dialogAccepted)
   fields_.RunOkCancel(dialogAccepted, txtStra);
 }
 
-void frmSpcin::ShowLine(const StandardLine& line, std::string_view numberPattern) {
+void frmSpcin::ShowLine(const chart::StandardLine& line, std::string_view numberPattern) {
   switch (line.function) {
     case 1:
       optLin.SetValue(true);
@@ -80,8 +80,8 @@ void frmSpcin::ShowLine(const StandardLine& line, std::string_view numberPattern
   chkDisp.SetValue(line.shown == 1 ? ui::kChecked : ui::kUnchecked);
 }
 
-StandardLine frmSpcin::Line() const {
-  StandardLine line;
+chart::StandardLine frmSpcin::Line() const {
+  chart::StandardLine line;
   line.function = optLin.Value() ? 1 : optQuad.Value() ? 2 : 3;
   line.start = core::FieldNumber(txtStra.Text());
   line.end = core::FieldNumber(txtStoa.Text());

@@ -12,9 +12,9 @@ class frmSpcin : public ui::Form {
   frmSpcin(ui::Platform& platform, bool& dialogAccepted);
 
   // Puts a line into the fields, with its numbers in the pattern given.
-  void ShowLine(const StandardLine& line, std::string_view numberPattern);
+  void ShowLine(const chart::StandardLine& line, std::string_view numberPattern);
   // The line the fields hold; call only after the dialog was accepted (every number has passed).
-  StandardLine Line() const;
+  chart::StandardLine Line() const;
 
   ui::Frame fraFunc{*this, "fraFunc"};
   ui::OptionButton optLin{fraFunc, "optLin"};

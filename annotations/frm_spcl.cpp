@@ -4,17 +4,17 @@
 #include "annotations/grid_rows.h"
 #include "annotations/standard_line_edit.h"
 #include "annotations/standard_line_math.h"
+#include "base/format.h"
+#include "base/utf8_index.h"
 #include "core/field_checks.h"
 #include "core/line_style.h"
 #include "core/notice.h"
 #include "core/number_text.h"
-#include "base/format.h"
-#include "base/utf8_index.h"
 
 namespace annotations {
 namespace {
 
-constexpr int kGridRows = kMaxStandardLines + 1;
+constexpr int kGridRows = chart::kMaxStandardLines + 1;
 constexpr int kGridCols = 8;
 
 // The formulas are set in a fixed-pitch Mincho face, so a run of text is as wide as its characters:
@@ -43,7 +43,7 @@ void SetFormulaFont(ui::Label& label, double points) {
 
 }  // namespace
 
-frmSpcl::frmSpcl(ui::Platform& platform, StandardLineTable& table, core::SharedFlags& flags)
+frmSpcl::frmSpcl(ui::Platform& platform, chart::StandardLineTable& table, chart::SharedFlags& flags)
     : Form(platform, "frmSpcl"),
       spcin(platform, flags.DialogAccepted),
       splin(platform, flags.DialogAccepted),
@@ -162,16 +162,16 @@ void frmSpcl::ShowOutputCheck() {
 }
 
 void frmSpcl::mnuInput_Click() {
-  if (Count() >= kMaxStandardLines) {
+  if (Count() >= chart::kMaxStandardLines) {
     core::ShowError(GetPlatform(), TooManyStandardLinesNotice());
     return;
   }
   spcin.SetCaption("規格線新規入力");
-  spcin.ShowLine(StandardLine{}, "0.000");
+  spcin.ShowLine(chart::StandardLine{}, "0.000");
   spcin.Show(ui::kModal);
   if (!flags_.DialogAccepted) return;
 
-  const StandardLine line = spcin.Line();
+  const chart::StandardLine line = spcin.Line();
   if (!AddStandardLine(table_, line)) return;
   const auto texts = StandardLineRowTexts(line, kRowNumberPattern);
   SetGridRow(grdSpcl, Count(), {texts.begin(), texts.end()});

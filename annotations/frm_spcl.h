@@ -19,7 +19,7 @@ namespace annotations {
 
 class frmSpcl : public ui::Form {
  public:
-  frmSpcl(ui::Platform& platform, StandardLineTable& table, core::SharedFlags& flags);
+  frmSpcl(ui::Platform& platform, chart::StandardLineTable& table, chart::SharedFlags& flags);
 
   // Lays out and fills the grid from the table, clears DataChanged and shows the window modally.
   // Returns DataChanged: whether anything was changed while it was shown.
@@ -65,8 +65,8 @@ class frmSpcl : public ui::Form {
   void mnuLine_Click();
   void SetOutput(bool on);
 
-  StandardLineTable& table_;
-  core::SharedFlags& flags_;
+  chart::StandardLineTable& table_;
+  chart::SharedFlags& flags_;
 };
 
 }  // namespace annotations

@@ -2,7 +2,7 @@
 
 namespace annotations {
 
-frmStitle::frmStitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags,
+frmStitle::frmStitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
                      const core::Device& device)
     : TitleDialog(platform, "frmStitle", "ｻﾌﾞﾀｲﾄﾙの変更", TitleItem::kSubtitle, titles, flags, device) {
   lblStitle.SetCaption("ｻﾌﾞﾀｲﾄﾙ(&T):");

@@ -7,7 +7,7 @@ namespace annotations {
 
 class frmStitle : public TitleDialog {
  public:
-  frmStitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags,
+  frmStitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
             const core::Device& device);
 
   ui::Label lblStitle{*this, "lblStitle"};

@@ -2,7 +2,7 @@
 
 namespace annotations {
 
-frmTitle::frmTitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags,
+frmTitle::frmTitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
                    const core::Device& device)
     : TitleDialog(platform, "frmTitle", "ﾀｲﾄﾙの変更", TitleItem::kTitle, titles, flags, device) {
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T):");

@@ -6,7 +6,8 @@ namespace annotations {
 
 class frmTitle : public TitleDialog {
  public:
-  frmTitle(ui::Platform& platform, ChartTitles& titles, core::SharedFlags& flags, const core::Device& device);
+  frmTitle(ui::Platform& platform, chart::ChartTitles& titles, chart::SharedFlags& flags,
+           const core::Device& device);
 
   ui::Label lblTitle{*this, "lblTitle"};
   ui::TextBox txtTitle{*this, "txtTitle"};

@@ -10,17 +10,17 @@ namespace {
 constexpr float kMetafileTextWidening = 1.07f;
 constexpr int16_t kMetafileMode = 2;
 
-int TraceRecordCount(const core::TraceStore& traces) {
+int TraceRecordCount(const chart::TraceStore& traces) {
   return std::clamp<int>(traces.TraceCount, 0, static_cast<int>(traces.Traces.size()));
 }
 
-int EntryCount(const LegendSettings& legend) {
-  return std::clamp<int>(legend.entryCount, 0, kMaxLegendEntries);
+int EntryCount(const chart::LegendSettings& legend) {
+  return std::clamp<int>(legend.entryCount, 0, chart::kMaxLegendEntries);
 }
 
 }  // namespace
 
-std::vector<LegendRow> LegendRows(const LegendSettings& legend, const core::TraceStore& traces) {
+std::vector<LegendRow> LegendRows(const chart::LegendSettings& legend, const chart::TraceStore& traces) {
   const int n = TraceRecordCount(traces);
   const int e = EntryCount(legend);
   std::vector<LegendRow> rows;
@@ -76,7 +76,7 @@ LegendBox PlaceLegendBox(int anchor, float x, float y, float width, float height
 
 void DrawLegendBox(core::Device& device, ui::Surface* target, const LegendRefs& refs, int anchor, float x,
                    float y) {
-  const LegendSettings& legend = refs.legend;
+  const chart::LegendSettings& legend = refs.legend;
   if (TraceRecordCount(refs.traces) == 0) {
     return;
   }
@@ -114,7 +114,7 @@ void DrawLegendBox(core::Device& device, ui::Surface* target, const LegendRefs& 
 
   const float rowX = box.left + 1;
   for (size_t r = 0; r < rows.size(); ++r) {
-    const core::TraceRecord& trace = refs.traces.Trace(rows[r].trace);
+    const chart::TraceRecord& trace = refs.traces.Trace(rows[r].trace);
     LegendEntry entry;
     entry.x = rowX;
     entry.y = (box.top - 1) - static_cast<float>(r) * (f + f / 3);
@@ -129,7 +129,7 @@ void DrawLegendBox(core::Device& device, ui::Surface* target, const LegendRefs& 
   }
 }
 
-void DrawLegendEntry(core::Device& device, ui::Surface* target, core::PointBuffer& buffer, float patternUnit,
+void DrawLegendEntry(core::Device& device, ui::Surface* target, chart::PointBuffer& buffer, float patternUnit,
                      const LegendEntry& entry) {
   const float lineY = entry.y - entry.fontSize / 2;
   buffer.BufferAngle[1] = entry.x;

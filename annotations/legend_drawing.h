@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "chart/legend_settings.h"
-#include "core/device.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 #include "ui/surface.h"
 
 namespace annotations {
@@ -17,9 +17,9 @@ namespace annotations {
 // What the legend drawer reads. The buffer must be the one the device was built with: the line
 // samples are handed to the device's polyline drawer through it.
 struct LegendRefs {
-  const LegendSettings& legend;
-  const core::TraceStore& traces;
-  core::PointBuffer& buffer;
+  const chart::LegendSettings& legend;
+  const chart::TraceStore& traces;
+  chart::PointBuffer& buffer;
   float patternUnit = 1.0f;
 };
 
@@ -52,7 +52,7 @@ struct LegendBox {
 // The rows in order: every trace whose colour is not White, with its entry's text when it has a shown
 // entry, an empty text when it has no entry, and no row when its entry is hidden. Entries beyond the
 // table's 100 and traces beyond the store's records are never read.
-std::vector<LegendRow> LegendRows(const LegendSettings& legend, const core::TraceStore& traces);
+std::vector<LegendRow> LegendRows(const chart::LegendSettings& legend, const chart::TraceStore& traces);
 
 // The sides of a block of the given size whose anchor point lies at (x, y). Codes outside 1..9 place
 // the block by its top-left corner.
@@ -64,7 +64,7 @@ void DrawLegendBox(core::Device& device, ui::Surface* target, const LegendRefs& 
                    float y);
 
 // One row: the line sample half a font height below y, then the text left-aligned and centred on it.
-void DrawLegendEntry(core::Device& device, ui::Surface* target, core::PointBuffer& buffer, float patternUnit,
+void DrawLegendEntry(core::Device& device, ui::Surface* target, chart::PointBuffer& buffer, float patternUnit,
                      const LegendEntry& entry);
 
 }  // namespace annotations

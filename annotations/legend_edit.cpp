@@ -4,13 +4,13 @@
 
 namespace annotations {
 
-int LegendEntryCount(const LegendSettings& legend) {
-  return std::clamp<int>(legend.entryCount, 0, kMaxLegendEntries);
+int LegendEntryCount(const chart::LegendSettings& legend) {
+  return std::clamp<int>(legend.entryCount, 0, chart::kMaxLegendEntries);
 }
 
-bool AddLegendEntry(LegendSettings& legend, const std::string& text, bool shown) {
+bool AddLegendEntry(chart::LegendSettings& legend, const std::string& text, bool shown) {
   const int count = LegendEntryCount(legend);
-  if (count >= kMaxLegendEntries) return false;
+  if (count >= chart::kMaxLegendEntries) return false;
   const auto k = static_cast<size_t>(count + 1);
   legend.entryText[k] = text;
   legend.entryShown[k] = shown;
@@ -18,7 +18,7 @@ bool AddLegendEntry(LegendSettings& legend, const std::string& text, bool shown)
   return true;
 }
 
-void DeleteLegendEntry(LegendSettings& legend, int k) {
+void DeleteLegendEntry(chart::LegendSettings& legend, int k) {
   const int count = LegendEntryCount(legend);
   if (k < 1 || k > count) return;
   for (int i = k; i < count; ++i) {

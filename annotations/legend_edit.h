@@ -7,12 +7,12 @@
 namespace annotations {
 
 // The entries that exist: the entry count, kept within 0..kMaxLegendEntries.
-int LegendEntryCount(const LegendSettings& legend);
+int LegendEntryCount(const chart::LegendSettings& legend);
 
 // Appends an entry; false (and nothing changed) when kMaxLegendEntries are there already.
-bool AddLegendEntry(LegendSettings& legend, const std::string& text, bool shown);
+bool AddLegendEntry(chart::LegendSettings& legend, const std::string& text, bool shown);
 // Removes entry k (1..count); the entries behind it move up and the freed slot is emptied.
 // Nothing for k outside the entries.
-void DeleteLegendEntry(LegendSettings& legend, int k);
+void DeleteLegendEntry(chart::LegendSettings& legend, int k);
 
 }  // namespace annotations

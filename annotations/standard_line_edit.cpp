@@ -5,27 +5,27 @@
 
 namespace annotations {
 
-bool AddStandardLine(StandardLineTable& table, const StandardLine& line) {
+bool AddStandardLine(chart::StandardLineTable& table, const chart::StandardLine& line) {
   const int count = StandardLineCount(table);
-  if (count >= kMaxStandardLines) return false;
+  if (count >= chart::kMaxStandardLines) return false;
   table.lines[static_cast<size_t>(count + 1)] = line;
   table.count = static_cast<int16_t>(count + 1);
   return true;
 }
 
-void DeleteStandardLine(StandardLineTable& table, int k) {
+void DeleteStandardLine(chart::StandardLineTable& table, int k) {
   const int count = StandardLineCount(table);
   if (k < 1 || k > count) return;
   for (int i = k; i < count; ++i)
     table.lines[static_cast<size_t>(i)] = table.lines[static_cast<size_t>(i + 1)];
-  table.lines[static_cast<size_t>(count)] = StandardLine{};
+  table.lines[static_cast<size_t>(count)] = chart::StandardLine{};
   table.count = static_cast<int16_t>(count - 1);
 }
 
-void MoveStandardLine(StandardLineTable& table, int k, int t) {
+void MoveStandardLine(chart::StandardLineTable& table, int k, int t) {
   const int count = StandardLineCount(table);
   if (k < 1 || k > count || t < 1 || t > count || k == t) return;
-  const StandardLine moving = table.lines[static_cast<size_t>(k)];
+  const chart::StandardLine moving = table.lines[static_cast<size_t>(k)];
   const int step = t > k ? 1 : -1;
   for (int i = k; i != t; i += step) {
     table.lines[static_cast<size_t>(i)] = table.lines[static_cast<size_t>(i + step)];
@@ -48,7 +48,8 @@ std::string OnOffText(bool on) {
   return on ? "ON" : "OFF";
 }
 
-std::array<std::string, 7> StandardLineRowTexts(const StandardLine& line, std::string_view numberPattern) {
+std::array<std::string, 7> StandardLineRowTexts(const chart::StandardLine& line,
+                                                std::string_view numberPattern) {
   return {StandardLineFunctionName(line.function),
           base::FormatNumber(line.start, numberPattern),
           base::FormatNumber(line.end, numberPattern),

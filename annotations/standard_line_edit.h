@@ -9,13 +9,13 @@
 namespace annotations {
 
 // Appends a line; false (and nothing changed) when the table holds kMaxStandardLines already.
-bool AddStandardLine(StandardLineTable& table, const StandardLine& line);
+bool AddStandardLine(chart::StandardLineTable& table, const chart::StandardLine& line);
 // Removes line k (1..count); the lines behind it move up one place and the freed slot is reset.
 // Nothing for k outside the table.
-void DeleteStandardLine(StandardLineTable& table, int k);
+void DeleteStandardLine(chart::StandardLineTable& table, int k);
 // Takes line k out and puts it at position t; the lines between shift one place towards k's old
 // position. Nothing unless both lie in 1..count.
-void MoveStandardLine(StandardLineTable& table, int k, int t);
+void MoveStandardLine(chart::StandardLineTable& table, int k, int t);
 
 // "１次", "２次", or "対数" for any other function value.
 std::string StandardLineFunctionName(int16_t function);
@@ -24,7 +24,8 @@ std::string StandardLineFunctionName(int16_t function);
 // "OFF" for continuous and shown.
 inline constexpr std::string_view kRowNumberPattern = "#####0.00";       // adding, filling
 inline constexpr std::string_view kChangedNumberPattern = "#####0.000";  // changing
-std::array<std::string, 7> StandardLineRowTexts(const StandardLine& line, std::string_view numberPattern);
+std::array<std::string, 7> StandardLineRowTexts(const chart::StandardLine& line,
+                                                std::string_view numberPattern);
 
 std::string OnOffText(bool on);
 

@@ -7,7 +7,7 @@
 
 namespace annotations {
 
-float StandardLineValue(const StandardLine& line, float angle) {
+float StandardLineValue(const chart::StandardLine& line, float angle) {
   switch (line.function) {
     case 1:
       return line.a * angle + line.b;
@@ -21,7 +21,7 @@ float StandardLineValue(const StandardLine& line, float angle) {
   }
 }
 
-int StandardLineSegments(const StandardLine& line) {
+int StandardLineSegments(const chart::StandardLine& line) {
   const float span = std::fabs(line.end - line.start);
   if (!std::isfinite(span)) {
     return 0;
@@ -31,11 +31,11 @@ int StandardLineSegments(const StandardLine& line) {
   return static_cast<int>(std::clamp<int64_t>(n, 0, kMaxStandardLineSegments));
 }
 
-int StandardLineCount(const StandardLineTable& table) {
-  return std::clamp<int>(table.count, 0, kMaxStandardLines);
+int StandardLineCount(const chart::StandardLineTable& table) {
+  return std::clamp<int>(table.count, 0, chart::kMaxStandardLines);
 }
 
-int SampleStandardLine(const StandardLine& line, core::PointBuffer& buffer) {
+int SampleStandardLine(const chart::StandardLine& line, chart::PointBuffer& buffer) {
   const int n = StandardLineSegments(line);
   if (n <= 0 || line.shown != 1) {
     return 0;
@@ -50,16 +50,16 @@ int SampleStandardLine(const StandardLine& line, core::PointBuffer& buffer) {
   return n + 1;
 }
 
-int SampleStandardLineJoin(const StandardLineTable& table, int k, core::PointBuffer& buffer) {
+int SampleStandardLineJoin(const chart::StandardLineTable& table, int k, chart::PointBuffer& buffer) {
   const int count = StandardLineCount(table);
   if (k < 1 || k > count) {
     return 0;
   }
-  const StandardLine& line = table.lines[static_cast<size_t>(k)];
+  const chart::StandardLine& line = table.lines[static_cast<size_t>(k)];
   if (line.continuous != 1 || line.shown != 1) {
     return 0;
   }
-  const StandardLine& next = table.lines[static_cast<size_t>(k == count ? 1 : k + 1)];
+  const chart::StandardLine& next = table.lines[static_cast<size_t>(k == count ? 1 : k + 1)];
   buffer.BufferAngle[1] = line.end;
   buffer.BufferAmplitude[1] = StandardLineValue(line, line.end);
   buffer.BufferAngle[2] = next.start;

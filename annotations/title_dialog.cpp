@@ -40,7 +40,7 @@ core::FieldCheck UnitCheck() {
   return core::MakeCheck(IsAmplitudeUnit, AmplitudeTitleError());
 }
 
-std::string& ItemText(ChartTitles& titles, TitleItem item) {
+std::string& ItemText(chart::ChartTitles& titles, TitleItem item) {
   switch (item) {
     case TitleItem::kTitle:
       return titles.title;
@@ -54,7 +54,7 @@ std::string& ItemText(ChartTitles& titles, TitleItem item) {
   return titles.amplitudeTitle;
 }
 
-FontSpec& ItemFont(ChartTitles& titles, TitleItem item) {
+chart::FontSpec& ItemFont(chart::ChartTitles& titles, TitleItem item) {
   switch (item) {
     case TitleItem::kTitle:
       return titles.titleFont;
@@ -69,7 +69,7 @@ FontSpec& ItemFont(ChartTitles& titles, TitleItem item) {
 }
 
 TitleDialog::TitleDialog(ui::Platform& platform, std::string name, std::string caption, TitleItem item,
-                         ChartTitles& titles, core::SharedFlags& flags, const core::Device& device)
+                         chart::ChartTitles& titles, chart::SharedFlags& flags, const core::Device& device)
     : Form(platform, std::move(name)), item_(item), titles_(titles), flags_(flags), device_(device) {
   SetCaption(caption);
   ui::MakeDialogFrame(*this);
@@ -147,7 +147,7 @@ bool TitleDialog::Edit() {
 
 void TitleDialog::Store() {
   StoreFieldText(FieldText());
-  FontSpec& font = ItemFont(titles_, item_);
+  chart::FontSpec& font = ItemFont(titles_, item_);
   font.size = static_cast<float>(core::ParseNumberText(txtFsize.Text()).value_or(font.size));
   font.name = cmbFname.Text();
   const int32_t color = core::ColorValue(cmbFcolor.Text());

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "chart/chart_titles.h"
+#include "chart/trace_store.h"
 #include "core/device.h"
 #include "core/dialog_fields.h"
 #include "core/field_checks.h"
-#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace annotations {
@@ -33,8 +33,8 @@ core::Notice AmplitudeTitleError();
 // One of the unit texts, refused with AmplitudeTitleError.
 core::FieldCheck UnitCheck();
 
-std::string& ItemText(ChartTitles& titles, TitleItem item);
-FontSpec& ItemFont(ChartTitles& titles, TitleItem item);
+std::string& ItemText(chart::ChartTitles& titles, TitleItem item);
+chart::FontSpec& ItemFont(chart::ChartTitles& titles, TitleItem item);
 
 class TitleDialog : public ui::Form {
  public:
@@ -60,7 +60,7 @@ class TitleDialog : public ui::Form {
 
  protected:
   TitleDialog(ui::Platform& platform, std::string name, std::string caption, TitleItem item,
-              ChartTitles& titles, core::SharedFlags& flags, const core::Device& device);
+              chart::ChartTitles& titles, chart::SharedFlags& flags, const core::Device& device);
 
   // The text field and its label, declared by each dialog; Arrange lays the dialog out around them
   // and connects the font, size and colour fields (the dialog adds its text field first). textRows
@@ -77,7 +77,7 @@ class TitleDialog : public ui::Form {
   virtual void FillExtra() {}
   virtual void StoreExtra() {}
 
-  ChartTitles& Titles() const { return titles_; }
+  chart::ChartTitles& Titles() const { return titles_; }
   core::DialogFields& Fields() { return fields_; }
 
  private:
@@ -87,8 +87,8 @@ class TitleDialog : public ui::Form {
   std::string StoredColor() const;
 
   TitleItem item_;
-  ChartTitles& titles_;
-  core::SharedFlags& flags_;
+  chart::ChartTitles& titles_;
+  chart::SharedFlags& flags_;
   const core::Device& device_;
   ui::Control* textField_ = nullptr;
   core::DialogFields fields_{*this, cmdOK, cmdCancel};

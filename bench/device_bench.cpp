@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/device.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 #include "ui/qt/image_surface.h"
 #include "ui/recording_surface.h"
 
@@ -66,7 +66,7 @@ void SetUpDevice(core::Device& device, ui::Surface& target) {
   device.SetWorldWindow(0, 0, 320, 180);
 }
 
-void DrawTrace(core::Device& device, core::PointBuffer& buffer, ui::Surface& target, int16_t lineType,
+void DrawTrace(core::Device& device, chart::PointBuffer& buffer, ui::Surface& target, int16_t lineType,
                int penPixels) {
   const Trace& trace = SampleTrace();
   for (int first = 0; first < kPoints - 1; first += kChunk - 1) {
@@ -92,7 +92,7 @@ const Pieces& PiecesOf(int16_t lineType, int penPixels) {
   std::unique_ptr<Pieces>& slot = cache[static_cast<size_t>(lineType * 3 + penPixels)];
   if (!slot) {
     slot = std::make_unique<Pieces>();
-    core::PointBuffer buffer;
+    chart::PointBuffer buffer;
     core::Device device(buffer);
     ui::RecordingSurface recorder(kWidth * kTpp, kHeight * kTpp, kTpp, kTpp);
     SetUpDevice(device, recorder);
@@ -116,7 +116,7 @@ void ThroughTheLayer(benchmark::State& state) {
   const bool antialiased = state.range(1) != 0;
   const auto penPixels = static_cast<int>(state.range(2));
   ui::qt::ImageSurface surface(kWidth, kHeight, kTpp, kTpp, antialiased);
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device(buffer);
   SetUpDevice(device, surface);
   for (auto _ : state) {
@@ -163,7 +163,7 @@ class NullSurface : public ui::RecordingSurface {
 void LayerOnly(benchmark::State& state) {
   const auto lineType = static_cast<int16_t>(state.range(0));
   NullSurface surface;
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device(buffer);
   SetUpDevice(device, surface);
   for (auto _ : state) {

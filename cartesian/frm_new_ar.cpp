@@ -1,11 +1,11 @@
 #include "cartesian/frm_new_ar.h"
 
 #include "annotations/title_dialog.h"
+#include "base/format.h"
 #include "cartesian/rect_dialog_layout.h"
 #include "core/field_checks.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "base/format.h"
 
 namespace cartesian {
 
@@ -81,7 +81,7 @@ void frmNewAR::Layout() {
 void frmNewAR::ConnectFields() {
   // Escape puts back the current chart's value of the item: angles with the angle labels'
   // decimals, amplitudes with the amplitude labels', lengths with one decimal.
-  using Field = float RectAxisSettings::*;
+  using Field = float chart::RectAxisSettings::*;
   const auto angle = [this](Field v) {
     return [this, v] { return core::FormatDecimals(state_.axes.*v, state_.axes.Ndpa); };
   };
@@ -95,15 +95,22 @@ void frmNewAR::ConnectFields() {
   fields_.Add(cmbRtitle, {.check = annotations::UnitCheck(), .storedText = [this] {
                             return annotations::UnitFieldText(state_.titles.amplitudeTitle);
                           }});
-  fields_.Add(txtXleft, {.check = core::NumberCheck(), .storedText = angle(&RectAxisSettings::Axleft)});
-  fields_.Add(txtXright, {.check = core::NumberCheck(), .storedText = angle(&RectAxisSettings::Axright)});
-  fields_.Add(txtXsstep, {.check = core::IntervalCheck(), .storedText = angle(&RectAxisSettings::Xsstep)});
-  fields_.Add(txtWxlen, {.check = core::LengthCheck(), .storedText = length(&RectAxisSettings::Axlen)});
-  fields_.Add(txtYtop, {.check = core::NumberCheck(), .storedText = amplitude(&RectAxisSettings::Aytop)});
-  fields_.Add(txtYbot, {.check = core::NumberCheck(), .storedText = amplitude(&RectAxisSettings::Aybot)});
+  fields_.Add(txtXleft,
+              {.check = core::NumberCheck(), .storedText = angle(&chart::RectAxisSettings::Axleft)});
+  fields_.Add(txtXright,
+              {.check = core::NumberCheck(), .storedText = angle(&chart::RectAxisSettings::Axright)});
+  fields_.Add(txtXsstep,
+              {.check = core::IntervalCheck(), .storedText = angle(&chart::RectAxisSettings::Xsstep)});
+  fields_.Add(txtWxlen,
+              {.check = core::LengthCheck(), .storedText = length(&chart::RectAxisSettings::Axlen)});
+  fields_.Add(txtYtop,
+              {.check = core::NumberCheck(), .storedText = amplitude(&chart::RectAxisSettings::Aytop)});
+  fields_.Add(txtYbot,
+              {.check = core::NumberCheck(), .storedText = amplitude(&chart::RectAxisSettings::Aybot)});
   fields_.Add(txtYsstep,
-              {.check = core::IntervalCheck(), .storedText = amplitude(&RectAxisSettings::Ysstep)});
-  fields_.Add(txtWylen, {.check = core::LengthCheck(), .storedText = length(&RectAxisSettings::Aylen)});
+              {.check = core::IntervalCheck(), .storedText = amplitude(&chart::RectAxisSettings::Ysstep)});
+  fields_.Add(txtWylen,
+              {.check = core::LengthCheck(), .storedText = length(&chart::RectAxisSettings::Aylen)});
   fields_.AddButton(cmdMEM);
   fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtTitle);
   fields_.CancelOnEscape();

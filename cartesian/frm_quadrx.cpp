@@ -10,7 +10,7 @@ namespace cartesian {
 frmQuadrx::frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs outputs,
                      std::string commandLine)
     : ChartMainWindow(platform, "frmQuadrx", kQuadrxCaption, state, std::move(commandLine), false,
-                      annotations::ChartKind::kCartesian),
+                      chart::ChartKind::kCartesian),
       lodar(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
             documents::LoadIntoChart(platform, state)),
       savar(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
@@ -60,12 +60,12 @@ bool frmQuadrx::EditNewChart() {
 
 void frmQuadrx::StartNewChart() {
   const NewRectChartValues v = newAR.Values();
-  annotations::ChartTitles& t = state_.titles;
+  chart::ChartTitles& t = state_.titles;
   t.title = v.title;
   t.subtitle = v.subtitle;
   t.angleTitle = v.angleTitle;
   t.amplitudeTitle = v.amplitudeTitle;
-  RectAxisSettings& a = state_.axes;
+  chart::RectAxisSettings& a = state_.axes;
   a.Axleft = v.Axleft;
   a.Axright = v.Axright;
   a.Xsstep = v.Xsstep;

@@ -50,8 +50,8 @@ void frmRxt::Layout() {
 }
 
 void frmRxt::ConnectFields() {
-  const RectAxisSettings& a = state_.axes;
-  const RectAxisSettings* axes = &a;
+  const chart::RectAxisSettings& a = state_.axes;
+  const chart::RectAxisSettings* axes = &a;
   const core::FieldCheck gridType = core::MakeCheck(
       [](const std::string& text) { return GridTypeValue(text) >= 0; }, core::InputErrorNotice());
   fields_.Add(txtAlbx,
@@ -82,7 +82,7 @@ void frmRxt::FillLists(const std::vector<core::FontEntry>& fonts) {
 }
 
 void frmRxt::Fill() {
-  const RectAxisSettings& a = state_.axes;
+  const chart::RectAxisSettings& a = state_.axes;
   txtAlbx.SetText(core::MmText(a.Albx));
   txtAlby.SetText(core::MmText(a.Alby));
   txtFsnumber.SetText(core::SizeText(a.ScaleFont.size));
@@ -99,7 +99,7 @@ bool frmRxt::Edit() {
 }
 
 void frmRxt::Store() {
-  RectAxisSettings& a = state_.axes;
+  chart::RectAxisSettings& a = state_.axes;
   a.Albx = core::FieldNumber(txtAlbx.Text());
   a.Alby = core::FieldNumber(txtAlby.Text());
   a.ScaleFont.size = core::FieldNumber(txtFsnumber.Text());

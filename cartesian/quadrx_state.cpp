@@ -8,8 +8,8 @@ namespace {
 
 // What the chart holds before the first chart: the new-chart dialog's own values, so that a field
 // put back with Escape before any chart exists shows a value its check accepts.
-RectAxisSettings InitialAxes() {
-  RectAxisSettings a;
+chart::RectAxisSettings InitialAxes() {
+  chart::RectAxisSettings a;
   a.Axleft = -180;
   a.Axright = 180;
   a.Xsstep = 45;
@@ -45,7 +45,7 @@ documents::FontListed QuadrxState::FontCheck() const {
 }
 
 void ResetForNewChart(QuadrxState& state) {
-  RectAxisSettings& a = state.axes;
+  chart::RectAxisSettings& a = state.axes;
   a.Xcsstep = a.Xsstep;
   a.Ycsstep = a.Ysstep;
   a.Ndpa = 0;
@@ -53,10 +53,10 @@ void ResetForNewChart(QuadrxState& state) {
   a.Alwid = 0.3f;
   a.Ialcol = ui::kBlack;
   a.Igrid = 0;
-  a.ScaleFont = annotations::FontSpec{};
+  a.ScaleFont = chart::FontSpec{};
   a.PatternUnit = 1.0f;
 
-  annotations::StandardLineTable lines;
+  chart::StandardLineTable lines;
   lines.lineWidth = 0.3f;
   state.standardLines = lines;
   documents::ResetNewChartAnnotations(state.titles, state.legend, state.data.store);

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "cartesian/rect_render.h"
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
-#include "chart/standard_lines.h"
 #include "chart/rect_axis_settings.h"
-#include "cartesian/rect_render.h"
+#include "chart/standard_lines.h"
+#include "codecs/chart_document.h"
 #include "core/data_state.h"
 #include "core/device.h"
-#include "codecs/chart_document.h"
 #include "shell/chart_session.h"
 #include "shell/chart_state_base.h"
 #include "ui/printer.h"
@@ -31,7 +31,7 @@ struct QuadrxState : documents::ChartStateBase {
   QuadrxState(const QuadrxState&) = delete;
   QuadrxState& operator=(const QuadrxState&) = delete;
 
-  RectAxisSettings axes;
+  chart::RectAxisSettings axes;
   int16_t chartKind = kQuadrxChartKind;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
   std::string defaultsPath = "QUADRX.INI";

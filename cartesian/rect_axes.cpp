@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "cartesian/rect_geometry.h"
 #include "base/format.h"
+#include "cartesian/rect_geometry.h"
 
 namespace cartesian {
 
@@ -124,7 +124,7 @@ class AxesDrawer {
   // amplitude label, then the title and the subtitle stacked under the angle-axis title. An empty
   // title reserves no room: the subtitle moves up into its place.
   void DrawTitles(float S, float xr) {
-    const annotations::ChartTitles& t = refs_.titles;
+    const chart::ChartTitles& t = refs_.titles;
     const float xc = g_.x0 + ax_.Axlen / 2;
     const float A = t.angleTitleFont.size;
     dev_.SetFont(target_, t.angleTitleFont.name, A, t.angleTitleFont.color);
@@ -152,7 +152,7 @@ class AxesDrawer {
 
   const RectChartRefs& refs_;
   core::Device& dev_;
-  const RectAxisSettings& ax_;
+  const chart::RectAxisSettings& ax_;
   ui::Surface* target_;
   const RectGeometry g_;
 };

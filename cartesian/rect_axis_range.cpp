@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
 #include "cartesian/rect_dialog_layout.h"
 #include "core/field_checks.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "base/format.h"
 
 namespace cartesian {
 namespace {
@@ -47,7 +47,7 @@ void AxisRangeDialog::Arrange(const std::string& caption, const std::array<AxisR
   ui::SetClientArea(*this, 1500, 1500, kClientWidth, kGrid.ClientHeight(buttonsTop));
 
   fields_ = std::make_unique<core::DialogFields>(*this, ok, cancel, core::kErrorBeeps);
-  const auto value = [this](float RectAxisSettings::*v) { return [this, v] { return ValueText(v); }; };
+  const auto value = [this](float chart::RectAxisSettings::*v) { return [this, v] { return ValueText(v); }; };
   fields_->Add(Box(kLength), {.check = core::LengthCheck(),
                               .storedText = [this] { return core::MmText(state_.axes.*axis_.length); }});
   fields_->Add(Box(kLow), {.check = core::NumberCheck(), .storedText = value(axis_.low)});
@@ -60,12 +60,12 @@ void AxisRangeDialog::Arrange(const std::string& caption, const std::array<AxisR
   fields_->CancelOnEscape();
 }
 
-std::string AxisRangeDialog::ValueText(float RectAxisSettings::*value) const {
+std::string AxisRangeDialog::ValueText(float chart::RectAxisSettings::*value) const {
   return core::FormatDecimals(state_.axes.*value, state_.axes.*axis_.decimals);
 }
 
 void AxisRangeDialog::Fill() {
-  const RectAxisSettings& a = state_.axes;
+  const chart::RectAxisSettings& a = state_.axes;
   Box(kLength).SetText(core::MmText(a.*axis_.length));
   Box(kLow).SetText(ValueText(axis_.low));
   Box(kHigh).SetText(ValueText(axis_.high));
@@ -80,7 +80,7 @@ bool AxisRangeDialog::Edit() {
 }
 
 void AxisRangeDialog::Store() {
-  RectAxisSettings& a = state_.axes;
+  chart::RectAxisSettings& a = state_.axes;
   a.*axis_.length = core::FieldNumber(Box(kLength).Text());
   a.*axis_.low = core::FieldNumber(Box(kLow).Text());
   a.*axis_.high = core::FieldNumber(Box(kHigh).Text());

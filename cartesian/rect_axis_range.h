@@ -16,20 +16,20 @@ namespace cartesian {
 
 // The settings of one axis.
 struct AxisMembers {
-  float RectAxisSettings::*length;
-  float RectAxisSettings::*low;   // the first range end of the dialog (left, bottom)
-  float RectAxisSettings::*high;  // the second (right, top)
-  float RectAxisSettings::*major;
-  float RectAxisSettings::*minor;
-  int16_t RectAxisSettings::*decimals;
+  float chart::RectAxisSettings::*length;
+  float chart::RectAxisSettings::*low;   // the first range end of the dialog (left, bottom)
+  float chart::RectAxisSettings::*high;  // the second (right, top)
+  float chart::RectAxisSettings::*major;
+  float chart::RectAxisSettings::*minor;
+  int16_t chart::RectAxisSettings::*decimals;
 };
 
-inline constexpr AxisMembers kAngleAxis{&RectAxisSettings::Axlen,   &RectAxisSettings::Axleft,
-                                        &RectAxisSettings::Axright, &RectAxisSettings::Xsstep,
-                                        &RectAxisSettings::Xcsstep, &RectAxisSettings::Ndpa};
-inline constexpr AxisMembers kAmplitudeAxis{&RectAxisSettings::Aylen,   &RectAxisSettings::Aybot,
-                                            &RectAxisSettings::Aytop,   &RectAxisSettings::Ysstep,
-                                            &RectAxisSettings::Ycsstep, &RectAxisSettings::Ndpr};
+inline constexpr AxisMembers kAngleAxis{&chart::RectAxisSettings::Axlen,   &chart::RectAxisSettings::Axleft,
+                                        &chart::RectAxisSettings::Axright, &chart::RectAxisSettings::Xsstep,
+                                        &chart::RectAxisSettings::Xcsstep, &chart::RectAxisSettings::Ndpa};
+inline constexpr AxisMembers kAmplitudeAxis{
+    &chart::RectAxisSettings::Aylen,  &chart::RectAxisSettings::Aybot,   &chart::RectAxisSettings::Aytop,
+    &chart::RectAxisSettings::Ysstep, &chart::RectAxisSettings::Ycsstep, &chart::RectAxisSettings::Ndpr};
 
 // One row of an axis dialog: the label with its caption, and the field.
 struct AxisRow {
@@ -60,7 +60,7 @@ class AxisRangeDialog : public ui::Form {
  private:
   enum Row { kLength, kLow, kHigh, kMajor, kDecimals, kMinor };
 
-  std::string ValueText(float RectAxisSettings::*value) const;
+  std::string ValueText(float chart::RectAxisSettings::*value) const;
   ui::TextBox& Box(Row row) const { return *boxes_[row]; }
 
   QuadrxState& state_;

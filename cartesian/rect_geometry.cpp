@@ -39,7 +39,7 @@ AxisDivision DivideAxis(float low, float high, float length, float majorInterval
   return d;
 }
 
-RectGeometry ComputeRectGeometry(const RectAxisSettings& axes) {
+RectGeometry ComputeRectGeometry(const chart::RectAxisSettings& axes) {
   RectGeometry g;
   g.x0 = axes.Albx;
   g.x1 = axes.Albx + axes.Axlen;
@@ -53,7 +53,7 @@ RectGeometry ComputeRectGeometry(const RectAxisSettings& axes) {
   return g;
 }
 
-bool DataWindowUsable(const RectAxisSettings& axes) {
+bool DataWindowUsable(const chart::RectAxisSettings& axes) {
   const float w = axes.Axright - axes.Axleft;
   const float h = axes.Aytop - axes.Aybot;
   return w != 0 && h != 0 && std::isfinite(w) && std::isfinite(h);

@@ -43,10 +43,10 @@ struct RectGeometry {
   float KY = 0;                          // amplitude units per mm
 };
 
-RectGeometry ComputeRectGeometry(const RectAxisSettings& axes);
+RectGeometry ComputeRectGeometry(const chart::RectAxisSettings& axes);
 
 // True when the data window has an extent on both axes, so that data points can be placed in the
 // frame at all (left equal to right or top equal to bottom leaves nothing to map).
-bool DataWindowUsable(const RectAxisSettings& axes);
+bool DataWindowUsable(const chart::RectAxisSettings& axes);
 
 }  // namespace cartesian

@@ -24,8 +24,8 @@ float TextSizeFor(const std::string& text, float axlen) {
 
 }  // namespace
 
-void LayoutNewRectChart(RectAxisSettings& axes, annotations::ChartTitles& titles,
-                        annotations::LegendSettings& legend, float pageWidth, float pageHeight) {
+void LayoutNewRectChart(chart::RectAxisSettings& axes, chart::ChartTitles& titles,
+                        chart::LegendSettings& legend, float pageWidth, float pageHeight) {
   axes.Albx = pageWidth / 2 - axes.Axlen / 2;
   axes.Alby = pageHeight / 2 - axes.Aylen / 2;
   if (pageHeight > pageWidth) axes.Albx += 5;

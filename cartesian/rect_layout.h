@@ -9,7 +9,7 @@ namespace cartesian {
 
 // Runs after the new-chart dialog has set the ranges, intervals, lengths and texts. Sets Albx, Alby,
 // the scale-font size, the four title sizes, the legend font size and its sample length.
-void LayoutNewRectChart(RectAxisSettings& axes, annotations::ChartTitles& titles,
-                        annotations::LegendSettings& legend, float pageWidth, float pageHeight);
+void LayoutNewRectChart(chart::RectAxisSettings& axes, chart::ChartTitles& titles,
+                        chart::LegendSettings& legend, float pageWidth, float pageHeight);
 
 }  // namespace cartesian

@@ -35,7 +35,8 @@ constexpr std::array<PositionEntry, 16> kPositions = {{
 
 }  // namespace
 
-LegendPlacement RectLegendPlacement(const RectAxisSettings& axes, const annotations::LegendSettings& legend) {
+LegendPlacement RectLegendPlacement(const chart::RectAxisSettings& axes,
+                                    const chart::LegendSettings& legend) {
   const int position = legend.LegendPosition >= 1 && legend.LegendPosition <= 16 ? legend.LegendPosition : 1;
   const PositionEntry& entry = kPositions[static_cast<size_t>(position - 1)];
   const float x0 = axes.Albx, x1 = axes.Albx + axes.Axlen;

@@ -17,6 +17,6 @@ struct LegendPlacement {
 
 // The placement for LegendPosition 1..16 plus the legend offset. A position outside 1..16 (only a
 // damaged document can hold one) is placed as position 1.
-LegendPlacement RectLegendPlacement(const RectAxisSettings& axes, const annotations::LegendSettings& legend);
+LegendPlacement RectLegendPlacement(const chart::RectAxisSettings& axes, const chart::LegendSettings& legend);
 
 }  // namespace cartesian

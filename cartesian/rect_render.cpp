@@ -11,11 +11,11 @@
 namespace cartesian {
 
 void DrawRectTraces(const RectChartRefs& refs, ui::Surface* target) {
-  const core::TraceStore& store = refs.traces;
+  const chart::TraceStore& store = refs.traces;
   const int64_t traceCount = std::min<int64_t>(store.TraceCount, static_cast<int64_t>(store.Traces.size()));
   const int64_t slots = static_cast<int64_t>(std::min(store.PointAngle.size(), store.PointAmplitude.size()));
   for (int64_t k = 1; k <= traceCount; ++k) {
-    const core::TraceRecord& trace = store.Traces[static_cast<size_t>(k - 1)];
+    const chart::TraceRecord& trace = store.Traces[static_cast<size_t>(k - 1)];
     // A block that reaches past the point arrays (a damaged store) is drawn as far as it exists.
     const int64_t first = trace.FirstPoint;
     if (first < 0 || first >= slots) continue;

@@ -4,10 +4,10 @@
 // Measuring flag set: only the extent box grows) or draws; the drawer never knows its target.
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
-#include "chart/standard_lines.h"
 #include "chart/rect_axis_settings.h"
-#include "core/device.h"
+#include "chart/standard_lines.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 
 namespace cartesian {
 
@@ -16,12 +16,12 @@ namespace cartesian {
 // device was built with: the polyline drawer reads its points from there.
 struct RectChartRefs {
   core::Device& device;
-  core::PointBuffer& buffer;
-  const RectAxisSettings& axes;
-  const annotations::ChartTitles& titles;
-  const annotations::LegendSettings& legend;
-  const annotations::StandardLineTable& standardLines;
-  const core::TraceStore& traces;
+  chart::PointBuffer& buffer;
+  const chart::RectAxisSettings& axes;
+  const chart::ChartTitles& titles;
+  const chart::LegendSettings& legend;
+  const chart::StandardLineTable& standardLines;
+  const chart::TraceStore& traces;
 };
 
 // Axes, then the traces in store order, then the standard lines (when their output is on), then the

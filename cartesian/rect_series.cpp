@@ -8,7 +8,7 @@ namespace cartesian {
 
 void DrawBufferedSeries(const RectChartRefs& refs, ui::Surface* target, int n, const SeriesStyle& style) {
   if (n <= 0 || !DataWindowUsable(refs.axes)) return;
-  const RectAxisSettings& ax = refs.axes;
+  const chart::RectAxisSettings& ax = refs.axes;
   refs.device.DrawPolyline(target, ax.Albx, ax.Albx + ax.Axlen, ax.Alby, ax.Alby + ax.Aylen, ax.Axleft,
                            ax.Axright, ax.Aybot, ax.Aytop, n, style.color, style.lineType, style.width,
                            ax.PatternUnit);
@@ -18,7 +18,7 @@ void DrawDataSeries(const RectChartRefs& refs, ui::Surface* target, std::span<co
                     std::span<const float> amplitudes, const SeriesStyle& style) {
   const auto count = static_cast<int64_t>(std::min(angles.size(), amplitudes.size()));
   if (count <= 0 || !DataWindowUsable(refs.axes)) return;
-  constexpr int64_t capacity = core::kPointBufferCapacity;
+  constexpr int64_t capacity = chart::kPointBufferCapacity;
   int64_t first = 0;
   while (true) {
     const int64_t n = std::min(capacity, count - first);

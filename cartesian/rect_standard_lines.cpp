@@ -6,7 +6,7 @@
 namespace cartesian {
 
 void DrawRectStandardLines(const RectChartRefs& refs, ui::Surface* target) {
-  const annotations::StandardLineTable& table = refs.standardLines;
+  const chart::StandardLineTable& table = refs.standardLines;
   const int count = annotations::StandardLineCount(table);
   const SeriesStyle style{table.lineColor, table.lineType, table.lineWidth};
   for (int k = 1; k <= count; ++k) {

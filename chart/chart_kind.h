@@ -3,11 +3,11 @@
 // position dialog by it: the two kinds place the legend block at different positions.
 #include <cstdint>
 
-namespace annotations {
+namespace chart {
 
 enum class ChartKind : int16_t {
   kCartesian = 1,  // Quadrx: sixteen positions in and around the frame
   kHalfDisc = 3,   // Rondax: six positions above and beside the half-disc
 };
 
-}  // namespace annotations
+}  // namespace chart

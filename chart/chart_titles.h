@@ -5,7 +5,7 @@
 
 #include "ui/surface.h"
 
-namespace annotations {
+namespace chart {
 
 // A font as the charts use it: a face name from the font table, a height in mm, a colour.
 struct FontSpec {
@@ -26,4 +26,4 @@ struct ChartTitles {
   bool AngleTitleArrow = true;  // Rondax only
 };
 
-}  // namespace annotations
+}  // namespace chart

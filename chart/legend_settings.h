@@ -6,7 +6,7 @@
 
 #include "chart/chart_titles.h"
 
-namespace annotations {
+namespace chart {
 
 inline constexpr int kMaxLegendEntries = 100;
 
@@ -25,4 +25,4 @@ struct LegendSettings {
   float LegendOffsetY = 0;
 };
 
-}  // namespace annotations
+}  // namespace chart

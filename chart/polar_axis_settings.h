@@ -4,7 +4,7 @@
 
 #include "chart/chart_titles.h"
 
-namespace polar {
+namespace chart {
 
 struct PolarAxisSettings {
   float Rout = 0;     // amplitude on the outer circle, dB
@@ -24,8 +24,8 @@ struct PolarAxisSettings {
   float Alwid = 0.3f;
   ui::Color Ialcol = ui::kBlack;
   int16_t Igrid = 1;  // 0 scale only, 1 solid, 2 dotted, 3 long dash, 4 short dash
-  annotations::FontSpec ScaleFont;
+  FontSpec ScaleFont;
   float PatternUnit = 1.0f;
 };
 
-}  // namespace polar
+}  // namespace chart

@@ -4,7 +4,7 @@
 
 #include "chart/chart_titles.h"
 
-namespace cartesian {
+namespace chart {
 
 struct RectAxisSettings {
   float Axleft = 0;
@@ -24,8 +24,8 @@ struct RectAxisSettings {
   float Alwid = 0.3f;
   ui::Color Ialcol = ui::kBlack;
   int16_t Igrid = 0;  // 0..5
-  annotations::FontSpec ScaleFont;
+  FontSpec ScaleFont;
   float PatternUnit = 1.0f;
 };
 
-}  // namespace cartesian
+}  // namespace chart

@@ -5,7 +5,7 @@
 
 #include "ui/surface.h"
 
-namespace annotations {
+namespace chart {
 
 inline constexpr int kMaxStandardLines = 30;
 
@@ -28,4 +28,4 @@ struct StandardLineTable {
   bool outputOn = true;
 };
 
-}  // namespace annotations
+}  // namespace chart

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
+namespace chart {
 
 inline constexpr int kMaxTraces = 100;
 inline constexpr int kMaxTextPoints = 3601;
@@ -32,7 +32,7 @@ struct TraceRecord {
 struct TraceStore {
   int16_t TraceCount = 0;
   int16_t TotalPoints = 0;
-  std::vector<TraceRecord> Traces;  // Traces[k-1] is trace k; at least TraceCount entries
+  std::vector<TraceRecord> Traces;    // Traces[k-1] is trace k; at least TraceCount entries
   std::vector<float> PointAngle;      // TotalPoints entries
   std::vector<float> PointAmplitude;  // TotalPoints entries
 
@@ -55,4 +55,4 @@ struct SharedFlags {
   bool EditEntered = false;
 };
 
-}  // namespace core
+}  // namespace chart

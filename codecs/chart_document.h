@@ -12,31 +12,31 @@
 
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
-#include "chart/standard_lines.h"
+#include "chart/polar_axis_settings.h"
 #include "chart/rect_axis_settings.h"
+#include "chart/standard_lines.h"
 #include "chart/trace_store.h"
 #include "codecs/document_result.h"
-#include "chart/polar_axis_settings.h"
 
 namespace documents {
 
 // Everything a Rondax chart document holds.
 struct PolarChartDocument {
-  polar::PolarAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
-  annotations::StandardLineTable standardLines;
-  core::TraceStore store;
+  chart::PolarAxisSettings axes;
+  chart::ChartTitles titles;
+  chart::LegendSettings legend;
+  chart::StandardLineTable standardLines;
+  chart::TraceStore store;
 };
 
 // Everything a Quadrx chart document holds. The file has no angle-title arrow flag: a loaded
 // Quadrx chart gets the flag's default.
 struct RectChartDocument {
-  cartesian::RectAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
-  annotations::StandardLineTable standardLines;
-  core::TraceStore store;
+  chart::RectAxisSettings axes;
+  chart::ChartTitles titles;
+  chart::LegendSettings legend;
+  chart::StandardLineTable standardLines;
+  chart::TraceStore store;
 };
 
 // Whether a face name is in the font table built at start-up. A name read from a document that is

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "base/crc32.h"
+#include "base/le_bytes.h"
+#include "base/text_codec.h"
 #include "codecs/chart_document.h"
 #include "codecs/chart_document_layout.h"
-#include "base/crc32.h"
 #include "codecs/document_messages.h"
-#include "base/le_bytes.h"
 #include "codecs/point_blocks.h"
-#include "base/text_codec.h"
 
 namespace documents {
 namespace {
@@ -146,14 +146,14 @@ class Decoder {
   DocResult result_;
 };
 
-void ReadTitles(Decoder& d, base::LeReader& r, annotations::ChartTitles& t) {
+void ReadTitles(Decoder& d, base::LeReader& r, chart::ChartTitles& t) {
   t.title = d.Text(r.Str());
   t.subtitle = d.Text(r.Str());
   t.angleTitle = d.Text(r.Str());
   t.amplitudeTitle = d.Text(r.Str());
 }
 
-void ReadAxes(base::LeReader& r, polar::PolarAxisSettings& a) {
+void ReadAxes(base::LeReader& r, chart::PolarAxisSettings& a) {
   for (float* v : {&a.Rout, &a.Rcen, &a.Rsstep, &a.Rcsstep, &a.Atop, &a.Asstep, &a.Acsstep}) *v = r.F32();
   a.Arot = r.I16();
   a.Arange = r.I16();
@@ -161,7 +161,7 @@ void ReadAxes(base::LeReader& r, polar::PolarAxisSettings& a) {
   a.Ialcol = r.U32();
 }
 
-void ReadAxes(base::LeReader& r, cartesian::RectAxisSettings& a) {
+void ReadAxes(base::LeReader& r, chart::RectAxisSettings& a) {
   for (float* v : {&a.Axleft, &a.Axright, &a.Axlen, &a.Albx, &a.Aytop, &a.Aybot, &a.Aylen, &a.Alby}) {
     *v = r.F32();
   }
@@ -183,7 +183,7 @@ void ReadAxes(base::LeReader& r, cartesian::RectAxisSettings& a) {
 
 template <class Chart>
 void ApplyFontsAndLegend(const Decoder& d, const FontsAndLegend& f, Chart& c) {
-  const std::array<annotations::FontSpec*, 6> fonts = {
+  const std::array<chart::FontSpec*, 6> fonts = {
       &c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
       &c.titles.titleFont, &c.titles.subtitleFont,   &c.legend.font};
   for (size_t k = 0; k < fonts.size(); ++k) {
@@ -226,11 +226,11 @@ int16_t ReadVersionAndOffsets(base::LeReader& r, RectChartDocument& c) {
   return 0;
 }
 
-void ReadStandardLines(Decoder& d, annotations::StandardLineTable& t) {
+void ReadStandardLines(Decoder& d, chart::StandardLineTable& t) {
   base::LeReader r(d.Bytes(), kSectionC);
   r.Seek(kSectionB);
   const int16_t m = r.I16();
-  t = annotations::StandardLineTable{};
+  t = chart::StandardLineTable{};
   if (!d.Check(r, "standard line count")) return;
   if (m <= 0 || m > kMaxStandardLines) {
     // Not an error: no lines, and the shared fields stay unread.
@@ -242,7 +242,7 @@ void ReadStandardLines(Decoder& d, annotations::StandardLineTable& t) {
   }
   t.count = m;
   for (int k = 1; k <= m; ++k) {
-    annotations::StandardLine& l = t.lines[static_cast<size_t>(k)];
+    chart::StandardLine& l = t.lines[static_cast<size_t>(k)];
     l.function = r.I16();
     for (float* v : {&l.start, &l.end, &l.a, &l.b}) *v = r.F32();
     l.continuous = r.I16();
@@ -257,8 +257,7 @@ void ReadStandardLines(Decoder& d, annotations::StandardLineTable& t) {
 
 // Section C: traces, points and (in the current layout) the legend entries. Returns the end of
 // what was read, 0 on failure.
-size_t ReadTracesAndLegend(Decoder& d, int16_t version, core::TraceStore& s,
-                           annotations::LegendSettings& legend) {
+size_t ReadTracesAndLegend(Decoder& d, int16_t version, chart::TraceStore& s, chart::LegendSettings& legend) {
   base::LeReader r(d.Bytes());
   r.Seek(kSectionC);
   const size_t countsAt = r.Position();
@@ -274,12 +273,12 @@ size_t ReadTracesAndLegend(Decoder& d, int16_t version, core::TraceStore& s,
     return 0;
   }
 
-  s = core::TraceStore{};
+  s = chart::TraceStore{};
   s.TraceCount = n;
   s.TotalPoints = t;
   s.Traces.resize(static_cast<size_t>(n));
   for (int k = 1; k <= n; ++k) {
-    core::TraceRecord& rec = s.Trace(k);
+    chart::TraceRecord& rec = s.Trace(k);
     rec.Lcolor = r.U32();
     rec.Ltype = r.I16();
     rec.Lwidth = r.F32();
@@ -338,7 +337,7 @@ size_t ReadTracesAndLegend(Decoder& d, int16_t version, core::TraceStore& s,
 }
 
 // Restores the first point slot from our marked block, when the block belongs to this section C.
-void ReadSlotZeroBlock(std::span<const uint8_t> bytes, size_t sectionCEnd, core::TraceStore& s) {
+void ReadSlotZeroBlock(std::span<const uint8_t> bytes, size_t sectionCEnd, chart::TraceStore& s) {
   if (s.TotalPoints < 1) return;
   base::LeReader r(bytes);
   r.Seek(kSlotZeroBlock);

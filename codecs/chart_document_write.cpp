@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "base/crc32.h"
+#include "base/le_bytes.h"
+#include "base/text_codec.h"
 #include "codecs/chart_document.h"
 #include "codecs/chart_document_layout.h"
-#include "base/crc32.h"
 #include "codecs/document_messages.h"
-#include "base/le_bytes.h"
 #include "codecs/point_blocks.h"
-#include "base/text_codec.h"
 
 namespace documents {
 namespace {
@@ -62,14 +62,14 @@ class Encoder {
   }
 };
 
-void WriteTitles(Encoder& e, const annotations::ChartTitles& t) {
+void WriteTitles(Encoder& e, const chart::ChartTitles& t) {
   e.Str(t.title, "ﾀｲﾄﾙ");
   e.Str(t.subtitle, "ｻﾌﾞﾀｲﾄﾙ");
   e.Str(t.angleTitle, "角度軸ﾀｲﾄﾙ");
   e.Str(t.amplitudeTitle, "振幅軸ﾀｲﾄﾙ");
 }
 
-void WriteAxes(Encoder& e, const polar::PolarAxisSettings& a) {
+void WriteAxes(Encoder& e, const chart::PolarAxisSettings& a) {
   for (float v : {a.Rout, a.Rcen, a.Rsstep, a.Rcsstep, a.Atop, a.Asstep, a.Acsstep}) e.w.F32(v);
   e.w.I16(a.Arot);
   e.w.I16(a.Arange);
@@ -77,7 +77,7 @@ void WriteAxes(Encoder& e, const polar::PolarAxisSettings& a) {
   e.w.U32(a.Ialcol);
 }
 
-void WriteAxes(Encoder& e, const cartesian::RectAxisSettings& a) {
+void WriteAxes(Encoder& e, const chart::RectAxisSettings& a) {
   for (float v : {a.Axleft, a.Axright, a.Axlen, a.Albx, a.Aytop, a.Aybot, a.Aylen, a.Alby, a.Xsstep, a.Ysstep,
                   a.Xcsstep, a.Ycsstep, a.Alwid}) {
     e.w.F32(v);
@@ -89,7 +89,7 @@ void WriteAxes(Encoder& e, const cartesian::RectAxisSettings& a) {
 // legend), the label decimals, grid, pattern unit and the legend's appearance.
 template <class Chart>
 void WriteFontsAndLegend(Encoder& e, const Chart& c) {
-  const std::array<const annotations::FontSpec*, 6> fonts = {
+  const std::array<const chart::FontSpec*, 6> fonts = {
       &c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
       &c.titles.titleFont, &c.titles.subtitleFont,   &c.legend.font};
   for (const auto* f : fonts) e.Str(f->name, FontItem(f->name));
@@ -122,14 +122,14 @@ size_t SectionAFixedBytes(const RectChartDocument&) {
   return kRectSectionAFixedBytes;
 }
 
-void WriteStandardLines(Encoder& e, const annotations::StandardLineTable& t) {
+void WriteStandardLines(Encoder& e, const chart::StandardLineTable& t) {
   if (t.count < 0 || t.count > kMaxStandardLines) {
     e.Refuse(DocFault::kStandardLineCount, InconsistentChartNotice(), "standard line count");
     return;
   }
   e.w.I16(t.count);
   for (int k = 1; k <= t.count; ++k) {
-    const annotations::StandardLine& l = t.lines[static_cast<size_t>(k)];
+    const chart::StandardLine& l = t.lines[static_cast<size_t>(k)];
     e.w.I16(l.function);
     for (float v : {l.start, l.end, l.a, l.b}) e.w.F32(v);
     e.w.I16(l.continuous);
@@ -142,7 +142,7 @@ void WriteStandardLines(Encoder& e, const annotations::StandardLineTable& t) {
 }
 
 // Refuses a store whose counts the layout cannot hold or that does not hold what its counts say.
-bool CheckStore(Encoder& e, const core::TraceStore& s, const annotations::LegendSettings& legend) {
+bool CheckStore(Encoder& e, const chart::TraceStore& s, const chart::LegendSettings& legend) {
   const int n = s.TraceCount;
   const int t = s.TotalPoints;
   if (n < 0 || n > kMaxTraces || s.Traces.size() < static_cast<size_t>(n)) {
@@ -158,11 +158,11 @@ bool CheckStore(Encoder& e, const core::TraceStore& s, const annotations::Legend
   return !e.Failed();
 }
 
-void WriteTracesAndLegend(Encoder& e, const core::TraceStore& s, const annotations::LegendSettings& legend) {
+void WriteTracesAndLegend(Encoder& e, const chart::TraceStore& s, const chart::LegendSettings& legend) {
   e.w.I16(s.TraceCount);
   e.w.I16(s.TotalPoints);
   for (int k = 1; k <= s.TraceCount; ++k) {
-    const core::TraceRecord& r = s.Trace(k);
+    const chart::TraceRecord& r = s.Trace(k);
     e.w.U32(r.Lcolor);
     e.w.I16(r.Ltype);
     e.w.F32(r.Lwidth);
@@ -187,7 +187,7 @@ void WriteTracesAndLegend(Encoder& e, const core::TraceStore& s, const annotatio
   }
 }
 
-void WriteSlotZeroBlock(Encoder& e, const core::TraceStore& s) {
+void WriteSlotZeroBlock(Encoder& e, const chart::TraceStore& s) {
   if (s.TotalPoints < 1) return;
   const std::span<const uint8_t> sectionC = std::span(e.w.Data()).subspan(kSectionC);
   base::LeWriter block;

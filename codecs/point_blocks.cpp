@@ -2,7 +2,7 @@
 
 namespace documents {
 
-int FirstBadPointBlock(std::span<const core::TraceRecord> traces, int totalPoints) {
+int FirstBadPointBlock(std::span<const chart::TraceRecord> traces, int totalPoints) {
   long next = -1;  // where the next block must start; the first block may start anywhere
   for (size_t i = 0; i < traces.size(); ++i) {
     const long first = traces[i].FirstPoint;

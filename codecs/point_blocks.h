@@ -11,6 +11,6 @@ namespace documents {
 
 // 0 when traces 1..traces.size() keep the rule for totalPoints slots, else the number of the
 // first trace that breaks it.
-int FirstBadPointBlock(std::span<const core::TraceRecord> traces, int totalPoints);
+int FirstBadPointBlock(std::span<const chart::TraceRecord> traces, int totalPoints);
 
 }  // namespace documents

@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "base/text_codec.h"
 #include "core/number_text.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
-#include "base/text_codec.h"
 
 namespace core {
 namespace {
@@ -71,7 +71,7 @@ Notice TooManyTextPointsNotice() {
 }
 
 LineParse ParseDataLine(TextLineReader& file, int angleColumn, int amplitudeColumn, int k,
-                        PointBuffer& buffer, ui::Platform& platform) {
+                        chart::PointBuffer& buffer, ui::Platform& platform) {
   TextLine line;
   if (!file.ReadLine(line)) return LineParse::kEndOfFile;
   if (line.truncated) return LineParse::kNotData;
@@ -79,18 +79,18 @@ LineParse ParseDataLine(TextLineReader& file, int angleColumn, int amplitudeColu
   const LineParse r = ParseDataFields(line.bytes, angleColumn, amplitudeColumn, values);
   if (r != LineParse::kStored) return r;
   if (k < 1) return LineParse::kNotData;
-  if (k <= kPointBufferCapacity) {
+  if (k <= chart::kPointBufferCapacity) {
     buffer.BufferAngle[static_cast<size_t>(k)] = values.angle;
     buffer.BufferAmplitude[static_cast<size_t>(k)] = values.amplitude;
   }
-  if (k > kMaxTextPoints) {
+  if (k > chart::kMaxTextPoints) {
     ShowNotice(platform, TooManyTextPointsNotice());
     return LineParse::kNotData;
   }
   return LineParse::kStored;
 }
 
-TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request, PointBuffer& buffer,
+TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request, chart::PointBuffer& buffer,
                             ui::Platform& platform) {
   const int a = request.angleColumn;
   const int b = request.amplitudeColumn;
@@ -127,8 +127,8 @@ TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request
   return TextReadResult::kRead;
 }
 
-TextReadResult ReadTextDataFile(const std::string& path, const TextReadRequest& request, PointBuffer& buffer,
-                                ui::Platform& platform) {
+TextReadResult ReadTextDataFile(const std::string& path, const TextReadRequest& request,
+                                chart::PointBuffer& buffer, ui::Platform& platform) {
   FileByteSource source(path);
   if (!source.IsOpen()) return TextReadResult::kFailed;
   TextLineReader file(source);

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/notice.h"
-#include "codecs/text_line_reader.h"
 #include "chart/trace_store.h"
+#include "codecs/text_line_reader.h"
+#include "core/notice.h"
 
 namespace ui {
 class Platform;
@@ -43,7 +43,7 @@ LineParse ParseDataFields(std::string_view line, int angleColumn, int amplitudeC
 // Reads the next line of file and stores its values as buffer point k. Point 3602 is stored (the
 // buffer has its slot) but refused with the 3601-point message, which this shows.
 LineParse ParseDataLine(TextLineReader& file, int angleColumn, int amplitudeColumn, int k,
-                        PointBuffer& buffer, ui::Platform& platform);
+                        chart::PointBuffer& buffer, ui::Platform& platform);
 
 // The message of a 3602nd point (flags 0, title "データ入力エラー").
 Notice TooManyTextPointsNotice();
@@ -60,10 +60,10 @@ enum class TextReadResult : int {
   kFailed = 1,  // no data line found, start row beyond the end, or the file could not be read
 };
 
-TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request, PointBuffer& buffer,
+TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request, chart::PointBuffer& buffer,
                             ui::Platform& platform);
-TextReadResult ReadTextDataFile(const std::string& path, const TextReadRequest& request, PointBuffer& buffer,
-                                ui::Platform& platform);
+TextReadResult ReadTextDataFile(const std::string& path, const TextReadRequest& request,
+                                chart::PointBuffer& buffer, ui::Platform& platform);
 
 // The read-position dialog shows this many lines from the top of the file.
 inline constexpr int kPreviewLineCount = 501;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "codecs/pdt_reader.h"
 #include "base/format.h"
+#include "codecs/pdt_reader.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
@@ -19,13 +19,13 @@ Notice StepAxisNotice() {
   return {"ｽﾃｯﾌﾟ軸がOFFではありません。", ui::kMbOk, "PDTﾃﾞｰﾀｴﾗｰ"};
 }
 
-PdtImport ReadPdtFile(const std::string& path, PointBuffer& buffer, ui::Platform& platform) {
-  const PdtReadResult read = ReadPdtFile(path, PdtReadOptions{kPointBufferCapacity});
+PdtImport ReadPdtFile(const std::string& path, chart::PointBuffer& buffer, ui::Platform& platform) {
+  const PdtReadResult read = ReadPdtFile(path, PdtReadOptions{chart::kPointBufferCapacity});
   if (read.Outcome == PdtOutcome::StepAxisNotOff) {
     ShowNotice(platform, StepAxisNotice());
     return PdtImport::kStepAxisNotOff;
   }
-  if (!read.Good() || read.Points.size() > static_cast<size_t>(kPointBufferCapacity))
+  if (!read.Good() || read.Points.size() > static_cast<size_t>(chart::kPointBufferCapacity))
     return PdtImport::kNotPdt;
   for (size_t j = 0; j < read.Points.size(); ++j) {
     buffer.BufferAngle[j + 1] = read.Points[j].Angle;

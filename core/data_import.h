@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/notice.h"
 #include "chart/trace_store.h"
+#include "core/notice.h"
 
 namespace ui {
 class Platform;
@@ -26,7 +26,7 @@ enum class PdtImport : int {
 // Reads a PDT file into the point buffer, taking at most the buffer's 3602 points: a file that
 // announces more is no valid PDT file. A stepped scan shows "ｽﾃｯﾌﾟ軸がOFFではありません。" (flags 0,
 // title "PDTﾃﾞｰﾀｴﾗｰ"). The buffer changes only when the file is good.
-PdtImport ReadPdtFile(const std::string& path, PointBuffer& buffer, ui::Platform& platform);
+PdtImport ReadPdtFile(const std::string& path, chart::PointBuffer& buffer, ui::Platform& platform);
 Notice StepAxisNotice();
 
 // "ﾃﾞｰﾀﾎﾟｲﾝﾄ数:" and the count ("###0"), OK/Cancel, title "ﾃﾞｰﾀﾎﾟｲﾝﾄ数ﾁｪｯｸ".

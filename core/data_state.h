@@ -7,9 +7,9 @@
 namespace core {
 
 struct DataState {
-  TraceStore store;
-  PointBuffer buffer;
-  SharedFlags flags;
+  chart::TraceStore store;
+  chart::PointBuffer buffer;
+  chart::SharedFlags flags;
 };
 
 }  // namespace core

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <utility>
 
+#include "chart/trace_store.h"
 #include "core/device_support.h"
 #include "core/line_style.h"
-#include "chart/trace_store.h"
 #include "ui/metafile_dc.h"
 
 namespace core {
@@ -24,7 +24,7 @@ constexpr double kTwipsPerMm = 56.69;
 
 }  // namespace
 
-Device::Device(PointBuffer& buffer) : buffer_(buffer) {
+Device::Device(chart::PointBuffer& buffer) : buffer_(buffer) {
   ResetMetafileFont();
 }
 

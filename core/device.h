@@ -12,9 +12,11 @@
 #include "ui/metafile_dc.h"
 #include "ui/surface.h"
 
-namespace core {
-
+namespace chart {
 struct PointBuffer;
+}  // namespace chart
+
+namespace core {
 
 // One entry of the font table offered by the font boxes and used for metafile fonts.
 struct FontEntry {
@@ -26,7 +28,7 @@ struct FontEntry {
 class Device {
  public:
   // The point buffer is where the polyline and arc drawers find and build their points.
-  explicit Device(PointBuffer& buffer);
+  explicit Device(chart::PointBuffer& buffer);
 
   // --- state, set by the callers ---
   int16_t OutputMode = 0;
@@ -99,7 +101,7 @@ class Device {
   void SelectMetafileObject(int handle, int& selected);
   void Line(ui::Surface* target, double x1, double y1, double x2, double y2);
 
-  PointBuffer& buffer_;
+  chart::PointBuffer& buffer_;
   // The pen and font last created in the metafile, deleted once their successor is selected, so
   // the metafile's object table stays small.
   const ui::MetafileDC* objectsOf_ = nullptr;

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
+#include "chart/trace_store.h"
 #include "core/device.h"
 #include "core/device_support.h"
-#include "chart/trace_store.h"
 
 namespace core {
 
@@ -214,7 +214,7 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
                           float width, float unit) {
   if (color == ui::kWhite) return;
   if (lineType < 1 || lineType > 6) return;
-  n = std::clamp(n, 0, kPointBufferCapacity);
+  n = std::clamp(n, 0, chart::kPointBufferCapacity);
   // A pattern unit that is not a positive number (a damaged document) falls back to 1.
   const double u = std::isfinite(unit) && unit > 0 ? static_cast<double>(unit) : 1.0;
 

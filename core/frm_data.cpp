@@ -1,9 +1,9 @@
 #include "core/frm_data.h"
 
+#include "base/format.h"
 #include "core/import_command.h"
 #include "core/store_ops.h"
 #include "core/trace_offset.h"
-#include "base/format.h"
 
 namespace core {
 namespace {
@@ -244,7 +244,7 @@ void frmData::mnuDoffset_Click() {
   } else if (doffset.StoreChanged()) {
     // What the dialog applied stays after Cancel: the chart and the row must show it.
     state_.flags.DataChanged = true;
-    const TraceRecord& t = state_.store.Trace(n);
+    const chart::TraceRecord& t = state_.store.Trace(n);
     grdDflist.SetTextMatrix(n, kAngleOffsetCol, OffsetText(t.DeltaA));
     grdDflist.SetTextMatrix(n, kAmplitudeOffsetCol, OffsetText(t.DeltaR));
   }

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/file_error.h"
 #include "core/file_helpers.h"
 #include "core/frm_data_files.h"
 #include "core/notice.h"
 #include "ui/control_error.h"
 #include "ui/dialog_frame.h"
-#include "base/file_error.h"
 
 namespace core {
 namespace {
@@ -35,7 +35,7 @@ Step AfterFileError(ui::Platform& platform, int error) {
 
 }  // namespace
 
-frmDataInput::frmDataInput(ui::Platform& platform, SharedFlags& flags)
+frmDataInput::frmDataInput(ui::Platform& platform, chart::SharedFlags& flags)
     : Form(platform, "frmDataInput"), flags_(flags) {
   SetCaption("データファイル選択");
   ui::MakeDialogFrame(*this, 1080, 1200, 6390, 4800);

@@ -5,15 +5,15 @@
 #include <optional>
 #include <string>
 
-#include "core/dialog_fields.h"
 #include "chart/trace_store.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace core {
 
 class frmDataInput : public ui::Form {
  public:
-  frmDataInput(ui::Platform& platform, SharedFlags& flags);
+  frmDataInput(ui::Platform& platform, chart::SharedFlags& flags);
 
   // Shows the dialog modally: the chosen name on OK, nothing on Cancel.
   std::optional<std::string> ChooseFile();
@@ -37,7 +37,7 @@ class frmDataInput : public ui::Form {
   // Whether the chosen name is a file with data, telling the user why not.
   bool ChosenFileHasData();
 
-  SharedFlags& flags_;
+  chart::SharedFlags& flags_;
   std::string chosenName_;
   DialogFields fields_{*this, cmbOK, cmbCancel};
 };

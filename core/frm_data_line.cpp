@@ -6,7 +6,7 @@
 
 namespace core {
 
-LineDialog::LineDialog(ui::Platform& platform, std::string name, SharedFlags& flags, double top)
+LineDialog::LineDialog(ui::Platform& platform, std::string name, chart::SharedFlags& flags, double top)
     : Form(platform, std::move(name)), flags_(flags) {
   ui::MakeDialogFrame(*this, 1500, 1500, 5550, top + 2160);
   lblLcolor.SetCaption("線色(&C):");

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "chart/trace_store.h"
 #include "core/dialog_fields.h"
 #include "core/store_ops.h"
-#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace core {
@@ -15,7 +15,7 @@ namespace core {
 class LineDialog : public ui::Form {
  public:
   // `top` is where the fields start, leaving room above them for a heading.
-  LineDialog(ui::Platform& platform, std::string name, SharedFlags& flags, double top);
+  LineDialog(ui::Platform& platform, std::string name, chart::SharedFlags& flags, double top);
 
   // The attributes the fields hold, or nothing when one of them does not pass its check.
   std::optional<LineAttributes> Attributes() const;
@@ -41,7 +41,7 @@ class LineDialog : public ui::Form {
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  SharedFlags& flags_;
+  chart::SharedFlags& flags_;
   DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 

@@ -1,8 +1,8 @@
 #include "core/frm_data_loc.h"
 
+#include "base/format.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "base/format.h"
 
 namespace core {
 namespace {
@@ -23,7 +23,7 @@ std::optional<int> ParseStartRow(const std::string& text) {
   return *row;
 }
 
-frmDataLoc::frmDataLoc(ui::Platform& platform, SharedFlags& flags)
+frmDataLoc::frmDataLoc(ui::Platform& platform, chart::SharedFlags& flags)
     : Form(platform, "frmDataLoc"), flags_(flags) {
   SetCaption("データ読み込み位置指定");
   ui::MakeDialogFrame(*this, 600, 900, 8430, 6000);

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/dialog_fields.h"
-#include "codecs/text_data_reader.h"
 #include "chart/trace_store.h"
+#include "codecs/text_data_reader.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace core {
 
 class frmDataLoc : public ui::Form {
  public:
-  frmDataLoc(ui::Platform& platform, SharedFlags& flags);
+  frmDataLoc(ui::Platform& platform, chart::SharedFlags& flags);
 
   // Shows the file's first lines and the dialog modally; the list is emptied again afterwards.
   // The read request on OK, nothing on Cancel.
@@ -43,7 +43,7 @@ class frmDataLoc : public ui::Form {
   // The request the fields describe, or nothing when one of them does not pass its check.
   std::optional<TextReadRequest> Request() const;
 
-  SharedFlags& flags_;
+  chart::SharedFlags& flags_;
   // The read-position checks beep once before their message.
   DialogFields fields_{*this, cmdOK, cmdCancel, 1};
 };

@@ -8,7 +8,7 @@ constexpr const char* kDefaultType = "実線";
 
 }  // namespace
 
-frmDataSet::frmDataSet(ui::Platform& platform, SharedFlags& flags)
+frmDataSet::frmDataSet(ui::Platform& platform, chart::SharedFlags& flags)
     : LineDialog(platform, "frmDataSet", flags, 240) {
   SetCaption("入力データ設定");
   cmbLcolor.SetText(kDefaultColor);

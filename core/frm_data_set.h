@@ -9,7 +9,7 @@ namespace core {
 
 class frmDataSet : public LineDialog {
  public:
-  frmDataSet(ui::Platform& platform, SharedFlags& flags);
+  frmDataSet(ui::Platform& platform, chart::SharedFlags& flags);
 
   // Shows the dialog modally: the attributes on OK, nothing on Cancel.
   std::optional<LineAttributes> ChooseLine() { return ShowForAttributes(); }

@@ -1,17 +1,17 @@
 #include "core/frm_dlines.h"
 
-#include "core/line_style.h"
 #include "base/format.h"
+#include "core/line_style.h"
 
 namespace core {
 
-frmDlines::frmDlines(ui::Platform& platform, SharedFlags& flags)
+frmDlines::frmDlines(ui::Platform& platform, chart::SharedFlags& flags)
     : LineDialog(platform, "frmDlines", flags, 600) {
   SetCaption("ライン設定");
   lblDnumber.Move(240, 180, 4800, 255);
 }
 
-std::optional<LineAttributes> frmDlines::ChooseLine(int n, const TraceRecord& trace) {
+std::optional<LineAttributes> frmDlines::ChooseLine(int n, const chart::TraceRecord& trace) {
   stored_ = {trace.Lcolor, trace.Ltype, trace.Lwidth};
   lblDnumber.SetCaption(LineDialogLabel(n));
   RestoreColor();

@@ -9,11 +9,11 @@ namespace core {
 
 class frmDlines : public LineDialog {
  public:
-  frmDlines(ui::Platform& platform, SharedFlags& flags);
+  frmDlines(ui::Platform& platform, chart::SharedFlags& flags);
 
   // Fills the dialog from trace n and shows it modally: the new attributes on OK, nothing on
   // Cancel.
-  std::optional<LineAttributes> ChooseLine(int n, const TraceRecord& trace);
+  std::optional<LineAttributes> ChooseLine(int n, const chart::TraceRecord& trace);
 
   ui::Label lblDnumber{*this, "lblDnumber"};
 

@@ -1,12 +1,13 @@
 #include "core/frm_dmove.h"
 
+#include "base/format.h"
 #include "core/store_ops.h"
 #include "ui/dialog_frame.h"
-#include "base/format.h"
 
 namespace core {
 
-frmDmove::frmDmove(ui::Platform& platform, SharedFlags& flags) : Form(platform, "frmDmove"), flags_(flags) {
+frmDmove::frmDmove(ui::Platform& platform, chart::SharedFlags& flags)
+    : Form(platform, "frmDmove"), flags_(flags) {
   SetCaption("データ移動");
   ui::MakeDialogFrame(*this, 1500, 1500, 5550, 2460);
   lblDmove.Move(240, 180, 5000, 255);

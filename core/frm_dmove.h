@@ -2,15 +2,15 @@
 // The new number of a trace (caption "データ移動"): a combo of the trace numbers.
 #include <optional>
 
-#include "core/dialog_fields.h"
 #include "chart/trace_store.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace core {
 
 class frmDmove : public ui::Form {
  public:
-  frmDmove(ui::Platform& platform, SharedFlags& flags);
+  frmDmove(ui::Platform& platform, chart::SharedFlags& flags);
 
   // Offers the numbers 1..traceCount for trace n and shows the dialog modally: the target on OK,
   // nothing on Cancel.
@@ -27,7 +27,7 @@ class frmDmove : public ui::Form {
   void cmdCancel_Click();
   std::optional<int> Target() const;
 
-  SharedFlags& flags_;
+  chart::SharedFlags& flags_;
   int traceCount_ = 0;
   DialogFields fields_{*this, cmdOK, cmdCancel};
 };

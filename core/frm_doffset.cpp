@@ -4,7 +4,7 @@
 
 namespace core {
 
-frmDoffset::frmDoffset(ui::Platform& platform, TraceStore& store, SharedFlags& flags)
+frmDoffset::frmDoffset(ui::Platform& platform, chart::TraceStore& store, chart::SharedFlags& flags)
     : Form(platform, "frmDoffset"), store_(store), flags_(flags) {
   SetCaption("データオフセット設定");
   ui::MakeDialogFrame(*this, 1500, 1500, 6150, 2940);

@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
+#include "chart/trace_store.h"
 #include "core/dialog_fields.h"
 #include "core/trace_offset.h"
-#include "chart/trace_store.h"
 #include "ui/controls.h"
 
 namespace core {
 
 class frmDoffset : public ui::Form {
  public:
-  frmDoffset(ui::Platform& platform, TraceStore& store, SharedFlags& flags);
+  frmDoffset(ui::Platform& platform, chart::TraceStore& store, chart::SharedFlags& flags);
 
   // Fills the dialog for trace n and shows it modally. DialogAccepted tells OK from Cancel.
   void AdjustTrace(int n);
@@ -39,8 +39,8 @@ class frmDoffset : public ui::Form {
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  TraceStore& store_;
-  SharedFlags& flags_;
+  chart::TraceStore& store_;
+  chart::SharedFlags& flags_;
   int n_ = 0;
   bool changed_ = false;
   DialogFields fields_{*this, cmdOK, cmdCancel};

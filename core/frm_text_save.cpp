@@ -8,7 +8,7 @@
 
 namespace core {
 
-frmTextSave::frmTextSave(ui::Platform& platform, const TraceStore& store, SharedFlags& flags)
+frmTextSave::frmTextSave(ui::Platform& platform, const chart::TraceStore& store, chart::SharedFlags& flags)
     : Form(platform, "frmTextSave"), store_(store), flags_(flags) {
   SetCaption("テキスト出力ファイル名選択");
   ui::MakeDialogFrame(*this, 1080, 1200, 6390, 5280);

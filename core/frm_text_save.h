@@ -4,15 +4,15 @@
 // writes the trace; the dialog stays open when the file could not be written.
 #include <string>
 
-#include "core/dialog_fields.h"
 #include "chart/trace_store.h"
+#include "core/dialog_fields.h"
 #include "ui/controls.h"
 
 namespace core {
 
 class frmTextSave : public ui::Form {
  public:
-  frmTextSave(ui::Platform& platform, const TraceStore& store, SharedFlags& flags);
+  frmTextSave(ui::Platform& platform, const chart::TraceStore& store, chart::SharedFlags& flags);
 
   // Shows the dialog modally for trace n (SelectedTrace); it writes the file itself.
   // DialogAccepted tells whether a file was written.
@@ -35,8 +35,8 @@ class frmTextSave : public ui::Form {
   void cmdOK_Click();
   void cmdCancel_Click();
 
-  const TraceStore& store_;
-  SharedFlags& flags_;
+  const chart::TraceStore& store_;
+  chart::SharedFlags& flags_;
   DialogFields fields_{*this, cmdOK, cmdCancel};
 };
 

@@ -21,7 +21,7 @@ class WaitCursor {
   ui::Platform& platform_;
 };
 
-bool ConfirmPointCount(ui::Platform& platform, const PointBuffer& buffer) {
+bool ConfirmPointCount(ui::Platform& platform, const chart::PointBuffer& buffer) {
   return ShowNotice(platform, PointCountNotice(buffer.BufferCount)) == ui::kIdOk;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/number_text.h"
 #include "base/format.h"
+#include "core/number_text.h"
 #include "ui/message_box.h"
 
 namespace core {
@@ -14,9 +14,9 @@ size_t Slot(int index) {
 }
 
 // The trace exists and all its slots lie inside the point arrays.
-bool IsTrace(const TraceStore& store, int n) {
+bool IsTrace(const chart::TraceStore& store, int n) {
   if (n < 1 || n > store.TraceCount || store.Traces.size() < Slot(n)) return false;
-  const TraceRecord& t = store.Trace(n);
+  const chart::TraceRecord& t = store.Trace(n);
   return t.FirstPoint >= 0 && t.Ndat >= 0 && Slot(t.FirstPoint + t.Ndat) <= store.PointAngle.size() &&
          store.PointAngle.size() == store.PointAmplitude.size();
 }
@@ -44,10 +44,10 @@ std::string EditorCellText(float value) {
   return base::FormatNumber(value, "####0.####");
 }
 
-std::vector<EditorRow> LoadEditorRows(const TraceStore& store, int n, PointBuffer& buffer) {
+std::vector<EditorRow> LoadEditorRows(const chart::TraceStore& store, int n, chart::PointBuffer& buffer) {
   std::vector<EditorRow> rows;
   if (!IsTrace(store, n)) return rows;
-  const TraceRecord& t = store.Trace(n);
+  const chart::TraceRecord& t = store.Trace(n);
   const int shown = EditorRowCount(t.Ndat) - 1;
   rows.reserve(Slot(shown));
   for (int j = 1; j <= shown; ++j) {
@@ -60,10 +60,10 @@ std::vector<EditorRow> LoadEditorRows(const TraceStore& store, int n, PointBuffe
   return rows;
 }
 
-int EditorPeakRow(const PointBuffer& buffer, int rowCount) {
+int EditorPeakRow(const chart::PointBuffer& buffer, int rowCount) {
   float peak = -1.0e8f;
   int row = 0;
-  const int last = std::min(rowCount - 1, kPointBufferCapacity);
+  const int last = std::min(rowCount - 1, chart::kPointBufferCapacity);
   for (int i = 1; i <= last; ++i) {
     if (buffer.BufferAmplitude[Slot(i)] > peak) {
       peak = buffer.BufferAmplitude[Slot(i)];
@@ -89,10 +89,10 @@ Notice EditorApplyQuestion() {
   return {"ﾃﾞｰﾀの変更を反映しますか", ui::kMbYesNoCancel | ui::kMbIconQuestion, "ﾃﾞｰﾀ変更の確認"};
 }
 
-int WriteEditedPoints(TraceStore& store, int n, const std::vector<EditorRow>& shown,
+int WriteEditedPoints(chart::TraceStore& store, int n, const std::vector<EditorRow>& shown,
                       const std::vector<EditorRow>& edited) {
   if (!IsTrace(store, n) || shown.size() != edited.size()) return 0;
-  const TraceRecord& t = store.Trace(n);
+  const chart::TraceRecord& t = store.Trace(n);
   if (static_cast<int>(edited.size()) > std::min<int>(t.Ndat, kEditorRowLimit)) return 0;
   int written = 0;
   const auto write = [&](const std::string& before, const std::string& after, float& value) {

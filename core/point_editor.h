@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/notice.h"
 #include "chart/trace_store.h"
+#include "core/notice.h"
 
 namespace core {
 
@@ -29,11 +29,11 @@ struct EditorRow {
 
 // Copies the points the editor shows into buffer slots 1.. and returns their cell texts (element
 // j - 1 is grid row j). Empty when n is no trace.
-std::vector<EditorRow> LoadEditorRows(const TraceStore& store, int n, PointBuffer& buffer);
+std::vector<EditorRow> LoadEditorRows(const chart::TraceStore& store, int n, chart::PointBuffer& buffer);
 
 // Grid row of the highest amplitude among buffer slots 1..rowCount-1, the first of equal maxima;
 // 0 when none is above -1.0E8. The row the grid scrolls to first: five rows above it, at least 1.
-int EditorPeakRow(const PointBuffer& buffer, int rowCount);
+int EditorPeakRow(const chart::PointBuffer& buffer, int rowCount);
 int EditorPeakFirstVisibleRow(int peakRow);
 
 // The edit box check on Enter, and the messages of the editor.
@@ -45,7 +45,7 @@ Notice EditorApplyQuestion();
 // showed receives its number; a cell left as shown keeps the stored value exactly (the shown text
 // has only four decimals). Rows beyond the shown ones are not touched. Returns the number of values
 // written; 0 and nothing changed when n is no trace or the rows do not match it.
-int WriteEditedPoints(TraceStore& store, int n, const std::vector<EditorRow>& shown,
+int WriteEditedPoints(chart::TraceStore& store, int n, const std::vector<EditorRow>& shown,
                       const std::vector<EditorRow>& edited);
 
 }  // namespace core

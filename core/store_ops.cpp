@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
-#include "base/format.h"
 #include "ui/message_box.h"
 
 namespace core {
@@ -14,13 +14,13 @@ size_t Slot(int index) {
   return static_cast<size_t>(index);
 }
 
-bool IsTrace(const TraceStore& store, int n) {
+bool IsTrace(const chart::TraceStore& store, int n) {
   return n >= 1 && n <= store.TraceCount;
 }
 
 // Writes FirstPoint of traces from..to so that each block follows the one before it, the first
 // starting at `start`.
-void RelinkBlocks(TraceStore& store, int from, int to, int start) {
+void RelinkBlocks(chart::TraceStore& store, int from, int to, int start) {
   for (int k = from; k <= to; ++k) {
     store.Trace(k).FirstPoint = static_cast<int16_t>(start);
     start += store.Trace(k).Ndat;
@@ -29,8 +29,8 @@ void RelinkBlocks(TraceStore& store, int from, int to, int start) {
 
 }  // namespace
 
-bool StoreIsConsistent(const TraceStore& store) {
-  if (store.TraceCount < 0 || store.TraceCount > kMaxTraces) return false;
+bool StoreIsConsistent(const chart::TraceStore& store) {
+  if (store.TraceCount < 0 || store.TraceCount > chart::kMaxTraces) return false;
   if (store.TotalPoints < 0) return false;
   if (store.Traces.size() < Slot(store.TraceCount)) return false;
   if (store.PointAngle.size() != store.PointAmplitude.size()) return false;
@@ -39,25 +39,26 @@ bool StoreIsConsistent(const TraceStore& store) {
   int next = store.Trace(1).FirstPoint;
   if (next < 0) return false;
   for (int k = 1; k <= store.TraceCount; ++k) {
-    const TraceRecord& t = store.Trace(k);
+    const chart::TraceRecord& t = store.Trace(k);
     if (t.FirstPoint != next || t.Ndat < 0) return false;
     next += t.Ndat;
   }
   return next == store.TotalPoints;
 }
 
-void ClearTraces(TraceStore& store) {
+void ClearTraces(chart::TraceStore& store) {
   store.TraceCount = 0;
 }
 
-ImportCheck CheckTraceRoom(const TraceStore& store) {
-  return store.TraceCount >= kMaxTraces ? ImportCheck::kTooManyTraces : ImportCheck::kOk;
+ImportCheck CheckTraceRoom(const chart::TraceStore& store) {
+  return store.TraceCount >= chart::kMaxTraces ? ImportCheck::kTooManyTraces : ImportCheck::kOk;
 }
 
-ImportCheck CheckPointRoom(const TraceStore& store, int pointCount) {
+ImportCheck CheckPointRoom(const chart::TraceStore& store, int pointCount) {
   if (pointCount <= 0) return ImportCheck::kNoPoints;
   // Formed in int: the 16-bit total must never wrap here.
-  if (pointCount > kPointBufferCapacity || int{store.TotalPoints} + pointCount > kMaxTotalPoints) {
+  if (pointCount > chart::kPointBufferCapacity ||
+      int{store.TotalPoints} + pointCount > chart::kMaxTotalPoints) {
     return ImportCheck::kTooManyPoints;
   }
   return ImportCheck::kOk;
@@ -79,8 +80,8 @@ std::optional<Notice> ImportCheckNotice(ImportCheck check) {
   return std::nullopt;
 }
 
-ImportCheck AddTraceFromBuffer(TraceStore& store, const PointBuffer& buffer, const TraceSource& source,
-                               const LineAttributes& line) {
+ImportCheck AddTraceFromBuffer(chart::TraceStore& store, const chart::PointBuffer& buffer,
+                               const TraceSource& source, const LineAttributes& line) {
   if (const ImportCheck room = CheckTraceRoom(store); room != ImportCheck::kOk) return room;
   const int n = buffer.BufferCount;
   if (const ImportCheck room = CheckPointRoom(store, n); room != ImportCheck::kOk) return room;
@@ -92,7 +93,7 @@ ImportCheck AddTraceFromBuffer(TraceStore& store, const PointBuffer& buffer, con
   store.PointAngle.resize(Slot(store.TotalPoints));
   store.PointAmplitude.resize(Slot(store.TotalPoints));
 
-  TraceRecord& t = store.Trace(store.TraceCount);
+  chart::TraceRecord& t = store.Trace(store.TraceCount);
   t.Lcolor = line.Lcolor;
   t.Ltype = line.Ltype;
   t.Lwidth = line.Lwidth;
@@ -115,9 +116,9 @@ Notice DeleteQuestion(int n) {
           ui::kMbOkCancel | ui::kMbIconQuestion, "ﾃﾞｰﾀ削除"};
 }
 
-bool DeleteTrace(TraceStore& store, int n) {
+bool DeleteTrace(chart::TraceStore& store, int n) {
   if (!IsTrace(store, n) || !StoreIsConsistent(store)) return false;
-  const TraceRecord gone = store.Trace(n);
+  const chart::TraceRecord gone = store.Trace(n);
   const auto first = static_cast<std::ptrdiff_t>(gone.FirstPoint);
   const auto last = first + gone.Ndat;
   store.PointAngle.erase(store.PointAngle.begin() + first, store.PointAngle.begin() + last);
@@ -130,7 +131,7 @@ bool DeleteTrace(TraceStore& store, int n) {
   return true;
 }
 
-std::optional<Notice> MoveRefusal(const TraceStore& store) {
+std::optional<Notice> MoveRefusal(const chart::TraceStore& store) {
   if (store.TraceCount != 1) return std::nullopt;
   return Notice{"ﾃﾞｰﾀ数が1個なので移動できません", ui::kMbIconExclamation, "ｺﾏﾝﾄﾞ選択ｴﾗｰ"};
 }
@@ -145,7 +146,7 @@ std::optional<int16_t> ParseMoveTarget(std::string_view text, int traceCount) {
   return t;
 }
 
-MoveResult MoveTrace(TraceStore& store, int n, int t) {
+MoveResult MoveTrace(chart::TraceStore& store, int n, int t) {
   if (!IsTrace(store, n) || !IsTrace(store, t) || !StoreIsConsistent(store)) return MoveResult::kRefused;
   if (t == n) return MoveResult::kSamePlace;
   const int low = std::min(n, t);
@@ -191,9 +192,9 @@ std::string LineDialogLabel(int n) {
   return "ﾃﾞｰﾀNO." + base::FormatNumber(n, "##0") + " のﾗｲﾝ設定";
 }
 
-bool SetLineAttributes(TraceStore& store, int n, const LineAttributes& line) {
+bool SetLineAttributes(chart::TraceStore& store, int n, const LineAttributes& line) {
   if (!IsTrace(store, n)) return false;
-  TraceRecord& t = store.Trace(n);
+  chart::TraceRecord& t = store.Trace(n);
   t.Lcolor = line.Lcolor;
   t.Ltype = line.Ltype;
   t.Lwidth = line.Lwidth;

@@ -3,40 +3,40 @@
 #include <cmath>
 #include <limits>
 
-#include "core/number_text.h"
 #include "base/format.h"
+#include "core/number_text.h"
 #include "ui/message_box.h"
 
 namespace core {
 namespace {
 
-bool IsTrace(const TraceStore& store, int n) {
+bool IsTrace(const chart::TraceStore& store, int n) {
   if (n < 1 || n > store.TraceCount || store.Traces.size() < static_cast<size_t>(n)) return false;
-  const TraceRecord& t = store.Trace(n);
+  const chart::TraceRecord& t = store.Trace(n);
   // Never touch a slot outside the point arrays, whatever a loaded store holds.
   return t.FirstPoint >= 0 && t.Ndat >= 0 &&
          static_cast<size_t>(t.FirstPoint + t.Ndat) <= store.PointAngle.size() &&
          store.PointAngle.size() == store.PointAmplitude.size();
 }
 
-std::vector<float>& Points(TraceStore& store, OffsetAxis axis) {
+std::vector<float>& Points(chart::TraceStore& store, OffsetAxis axis) {
   return axis == OffsetAxis::kAngle ? store.PointAngle : store.PointAmplitude;
 }
 
-float& Total(TraceRecord& t, OffsetAxis axis) {
+float& Total(chart::TraceRecord& t, OffsetAxis axis) {
   return axis == OffsetAxis::kAngle ? t.DeltaA : t.DeltaR;
 }
 
 // Adds d to every point of trace n on the axis.
-void Shift(TraceStore& store, int n, OffsetAxis axis, float d) {
-  const TraceRecord& t = store.Trace(n);
+void Shift(chart::TraceStore& store, int n, OffsetAxis axis, float d) {
+  const chart::TraceRecord& t = store.Trace(n);
   std::vector<float>& points = Points(store, axis);
   for (int j = 0; j < t.Ndat; ++j) points[static_cast<size_t>(t.FirstPoint + j)] += d;
 }
 
 // Slot of the trace's highest amplitude, the first of equal maxima; -1 when there is none.
-int PeakSlot(const TraceStore& store, int n) {
-  const TraceRecord& t = store.Trace(n);
+int PeakSlot(const chart::TraceStore& store, int n) {
+  const chart::TraceRecord& t = store.Trace(n);
   float peak = -std::numeric_limits<float>::infinity();
   int slot = -1;
   for (int j = 0; j < t.Ndat; ++j) {
@@ -55,7 +55,7 @@ std::string TraceNumber(int n) {
 
 }  // namespace
 
-OffsetResult ApplyTotalOffset(TraceStore& store, int n, OffsetAxis axis, double total) {
+OffsetResult ApplyTotalOffset(chart::TraceStore& store, int n, OffsetAxis axis, double total) {
   if (!IsTrace(store, n)) return OffsetResult::kNoTrace;
   if (!(std::fabs(total) <= kMaxOffset)) return OffsetResult::kBeyondLimit;
   const auto v = static_cast<float>(total);
@@ -66,7 +66,7 @@ OffsetResult ApplyTotalOffset(TraceStore& store, int n, OffsetAxis axis, double 
   return OffsetResult::kApplied;
 }
 
-OffsetResult ApplyTypedOffset(TraceStore& store, int n, OffsetAxis axis, std::string_view text) {
+OffsetResult ApplyTypedOffset(chart::TraceStore& store, int n, OffsetAxis axis, std::string_view text) {
   if (!IsTrace(store, n)) return OffsetResult::kNoTrace;
   const auto v = ParseNumberText(text);
   if (!v) return OffsetResult::kNotANumber;
@@ -91,9 +91,9 @@ std::string OffsetText(float total) {
   return base::FormatNumber(total, "###0.00");
 }
 
-float TotalOffset(const TraceStore& store, int n, OffsetAxis axis) {
+float TotalOffset(const chart::TraceStore& store, int n, OffsetAxis axis) {
   if (n < 1 || n > store.TraceCount) return 0;
-  const TraceRecord& t = store.Trace(n);
+  const chart::TraceRecord& t = store.Trace(n);
   return axis == OffsetAxis::kAngle ? t.DeltaA : t.DeltaR;
 }
 
@@ -109,29 +109,30 @@ Notice NormaliseQuestion(int n, OffsetAxis axis) {
   return {TraceNumber(n) + "の角度軸ﾃﾞｰﾀをﾉｰﾏﾗｲｽﾞしてよろしいですか？", ui::kMbYesNo, "ﾋﾟｰｸ方向を0ﾟにｵﾌｾｯﾄ"};
 }
 
-NormaliseResult NormaliseAmplitude(TraceStore& store, int n) {
+NormaliseResult NormaliseAmplitude(chart::TraceStore& store, int n) {
   if (!IsTrace(store, n)) return NormaliseResult::kNoTrace;
   const int slot = PeakSlot(store, n);
   if (slot < 0) return NormaliseResult::kNoPeak;
   const float p = store.PointAmplitude[static_cast<size_t>(slot)];
-  TraceRecord& t = store.Trace(n);
+  chart::TraceRecord& t = store.Trace(n);
   t.DeltaR -= p;
   Shift(store, n, OffsetAxis::kAmplitude, -p);
   return NormaliseResult::kNormalised;
 }
 
-NormaliseResult NormaliseAngle(TraceStore& store, int n) {
+NormaliseResult NormaliseAngle(chart::TraceStore& store, int n) {
   if (!IsTrace(store, n)) return NormaliseResult::kNoTrace;
   const int slot = PeakSlot(store, n);
   if (slot < 0) return NormaliseResult::kNoPeak;
   const float a = store.PointAngle[static_cast<size_t>(slot)];
-  TraceRecord& t = store.Trace(n);
+  chart::TraceRecord& t = store.Trace(n);
   t.DeltaA -= a;
   Shift(store, n, OffsetAxis::kAngle, -a);
   return NormaliseResult::kNormalised;
 }
 
-void AcceptOffsetBoxes(TraceStore& store, int n, std::string_view angleText, std::string_view amplitudeText) {
+void AcceptOffsetBoxes(chart::TraceStore& store, int n, std::string_view angleText,
+                       std::string_view amplitudeText) {
   if (!IsTrace(store, n)) return;
   const auto accept = [&](OffsetAxis axis, std::string_view text) {
     if (text == OffsetText(TotalOffset(store, n, axis))) return;

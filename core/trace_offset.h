@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/notice.h"
 #include "chart/trace_store.h"
+#include "core/notice.h"
 
 namespace core {
 
@@ -25,15 +25,15 @@ enum class OffsetResult {
 
 // Makes `total` the trace's total offset on the axis: every point moves by total minus the old
 // total. Refused values change nothing.
-OffsetResult ApplyTotalOffset(TraceStore& store, int n, OffsetAxis axis, double total);
-OffsetResult ApplyTypedOffset(TraceStore& store, int n, OffsetAxis axis, std::string_view text);
+OffsetResult ApplyTotalOffset(chart::TraceStore& store, int n, OffsetAxis axis, double total);
+OffsetResult ApplyTypedOffset(chart::TraceStore& store, int n, OffsetAxis axis, std::string_view text);
 // The message of a refused offset (flags 48, title "入力エラー"); nothing for the others.
 std::optional<Notice> OffsetNotice(OffsetResult result);
 
 // The text an offset box and the grid show for a total: "###0.00".
 std::string OffsetText(float total);
 // The trace's current total on the axis; 0 when n is no trace.
-float TotalOffset(const TraceStore& store, int n, OffsetAxis axis);
+float TotalOffset(const chart::TraceStore& store, int n, OffsetAxis axis);
 // The offset dialog's heading for trace n.
 std::string OffsetDialogLabel(int n);
 
@@ -47,15 +47,16 @@ enum class NormaliseResult {
 };
 
 // Subtracts the highest amplitude from every amplitude and from DeltaR.
-NormaliseResult NormaliseAmplitude(TraceStore& store, int n);
+NormaliseResult NormaliseAmplitude(chart::TraceStore& store, int n);
 // Subtracts the angle of the highest amplitude (the first of equal maxima in point order) from
 // every angle and from DeltaA. Angles are not wrapped into any range.
-NormaliseResult NormaliseAngle(TraceStore& store, int n);
+NormaliseResult NormaliseAngle(chart::TraceStore& store, int n);
 
 // What OK of the offset dialog keeps. A box that still shows its axis's total ("###0.00") leaves
 // the exact total as it is; a box holding any other number is applied as a typed total first, so
 // DeltaA and DeltaR always equal what the points were moved by. Texts that are no number or lie
 // beyond the limit change nothing.
-void AcceptOffsetBoxes(TraceStore& store, int n, std::string_view angleText, std::string_view amplitudeText);
+void AcceptOffsetBoxes(chart::TraceStore& store, int n, std::string_view angleText,
+                       std::string_view amplitudeText);
 
 }  // namespace core

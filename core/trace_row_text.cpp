@@ -1,11 +1,11 @@
 #include "core/trace_row_text.h"
 
-#include "core/line_style.h"
 #include "base/format.h"
+#include "core/line_style.h"
 
 namespace core {
 
-std::array<std::string, kDataGridColumns> TraceRowTexts(const TraceRecord& trace) {
+std::array<std::string, kDataGridColumns> TraceRowTexts(const chart::TraceRecord& trace) {
   return {trace.FileName,
           std::to_string(trace.Ica),
           std::to_string(trace.Icr),

@@ -10,6 +10,6 @@ namespace core {
 inline constexpr int kDataGridColumns = 8;
 
 // File name, Ica, Icr, colour name, line-type name, and width, DeltaA, DeltaR as "###0.00".
-std::array<std::string, kDataGridColumns> TraceRowTexts(const TraceRecord& trace);
+std::array<std::string, kDataGridColumns> TraceRowTexts(const chart::TraceRecord& trace);
 
 }  // namespace core

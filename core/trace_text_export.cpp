@@ -1,11 +1,11 @@
 #include "core/trace_text_export.h"
 
-#include "core/file_helpers.h"
 #include "base/file_replace.h"
 #include "base/format.h"
+#include "base/text_codec.h"
+#include "core/file_helpers.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
-#include "base/text_codec.h"
 
 namespace core {
 namespace {
@@ -14,9 +14,9 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 }  // namespace
 
-std::string TraceTextBytes(const TraceStore& store, int n) {
+std::string TraceTextBytes(const chart::TraceStore& store, int n) {
   if (n < 1 || n > store.TraceCount || store.Traces.size() < static_cast<size_t>(n)) return {};
-  const TraceRecord& t = store.Trace(n);
+  const chart::TraceRecord& t = store.Trace(n);
   std::string out;
   out += base::Utf8ToCp932(t.FileName).value_or(t.FileName);
   out += kLineEnd;
@@ -43,7 +43,7 @@ base::FileError WriteFileReplacing(const std::string& path, std::string_view byt
   return base::ReplaceFile(path, bytes);
 }
 
-base::FileError WriteTraceTextFile(const TraceStore& store, int n, const std::string& path) {
+base::FileError WriteTraceTextFile(const chart::TraceStore& store, int n, const std::string& path) {
   return WriteFileReplacing(path, TraceTextBytes(store, n));
 }
 
@@ -66,7 +66,7 @@ Notice OverwriteQuestion() {
           "ファイルの上書きチェック"};
 }
 
-bool SaveTraceText(ui::Platform& platform, const TraceStore& store, int n, const std::string& path) {
+bool SaveTraceText(ui::Platform& platform, const chart::TraceStore& store, int n, const std::string& path) {
   for (;;) {
     const base::FileError error = WriteTraceTextFile(store, n, path);
     if (!error) return true;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/notice.h"
-#include "chart/trace_store.h"
 #include "base/file_error.h"
+#include "chart/trace_store.h"
+#include "core/notice.h"
 
 namespace ui {
 class Platform;
@@ -18,7 +18,7 @@ namespace core {
 
 // The file's bytes for trace n (empty when n is no trace). The trace's file name is written in
 // CP932; a name CP932 cannot hold is written in its UTF-8 bytes rather than altered.
-std::string TraceTextBytes(const TraceStore& store, int n);
+std::string TraceTextBytes(const chart::TraceStore& store, int n);
 
 // Writes the bytes to path, replacing an existing file only once the new one is complete: they go
 // to a new file beside it first, which is then renamed over it. An existing file that may not be
@@ -26,7 +26,7 @@ std::string TraceTextBytes(const TraceStore& store, int n);
 base::FileError WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 // TraceTextBytes of trace n to path; the file error, if any.
-base::FileError WriteTraceTextFile(const TraceStore& store, int n, const std::string& path);
+base::FileError WriteTraceTextFile(const chart::TraceStore& store, int n, const std::string& path);
 
 // The export dialog's heading for trace n.
 std::string TextSaveLabel(int n);
@@ -39,6 +39,6 @@ Notice OverwriteQuestion();
 // Writes trace n to path as the OK button does once the name is settled: after a file error two
 // beeps and the disk-error prompt; Retry writes the whole file again. True when the file was
 // written; false when the user gave up (the dialog stays open).
-bool SaveTraceText(ui::Platform& platform, const TraceStore& store, int n, const std::string& path);
+bool SaveTraceText(ui::Platform& platform, const chart::TraceStore& store, int n, const std::string& path);
 
 }  // namespace core

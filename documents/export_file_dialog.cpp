@@ -1,5 +1,6 @@
 #include "documents/export_file_dialog.h"
 
+#include "base/file_names.h"
 #include "core/file_helpers.h"
 #include "core/notice.h"
 #include "documents/export_messages.h"
@@ -7,7 +8,6 @@
 #include "documents/export_target.h"
 #include "ui/control_error.h"
 #include "ui/dialog_frame.h"
-#include "base/file_names.h"
 #include "ui/key_codes.h"
 #include "ui/platform.h"
 
@@ -16,7 +16,7 @@ std::string CompleteExportName(const std::string& text, const std::string& exten
   return base::CompleteExtension(text, extension);
 }
 
-ExportFileDialog::ExportFileDialog(ui::Platform& platform, core::SharedFlags& flags,
+ExportFileDialog::ExportFileDialog(ui::Platform& platform, chart::SharedFlags& flags,
                                    const ExportDialogTexts& texts)
     : Form(platform, texts.formName), flags_(flags), extension_(texts.extension) {
   SetCaption(texts.caption);

@@ -28,7 +28,7 @@ struct ExportDialogTexts {
 
 class ExportFileDialog : public ui::Form {
  public:
-  ExportFileDialog(ui::Platform& platform, core::SharedFlags& flags, const ExportDialogTexts& texts);
+  ExportFileDialog(ui::Platform& platform, chart::SharedFlags& flags, const ExportDialogTexts& texts);
 
   // The file chosen by the last OK (the text of the name field then).
   const std::string& ChosenPath() const { return chosenPath_; }
@@ -56,7 +56,7 @@ class ExportFileDialog : public ui::Form {
   bool AcceptName(const std::string& name);
   std::string FolderPrefix() const;
 
-  core::SharedFlags& flags_;
+  chart::SharedFlags& flags_;
   std::string extension_;
   std::string chosenPath_;
 };

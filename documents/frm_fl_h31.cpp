@@ -2,7 +2,7 @@
 
 namespace documents {
 
-frmflH31::frmflH31(ui::Platform& platform, core::SharedFlags& flags)
+frmflH31::frmflH31(ui::Platform& platform, chart::SharedFlags& flags)
     : ExportFileDialog(platform, flags,
                        ExportDialogTexts{"frmflH31", "花子Ver.3.1ベクトルファイル名選択",
                                          "出力ﾌｧｲﾙ名(*.H31)(&N):", "*.H31", "h31"}) {}

@@ -6,7 +6,7 @@ namespace documents {
 
 class frmflH31 : public ExportFileDialog {
  public:
-  frmflH31(ui::Platform& platform, core::SharedFlags& flags);
+  frmflH31(ui::Platform& platform, chart::SharedFlags& flags);
 };
 
 }  // namespace documents

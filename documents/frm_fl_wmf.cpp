@@ -2,7 +2,7 @@
 
 namespace documents {
 
-frmflWMF::frmflWMF(ui::Platform& platform, core::SharedFlags& flags)
+frmflWMF::frmflWMF(ui::Platform& platform, chart::SharedFlags& flags)
     : ExportFileDialog(platform, flags,
                        ExportDialogTexts{"frmflWMF", "メタファイル形式出力ファイル名選択",
                                          "出力ﾌｧｲﾙ名(*.wmf)(&N):", "*.wmf", "wmf"}) {}

@@ -6,7 +6,7 @@ namespace documents {
 
 class frmflWMF : public ExportFileDialog {
  public:
-  frmflWMF(ui::Platform& platform, core::SharedFlags& flags);
+  frmflWMF(ui::Platform& platform, chart::SharedFlags& flags);
 };
 
 }  // namespace documents

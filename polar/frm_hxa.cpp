@@ -31,7 +31,7 @@ frmHxa::frmHxa(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   Layout();
 
-  const PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.axes;
   fields_.Add(txtAtop,
               {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Atop, a.Ndpa); }});
   fields_.Add(txtAsstep,
@@ -60,7 +60,7 @@ void frmHxa::Layout() {
 }
 
 void frmHxa::Fill() {
-  const PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.axes;
   txtAtop.SetText(DecimalsText(a.Atop, a.Ndpa));
   txtAsstep.SetText(DecimalsText(a.Asstep, a.Ndpa));
   txtAcsstep.SetText(DecimalsText(a.Acsstep, a.Ndpa + 1));
@@ -82,7 +82,7 @@ bool frmHxa::Edit() {
 }
 
 void frmHxa::Store() {
-  PolarAxisSettings& a = state_.axes;
+  chart::PolarAxisSettings& a = state_.axes;
   a.Atop = FieldNumber(txtAtop.Text(), a.Atop);
   a.Asstep = FieldNumber(txtAsstep.Text(), a.Asstep);
   a.Acsstep = FieldNumber(txtAcsstep.Text(), a.Acsstep);

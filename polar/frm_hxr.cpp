@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "annotations/dialog_layout.h"
+#include "base/format.h"
 #include "core/number_text.h"
 #include "polar/polar_dialog_text.h"
 #include "ui/dialog_frame.h"
-#include "base/format.h"
 
 namespace polar {
 namespace {
@@ -33,7 +33,7 @@ frmHxr::frmHxr(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   Layout();
 
-  const PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.axes;
   fields_.Add(txtRout,
               {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rout, a.Ndpr); }});
   fields_.Add(txtRcen,
@@ -60,7 +60,7 @@ void frmHxr::Layout() {
 }
 
 void frmHxr::Fill() {
-  const PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.axes;
   txtRout.SetText(DecimalsText(a.Rout, a.Ndpr));
   txtRcen.SetText(DecimalsText(a.Rcen, a.Ndpr));
   txtRsstep.SetText(DecimalsText(a.Rsstep, a.Ndpr));
@@ -74,7 +74,7 @@ bool frmHxr::Edit() {
 }
 
 void frmHxr::Store() {
-  PolarAxisSettings& a = state_.axes;
+  chart::PolarAxisSettings& a = state_.axes;
   a.Rout = FieldNumber(txtRout.Text(), a.Rout);
   a.Rcen = FieldNumber(txtRcen.Text(), a.Rcen);
   a.Rsstep = FieldNumber(txtRsstep.Text(), a.Rsstep);

@@ -38,7 +38,7 @@ frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
     box->SetStyle(ui::kDropdownCombo);
   Layout();
 
-  const PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.axes;
   // "not below 0.0001": 0.0001 itself passes.
   const core::FieldCheck radius = core::MakeCheck(
       [](const std::string& t) {
@@ -87,7 +87,7 @@ void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {
 }
 
 void frmHxt::Fill() {
-  const PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.axes;
   txtWcenx.SetText(core::MmText(a.Wcenx));
   txtWceny.SetText(core::MmText(a.Wceny));
   txtWrlen.SetText(core::MmText(a.Wrlen));
@@ -105,7 +105,7 @@ bool frmHxt::Edit() {
 }
 
 void frmHxt::Store() {
-  PolarAxisSettings& a = state_.axes;
+  chart::PolarAxisSettings& a = state_.axes;
   a.Wcenx = FieldNumber(txtWcenx.Text(), a.Wcenx);
   a.Wceny = FieldNumber(txtWceny.Text(), a.Wceny);
   a.Wrlen = FieldNumber(txtWrlen.Text(), a.Wrlen);

@@ -62,8 +62,8 @@ void frmNewAH::Layout() {
 }
 
 void frmNewAH::ConnectFields() {
-  const annotations::ChartTitles& t = state_.titles;
-  const PolarAxisSettings& a = state_.axes;
+  const chart::ChartTitles& t = state_.titles;
+  const chart::PolarAxisSettings& a = state_.axes;
   fields_.Add(txtTitle, {.storedText = [&t] { return t.title; }});
   fields_.Add(txtStitle, {.storedText = [&t] { return t.subtitle; }});
   fields_.Add(txtAtitle, {.storedText = [&t] { return t.angleTitle; }});

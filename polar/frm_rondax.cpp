@@ -31,7 +31,7 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
 }
 
 void frmRondax::StartChartKind() {
-  state_.chartKind = annotations::ChartKind::kHalfDisc;
+  state_.chartKind = chart::ChartKind::kHalfDisc;
 }
 
 void frmRondax::FillOwnLists(const std::vector<core::FontEntry>& fonts) {

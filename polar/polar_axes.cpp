@@ -15,7 +15,7 @@ constexpr int16_t kRecordFileMode = 3;
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 // Circles of the amplitude scale, outermost first, with their ticks.
-void DrawCircles(core::Device& device, ui::Surface* target, const PolarAxisSettings& axes,
+void DrawCircles(core::Device& device, ui::Surface* target, const chart::PolarAxisSettings& axes,
                  const PolarScale& s, float unit) {
   const float cx = axes.Wcenx;
   const float cy = axes.Wceny;
@@ -51,8 +51,8 @@ void RimTick(core::Device& device, ui::Surface* target, float cx, float cy, floa
 }
 
 // Spokes of the angle scale (the first is the baseline), or their rim ticks, with the minor ticks.
-void DrawSpokes(core::Device& device, ui::Surface* target, const PolarAxisSettings& axes,
-                core::PointBuffer& buffer, const PolarScale& s, float unit) {
+void DrawSpokes(core::Device& device, ui::Surface* target, const chart::PolarAxisSettings& axes,
+                chart::PointBuffer& buffer, const PolarScale& s, float unit) {
   const float cx = axes.Wcenx;
   const float cy = axes.Wceny;
   const float r = axes.Wrlen;
@@ -83,7 +83,7 @@ void DrawSpokes(core::Device& device, ui::Surface* target, const PolarAxisSettin
   }
 }
 
-void DrawScaleLabels(core::Device& device, ui::Surface* target, const PolarAxisSettings& axes,
+void DrawScaleLabels(core::Device& device, ui::Surface* target, const chart::PolarAxisSettings& axes,
                      const PolarScale& s) {
   const float cx = axes.Wcenx;
   const float cy = axes.Wceny;
@@ -108,8 +108,8 @@ void DrawScaleLabels(core::Device& device, ui::Surface* target, const PolarAxisS
                   AngleLabelText(axes.Atop + dir * 270, axes.Ndpa, axes.Arange));
 }
 
-void DrawAngleTitle(core::Device& device, ui::Surface* target, const PolarAxisSettings& axes,
-                    const annotations::ChartTitles& titles) {
+void DrawAngleTitle(core::Device& device, ui::Surface* target, const chart::PolarAxisSettings& axes,
+                    const chart::ChartTitles& titles) {
   const float cx = axes.Wcenx;
   const float cy = axes.Wceny;
   const float r = axes.Wrlen;
@@ -141,7 +141,7 @@ void DrawAngleTitle(core::Device& device, ui::Surface* target, const PolarAxisSe
     ax = tip.x;
     ay = tip.y;
   }
-  const annotations::FontSpec& font = titles.angleTitleFont;
+  const chart::FontSpec& font = titles.angleTitleFont;
   device.SetFont(target, font.name, font.size, font.color);
   device.SetTextAlign(dir > 0 ? 0 : 2, 1);
   device.DrawText(target, ax + dir * 0.1f * ft, ay, titles.angleTitle);
@@ -150,8 +150,8 @@ void DrawAngleTitle(core::Device& device, ui::Surface* target, const PolarAxisSe
 }  // namespace
 
 void DrawPolarAxes(core::Device& device, ui::Surface* target, const PolarChartRefs& chart) {
-  const PolarAxisSettings& axes = chart.axes;
-  const annotations::ChartTitles& titles = chart.titles;
+  const chart::PolarAxisSettings& axes = chart.axes;
+  const chart::ChartTitles& titles = chart.titles;
   const PolarScale s = ComputePolarScale(axes);
   const float unit = UsablePatternUnit(axes.PatternUnit);
   const float cx = axes.Wcenx;
@@ -167,7 +167,7 @@ void DrawPolarAxes(core::Device& device, ui::Surface* target, const PolarChartRe
   DrawScaleLabels(device, target, axes, s);
 
   // The unit text, under the baseline between the labels.
-  const annotations::FontSpec& unitFont = titles.amplitudeTitleFont;
+  const chart::FontSpec& unitFont = titles.amplitudeTitleFont;
   const float fu = unitFont.size;
   if (!titles.amplitudeTitle.empty()) {
     const float rho = s.n > 1 ? r - 1.5f * s.dr : r / 2;
@@ -180,7 +180,7 @@ void DrawPolarAxes(core::Device& device, ui::Surface* target, const PolarChartRe
 
   // Title and subtitle stack downwards under the unit text; an empty title leaves its place to the
   // subtitle.
-  const annotations::FontSpec& titleFont = titles.titleFont;
+  const chart::FontSpec& titleFont = titles.titleFont;
   device.SetFont(target, titleFont.name, titleFont.size, titleFont.color);
   device.SetTextAlign(1, 0);
   float y = cy - 2 * fu - 0.3f * titleFont.size;
@@ -188,7 +188,7 @@ void DrawPolarAxes(core::Device& device, ui::Surface* target, const PolarChartRe
     device.DrawText(target, cx, y, titles.title);
     y -= 1.1f * titleFont.size;
   }
-  const annotations::FontSpec& subFont = titles.subtitleFont;
+  const chart::FontSpec& subFont = titles.subtitleFont;
   device.SetFont(target, subFont.name, subFont.size, subFont.color);
   y -= 0.1f * subFont.size;
   device.DrawTextBlock(target, cx, y, titles.subtitle);

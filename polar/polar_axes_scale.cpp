@@ -22,7 +22,7 @@ int64_t Count(float x, int64_t limit) {
 
 }  // namespace
 
-PolarScale ComputePolarScale(const PolarAxisSettings& axes) {
+PolarScale ComputePolarScale(const chart::PolarAxisSettings& axes) {
   PolarScale s;
   const float r = axes.Wrlen;
   s.majorTick = r / 20;

@@ -30,7 +30,7 @@ struct PolarScale {
   float minorTick = 0;  // half of it
 };
 
-PolarScale ComputePolarScale(const PolarAxisSettings& axes);
+PolarScale ComputePolarScale(const chart::PolarAxisSettings& axes);
 
 // The label of the angle `angle` shown at one of the three label places: brought into 0..360 (range
 // 1) or -180..180 (range 2, and any other value) by at most one turn each way; with range 2 an angle

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "polar/polar_axes_scale.h"
 #include "base/text_codec.h"
+#include "polar/polar_axes_scale.h"
 
 namespace polar {
 
@@ -18,8 +18,8 @@ float FittedSize(float width, const std::string& text, size_t fit) {
 
 }  // namespace
 
-void LayoutNewPolarChart(float pageWidth, float pageHeight, PolarAxisSettings& axes,
-                         annotations::ChartTitles& titles, annotations::LegendSettings& legend) {
+void LayoutNewPolarChart(float pageWidth, float pageHeight, chart::PolarAxisSettings& axes,
+                         chart::ChartTitles& titles, chart::LegendSettings& legend) {
   const float r = axes.Wrlen;
   axes.Wcenx = pageWidth / 2;
   axes.Wceny = (pageHeight - r) / 2;

@@ -10,7 +10,7 @@ namespace polar {
 // Sets the chart's centre, the six font sizes (scale labels, angle-axis and amplitude-axis titles,
 // title, subtitle, legend) and the legend's sample-line length, for a page of the given size in mm.
 // Reads the radius, the amplitude scale and the title texts.
-void LayoutNewPolarChart(float pageWidth, float pageHeight, PolarAxisSettings& axes,
-                         annotations::ChartTitles& titles, annotations::LegendSettings& legend);
+void LayoutNewPolarChart(float pageWidth, float pageHeight, chart::PolarAxisSettings& axes,
+                         chart::ChartTitles& titles, chart::LegendSettings& legend);
 
 }  // namespace polar

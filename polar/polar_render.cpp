@@ -9,17 +9,17 @@
 
 namespace polar {
 
-int CopyTraceToBuffer(const core::TraceStore& traces, int k, core::PointBuffer& buffer) {
+int CopyTraceToBuffer(const chart::TraceStore& traces, int k, chart::PointBuffer& buffer) {
   if (k < 1 || k > static_cast<int>(traces.Traces.size())) {
     return 0;
   }
-  const core::TraceRecord& trace = traces.Trace(k);
+  const chart::TraceRecord& trace = traces.Trace(k);
   const long first = trace.FirstPoint;
   const long held = static_cast<long>(std::min(traces.PointAngle.size(), traces.PointAmplitude.size()));
   if (first < 0 || first >= held) {
     return 0;
   }
-  const long n = std::clamp<long>(trace.Ndat, 0, std::min<long>(held - first, core::kPointBufferCapacity));
+  const long n = std::clamp<long>(trace.Ndat, 0, std::min<long>(held - first, chart::kPointBufferCapacity));
   for (long i = 1; i <= n; ++i) {
     buffer.BufferAngle[static_cast<size_t>(i)] = traces.PointAngle[static_cast<size_t>(first + i - 1)];
     buffer.BufferAmplitude[static_cast<size_t>(i)] =
@@ -30,7 +30,7 @@ int CopyTraceToBuffer(const core::TraceStore& traces, int k, core::PointBuffer& 
 }
 
 void DrawPolarStandardLines(core::Device& device, ui::Surface* target, const PolarChartRefs& chart) {
-  const annotations::StandardLineTable& table = chart.standardLines;
+  const chart::StandardLineTable& table = chart.standardLines;
   const PolarFrame frame = ChartFrame(chart.axes);
   const LineStyle style{table.lineColor, table.lineType, table.lineWidth};
   const int count = annotations::StandardLineCount(table);
@@ -48,8 +48,8 @@ void DrawPolarStandardLines(core::Device& device, ui::Surface* target, const Pol
   }
 }
 
-LegendAnchor PolarLegendAnchor(const PolarAxisSettings& axes, float angleTitleSize,
-                               const annotations::LegendSettings& legend) {
+LegendAnchor PolarLegendAnchor(const chart::PolarAxisSettings& axes, float angleTitleSize,
+                               const chart::LegendSettings& legend) {
   const float fs = axes.ScaleFont.size;
   const float ft = angleTitleSize;
   const float r = axes.Wrlen;
@@ -88,14 +88,14 @@ LegendAnchor PolarLegendAnchor(const PolarAxisSettings& axes, float angleTitleSi
 }
 
 void DrawPolarChart(core::Device& device, ui::Surface* target, const PolarChartRefs& chart) {
-  const PolarAxisSettings& axes = chart.axes;
+  const chart::PolarAxisSettings& axes = chart.axes;
   DrawPolarAxes(device, target, chart);
 
   const PolarFrame frame = ChartFrame(axes);
   const int traces =
       std::clamp<int>(chart.traces.TraceCount, 0, static_cast<int>(chart.traces.Traces.size()));
   for (int k = 1; k <= traces; ++k) {
-    const core::TraceRecord& trace = chart.traces.Trace(k);
+    const chart::TraceRecord& trace = chart.traces.Trace(k);
     const int n = CopyTraceToBuffer(chart.traces, k, chart.buffer);
     DrawPolarTrace(device, target, chart.buffer, frame, n, {trace.Lcolor, trace.Ltype, trace.Lwidth},
                    axes.PatternUnit);

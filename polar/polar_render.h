@@ -20,7 +20,7 @@ void DrawPolarStandardLines(core::Device& device, ui::Surface* target, const Pol
 
 // Copies trace k's points into buffer slots 1..n and returns n. Points the store does not hold, and
 // any beyond the buffer's capacity, are left out.
-int CopyTraceToBuffer(const core::TraceStore& traces, int k, core::PointBuffer& buffer);
+int CopyTraceToBuffer(const chart::TraceStore& traces, int k, chart::PointBuffer& buffer);
 
 // Where the legend block goes: its anchor code (as the legend drawer takes it) and the anchor point,
 // offsets included.
@@ -34,7 +34,7 @@ struct LegendAnchor {
 // (beside the angle-axis title on the side it does not point to, else above it), 4 and 6 standing
 // right of the chart at the top and at the baseline, 5 hanging right of it from the top. Any other
 // position counts as 1.
-LegendAnchor PolarLegendAnchor(const PolarAxisSettings& axes, float angleTitleSize,
-                               const annotations::LegendSettings& legend);
+LegendAnchor PolarLegendAnchor(const chart::PolarAxisSettings& axes, float angleTitleSize,
+                               const chart::LegendSettings& legend);
 
 }  // namespace polar

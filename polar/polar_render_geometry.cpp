@@ -43,7 +43,7 @@ bool Outside(float cx, float cy, float radius, float x, float y, float rimTolera
 
 }  // namespace
 
-PolarFrame ChartFrame(const PolarAxisSettings& axes) {
+PolarFrame ChartFrame(const chart::PolarAxisSettings& axes) {
   PolarFrame frame;
   frame.cx = axes.Wcenx;
   frame.cy = axes.Wceny;

@@ -3,8 +3,8 @@
 // baseline. All in page millimetres, y upwards.
 #include <cstdint>
 
-#include "core/device.h"
 #include "chart/polar_axis_settings.h"
+#include "core/device.h"
 
 namespace polar {
 
@@ -20,7 +20,7 @@ struct PolarFrame {
 };
 
 // The frame of the chart described by the settings. Any direction other than -1 counts as +1.
-PolarFrame ChartFrame(const PolarAxisSettings& axes);
+PolarFrame ChartFrame(const chart::PolarAxisSettings& axes);
 
 struct PolarPoint {
   float x = 0;

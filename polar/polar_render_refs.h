@@ -3,21 +3,21 @@
 // chart state. The drawers never change any of it except the point buffer, which is scratch space.
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
+#include "chart/polar_axis_settings.h"
 #include "chart/standard_lines.h"
 #include "chart/trace_store.h"
-#include "chart/polar_axis_settings.h"
 
 namespace polar {
 
 struct PolarChartRefs {
-  const PolarAxisSettings& axes;
-  const annotations::ChartTitles& titles;
-  const annotations::LegendSettings& legend;
-  const annotations::StandardLineTable& standardLines;
-  const core::TraceStore& traces;
+  const chart::PolarAxisSettings& axes;
+  const chart::ChartTitles& titles;
+  const chart::LegendSettings& legend;
+  const chart::StandardLineTable& standardLines;
+  const chart::TraceStore& traces;
   // Must be the buffer the device was built with: grid spokes, legend samples and dashed arcs are
   // handed to the device through it.
-  core::PointBuffer& buffer;
+  chart::PointBuffer& buffer;
 };
 
 }  // namespace polar

@@ -193,7 +193,7 @@ class PatternWalker {
   long pieces_ = 0;
 };
 
-void DrawSolid(core::Device& device, ui::Surface* target, const core::PointBuffer& buffer,
+void DrawSolid(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
                const PolarFrame& frame, int count) {
   PolarPoint prev = MapPolarPoint(frame, buffer.BufferAngle[1], buffer.BufferAmplitude[1]);
   bool prevOut = OutsideHalfDisc(frame.cx, frame.cy, frame.radius, prev.x, prev.y);
@@ -216,7 +216,7 @@ void DrawSolid(core::Device& device, ui::Surface* target, const core::PointBuffe
   }
 }
 
-void DrawPatterned(core::Device& device, ui::Surface* target, const core::PointBuffer& buffer,
+void DrawPatterned(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
                    const PolarFrame& frame, int count, int16_t type, float unit) {
   const bool dots = type == 2 && device.OutputMode == kScreenMode;
   const Pattern pattern = MakePattern(type, dots, unit);
@@ -248,13 +248,13 @@ float UsablePatternUnit(float unit) {
   return std::max(unit, 0.1f);
 }
 
-void DrawPolarTrace(core::Device& device, ui::Surface* target, const core::PointBuffer& buffer,
+void DrawPolarTrace(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
                     const PolarFrame& frame, int count, const LineStyle& style, float patternUnit) {
   if (style.color == ui::kWhite || style.type < 1 || style.type > 6) {
     return;
   }
   device.SetPen(target, style.width, style.color);
-  count = std::min(count, core::kPointBufferCapacity);
+  count = std::min(count, chart::kPointBufferCapacity);
   if (count < 1) {
     return;
   }

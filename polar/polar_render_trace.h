@@ -3,8 +3,8 @@
 // types, cut at the rim and at the baseline.
 #include <cstdint>
 
-#include "core/device.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 #include "polar/polar_render_geometry.h"
 #include "ui/surface.h"
 
@@ -24,7 +24,7 @@ float UsablePatternUnit(float unit);
 // Draws the first `count` points of the buffer (slots 1..count) on the chart. White lines and line
 // types outside 1..6 draw nothing. Dotted lines are dots on the screen (output mode 0) and fine
 // dashes everywhere else. A count beyond the buffer's capacity is cut to it.
-void DrawPolarTrace(core::Device& device, ui::Surface* target, const core::PointBuffer& buffer,
+void DrawPolarTrace(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
                     const PolarFrame& frame, int count, const LineStyle& style, float patternUnit);
 
 }  // namespace polar

@@ -8,8 +8,8 @@ namespace {
 
 // What the chart state holds before the first chart: the new-chart dialog's own values, so that a
 // field restored with Escape before any chart exists shows a value its check accepts.
-PolarAxisSettings InitialAxes() {
-  PolarAxisSettings axes;
+chart::PolarAxisSettings InitialAxes() {
+  chart::PolarAxisSettings axes;
   axes.Rout = 0;
   axes.Rcen = -40;
   axes.Rsstep = 10;
@@ -40,7 +40,7 @@ documents::FontListed RondaxState::FontCheck() const {
 }
 
 void ResetForNewChart(RondaxState& state) {
-  PolarAxisSettings& a = state.axes;
+  chart::PolarAxisSettings& a = state.axes;
   a.Rcsstep = a.Rsstep;
   a.Ndpr = 0;
   a.Atop = 0;
@@ -52,12 +52,12 @@ void ResetForNewChart(RondaxState& state) {
   a.Alwid = 0.3f;
   a.Ialcol = ui::kBlack;
   a.Igrid = 1;
-  a.ScaleFont = annotations::FontSpec{};
+  a.ScaleFont = chart::FontSpec{};
   a.PatternUnit = 1.0f;
 
   state.titles.AngleTitleArrow = true;
 
-  state.standardLines = annotations::StandardLineTable{};
+  state.standardLines = chart::StandardLineTable{};
   documents::ResetNewChartAnnotations(state.titles, state.legend, state.data.store);
 }
 

@@ -11,14 +11,14 @@
 #include "chart/chart_kind.h"
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
+#include "chart/polar_axis_settings.h"
 #include "chart/standard_lines.h"
+#include "codecs/chart_document.h"
 #include "core/data_state.h"
 #include "core/device.h"
-#include "codecs/chart_document.h"
+#include "polar/polar_render_refs.h"
 #include "shell/chart_session.h"
 #include "shell/chart_state_base.h"
-#include "chart/polar_axis_settings.h"
-#include "polar/polar_render_refs.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
 
@@ -33,12 +33,12 @@ struct RondaxState : documents::ChartStateBase {
   RondaxState(const RondaxState&) = delete;
   RondaxState& operator=(const RondaxState&) = delete;
 
-  PolarAxisSettings axes;
+  chart::PolarAxisSettings axes;
   // The printer of a print job, opened for each job (null when the system has none), and the
   // clipboard of the clipboard export (null: none). The program sets both.
   std::function<std::unique_ptr<ui::Printer>()> openPrinter;
   ui::Clipboard* clipboard = nullptr;
-  annotations::ChartKind chartKind = annotations::ChartKind::kHalfDisc;
+  chart::ChartKind chartKind = chart::ChartKind::kHalfDisc;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
   std::string defaultsPath = "RONDAX.INI";
 

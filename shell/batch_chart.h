@@ -31,7 +31,7 @@ class BatchChart {
 
   // The chart's traces and legend, for the data and legend commands.
   virtual core::DataState& Data() = 0;
-  virtual annotations::LegendSettings& Legend() = 0;
+  virtual chart::LegendSettings& Legend() = 0;
   // The window's redraw after a change (the extent box of the exports is the one it leaves).
   virtual void Redraw() = 0;
   // Writes the chart document (the window's save, without its question).

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "base/file_error.h"
 #include "core/file_helpers.h"
 #include "core/import_command.h"
 #include "core/trace_offset.h"
 #include "shell/batch_platform.h"
-#include "base/file_error.h"
 #include "ui/message_box.h"
 
 namespace documents {
@@ -77,8 +77,8 @@ bool ImportDataSpec(core::DataState& data, BatchPlatform& platform, const DataSp
   return core::RunImport(data, platform, dialogs) == core::ImportOutcome::kAdded;
 }
 
-void SetLegendText(annotations::LegendSettings& legend, int n, const std::string& text) {
-  if (n < 1 || n > annotations::kMaxLegendEntries) return;
+void SetLegendText(chart::LegendSettings& legend, int n, const std::string& text) {
+  if (n < 1 || n > chart::kMaxLegendEntries) return;
   const auto k = static_cast<size_t>(n);
   for (int j = legend.entryCount + 1; j <= n; ++j) {
     legend.entryText[static_cast<size_t>(j)].clear();
@@ -90,7 +90,7 @@ void SetLegendText(annotations::LegendSettings& legend, int n, const std::string
   legend.outputOn = true;
 }
 
-bool NormaliseEveryTrace(core::TraceStore& store, NormaliseMode mode) {
+bool NormaliseEveryTrace(chart::TraceStore& store, NormaliseMode mode) {
   bool changed = false;
   for (int n = 1; n <= store.TraceCount; ++n) {
     if (mode == NormaliseMode::kPeak || mode == NormaliseMode::kBoth) {

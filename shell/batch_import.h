@@ -20,10 +20,10 @@ bool ImportDataSpec(core::DataState& data, BatchPlatform& platform, const DataSp
 
 // Entry n of the legend gets the text, shown, and the legend is switched on, as adding entries in
 // the legend window does. Entries missing before n are added empty (a row with its line sample).
-void SetLegendText(annotations::LegendSettings& legend, int n, const std::string& text);
+void SetLegendText(chart::LegendSettings& legend, int n, const std::string& text);
 
 // The offset dialog's normalisations, on every trace: the peak level to 0 dB, the peak direction
 // to 0 degrees, or both. A trace without points stays as it is. True when a trace changed.
-bool NormaliseEveryTrace(core::TraceStore& store, NormaliseMode mode);
+bool NormaliseEveryTrace(chart::TraceStore& store, NormaliseMode mode);
 
 }  // namespace documents

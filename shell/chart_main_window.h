@@ -11,24 +11,24 @@
 #include <string>
 #include <vector>
 
-#include "chart/chart_kind.h"
 #include "annotations/frm_atitle.h"
 #include "annotations/frm_expl.h"
 #include "annotations/frm_rtitle.h"
 #include "annotations/frm_spcl.h"
 #include "annotations/frm_stitle.h"
 #include "annotations/frm_title.h"
+#include "chart/chart_kind.h"
 #include "core/frm_data.h"
 #include "core/view_fit.h"
-#include "shell/chart_session.h"
 #include "documents/document_commands.h"
-#include "shell/export_commands.h"
 #include "documents/export_output.h"
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
 #include "documents/preview_window.h"
+#include "shell/chart_session.h"
+#include "shell/export_commands.h"
 #include "ui/clipboard.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -85,8 +85,7 @@ class ChartMainWindow : public ui::Form {
   // angleTitleUpright and legendKind are what the angle-title dialog and the legend window need
   // to know of the chart.
   ChartMainWindow(ui::Platform& platform, const std::string& formName, const std::string& caption,
-                  State& state, std::string commandLine, bool angleTitleUpright,
-                  annotations::ChartKind legendKind)
+                  State& state, std::string commandLine, bool angleTitleUpright, chart::ChartKind legendKind)
       : Form(platform, formName),
         title(platform, state.titles, state.data.flags, state.device),
         stitle(platform, state.titles, state.data.flags, state.device),

@@ -29,9 +29,9 @@ struct ChartStateBase {
   ChartStateBase(const ChartStateBase&) = delete;
   ChartStateBase& operator=(const ChartStateBase&) = delete;
 
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
-  annotations::StandardLineTable standardLines;
+  chart::ChartTitles titles;
+  chart::LegendSettings legend;
+  chart::StandardLineTable standardLines;
   core::DataState data;
   core::Device device;  // draws through data.buffer
   ChartSession session;

@@ -7,8 +7,8 @@
 
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
-#include "core/store_ops.h"
 #include "codecs/chart_document.h"
+#include "core/store_ops.h"
 
 namespace documents {
 
@@ -42,13 +42,13 @@ FontListed FontCheckOfChart(const State& state) {
 
 // What a new chart's annotations start as: the titles in the default font, the legend's defaults
 // without entries, and no traces (their point slots stay).
-inline void ResetNewChartAnnotations(annotations::ChartTitles& titles, annotations::LegendSettings& legend,
-                                     core::TraceStore& store) {
+inline void ResetNewChartAnnotations(chart::ChartTitles& titles, chart::LegendSettings& legend,
+                                     chart::TraceStore& store) {
   titles.titleFont = {};
   titles.subtitleFont = {};
   titles.angleTitleFont = {};
   titles.amplitudeTitleFont = {};
-  legend = annotations::LegendSettings{};
+  legend = chart::LegendSettings{};
   core::ClearTraces(store);
 }
 

@@ -92,7 +92,7 @@ bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard) {
   return true;
 }
 
-bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, core::SharedFlags& flags) {
+bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, chart::SharedFlags& flags) {
   dialog.Show(ui::kModal);
   if (!flags.DialogAccepted) return false;
   const std::string path = dialog.ChosenPath();
@@ -100,7 +100,7 @@ bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, core::SharedFlags&
                         [&] { return WriteMetafileFile(path, out.device, out.draw, out.window); });
 }
 
-bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, core::SharedFlags& flags) {
+bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, chart::SharedFlags& flags) {
   dialog.Show(ui::kModal);
   if (!flags.DialogAccepted) return false;
   const std::string path = dialog.ChosenPath();

@@ -21,10 +21,10 @@ class frmflH31;
 bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard);
 
 // Shows the metafile dialog; on OK writes the chart to the chosen .wmf file. True when written.
-bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, core::SharedFlags& flags);
+bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, chart::SharedFlags& flags);
 
 // Shows the record-file dialog; on OK writes the chart to the chosen .h31 file. True when written.
-bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, core::SharedFlags& flags);
+bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, chart::SharedFlags& flags);
 
 // Tells the user why an export failed: a file error through the disk-error prompt (preceded by two
 // beeps), anything else by its message. True when the user asked to try again.

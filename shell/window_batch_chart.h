@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "documents/document_commands.h"
 #include "shell/batch_chart.h"
 #include "shell/batch_platform.h"
 #include "shell/chart_main_window.h"
 #include "shell/chart_session.h"
-#include "documents/document_commands.h"
 #include "ui/printer.h"
 #include "ui/user.h"
 
@@ -41,7 +41,7 @@ class WindowBatchChart : public BatchChart {
   }
 
   core::DataState& Data() override { return state_.data; }
-  annotations::LegendSettings& Legend() override { return state_.legend; }
+  chart::LegendSettings& Legend() override { return state_.legend; }
   void Redraw() override {
     ChartChanged(state_.session);
     window_->FitViewToWindow();

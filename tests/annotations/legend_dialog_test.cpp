@@ -67,7 +67,7 @@ TEST_F(LegendDialogs, FontNameMustBeInTheFontTable) {
 }
 
 TEST_F(LegendDialogs, PositionMustBeACircledNumberAndOffsetsNumbers) {
-  for (ChartKind kind : {ChartKind::kCartesian, ChartKind::kHalfDisc}) {
+  for (chart::ChartKind kind : {chart::ChartKind::kCartesian, chart::ChartKind::kHalfDisc}) {
     std::unique_ptr<LegendPositionForm> d = MakeLegendPositionForm(platform, accepted, kind);
     SCOPED_TRACE(d->Name());
     d->cmbExloc.SetText("①");

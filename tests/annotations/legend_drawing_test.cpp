@@ -14,10 +14,10 @@ namespace {
 
 constexpr double kTwipsPerMm = 56.69;
 
-core::TraceStore Store(const std::vector<ui::Color>& colours) {
-  core::TraceStore store;
+chart::TraceStore Store(const std::vector<ui::Color>& colours) {
+  chart::TraceStore store;
   for (ui::Color c : colours) {
-    core::TraceRecord t;
+    chart::TraceRecord t;
     t.Lcolor = c;
     t.Ltype = 1;
     t.Lwidth = 0.3f;
@@ -27,8 +27,8 @@ core::TraceStore Store(const std::vector<ui::Color>& colours) {
   return store;
 }
 
-LegendSettings Legend(const std::vector<std::pair<std::string, bool>>& entries) {
-  LegendSettings legend;
+chart::LegendSettings Legend(const std::vector<std::pair<std::string, bool>>& entries) {
+  chart::LegendSettings legend;
   legend.entryCount = static_cast<int16_t>(entries.size());
   for (size_t k = 0; k < entries.size(); ++k) {
     legend.entryText[k + 1] = entries[k].first;
@@ -63,13 +63,13 @@ TEST(LegendRows, OneRowPerDrawnTraceUnlessItsEntryIsHidden) {
 TEST(LegendRows, CountsBeyondTheTablesAreNotRead) {
   // An entry count above the table's 100 (a damaged document) reads 100 entries; the 101st trace gets
   // a row without text. A trace count above the records held reads the records held.
-  LegendSettings legend = Legend({});
+  chart::LegendSettings legend = Legend({});
   legend.entryCount = 250;
-  for (int k = 1; k <= kMaxLegendEntries; ++k) {
+  for (int k = 1; k <= chart::kMaxLegendEntries; ++k) {
     legend.entryText[static_cast<size_t>(k)] = "E" + std::to_string(k);
     legend.entryShown[static_cast<size_t>(k)] = true;
   }
-  core::TraceStore store = Store(std::vector<ui::Color>(101, ui::kBlack));
+  chart::TraceStore store = Store(std::vector<ui::Color>(101, ui::kBlack));
   std::vector<LegendRow> rows = LegendRows(legend, store);
   ASSERT_EQ(rows.size(), 101u);
   EXPECT_EQ(rows[99].text, "E100");
@@ -107,7 +107,7 @@ struct RecordTarget {
     device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
     out.str("");
   }
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   ui::RecordingSurface printer;
   core::Device device{buffer};
   std::ostringstream out;
@@ -133,9 +133,9 @@ struct RecordTarget {
 
 TEST(DrawLegendBox, RowsFrameAndSamplesOfABottomLeftAnchoredBlock) {
   const ui::Color red = 0x0000FF;
-  LegendSettings legend = Legend({{"Dipole", true}, {"Yagi 5 el.", true}});
+  chart::LegendSettings legend = Legend({{"Dipole", true}, {"Yagi 5 el.", true}});
   legend.frameOn = 1;
-  const core::TraceStore store = Store({red, ui::kBlack, red});
+  const chart::TraceStore store = Store({red, ui::kBlack, red});
   RecordTarget t;
   const LegendRefs refs{legend, store, t.buffer, 1.0f};
   DrawLegendBox(t.device, nullptr, refs, 7, 50, 40);
@@ -171,9 +171,9 @@ TEST(DrawLegendBox, RowsFrameAndSamplesOfABottomLeftAnchoredBlock) {
 }
 
 TEST(DrawLegendBox, FrameIsMeasuredEvenWhenNotDrawn) {
-  LegendSettings legend = Legend({{"Dipole", true}});
+  chart::LegendSettings legend = Legend({{"Dipole", true}});
   legend.frameOn = 0;
-  const core::TraceStore store = Store({ui::kBlack});
+  const chart::TraceStore store = Store({ui::kBlack});
   RecordTarget t;
   const LegendRefs refs{legend, store, t.buffer, 1.0f};
   DrawLegendBox(t.device, nullptr, refs, 1, 30, 100);
@@ -191,12 +191,12 @@ TEST(DrawLegendBox, FrameIsMeasuredEvenWhenNotDrawn) {
 
 TEST(DrawLegendBox, NothingWithoutTracesOrRows) {
   RecordTarget t;
-  LegendSettings legend = Legend({{"A", false}});
+  chart::LegendSettings legend = Legend({{"A", false}});
   legend.frameOn = 1;
-  core::TraceStore none;
+  chart::TraceStore none;
   DrawLegendBox(t.device, nullptr, {legend, none, t.buffer, 1.0f}, 1, 0, 0);
   EXPECT_TRUE(t.out.str().empty());
-  const core::TraceStore hidden = Store({ui::kBlack});
+  const chart::TraceStore hidden = Store({ui::kBlack});
   DrawLegendBox(t.device, nullptr, {legend, hidden, t.buffer, 1.0f}, 1, 0, 0);
   EXPECT_TRUE(t.Only('L').empty()) << "an empty frame is not drawn";
 }

@@ -6,8 +6,8 @@ namespace annotations {
 namespace {
 
 TEST(LegendEdit, AddUpToAHundredEntries) {
-  LegendSettings legend;
-  for (int k = 1; k <= kMaxLegendEntries; ++k) {
+  chart::LegendSettings legend;
+  for (int k = 1; k <= chart::kMaxLegendEntries; ++k) {
     ASSERT_TRUE(AddLegendEntry(legend, "E" + std::to_string(k), k % 2 == 1));
   }
   EXPECT_EQ(legend.entryCount, 100);
@@ -20,7 +20,7 @@ TEST(LegendEdit, AddUpToAHundredEntries) {
 }
 
 TEST(LegendEdit, DeleteMovesTheLaterEntriesUp) {
-  LegendSettings legend;
+  chart::LegendSettings legend;
   for (const char* text : {"A", "B", "C", "D"}) AddLegendEntry(legend, text, true);
   legend.entryShown[3] = false;
   DeleteLegendEntry(legend, 2);

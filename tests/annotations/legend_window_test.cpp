@@ -20,7 +20,7 @@ using annotations_test::kBadParameter;
 using annotations_test::RowTexts;
 using Rows = std::vector<std::string>;
 
-bool SameLegend(const LegendSettings& x, const LegendSettings& y) {
+bool SameLegend(const chart::LegendSettings& x, const chart::LegendSettings& y) {
   return x.entryCount == y.entryCount && x.entryText == y.entryText && x.entryShown == y.entryShown &&
          x.outputOn == y.outputOn && x.font.name == y.font.name && x.font.size == y.font.size &&
          x.font.color == y.font.color && x.sampleLength == y.sampleLength && x.frameOn == y.frameOn &&
@@ -53,18 +53,18 @@ class LegendWindow : public ::testing::Test {
   }
 
   ui::HeadlessPlatform platform;
-  LegendSettings legend;
-  core::SharedFlags flags;
+  chart::LegendSettings legend;
+  chart::SharedFlags flags;
   std::vector<core::FontEntry> fonts{{"ＭＳ 明朝", 128, 17}, {"ＭＳ ゴシック", 128, 49}, {"Arial", 0, 34}};
   std::unique_ptr<frmExpl> window =
-      std::make_unique<frmExpl>(platform, legend, flags, fonts, ChartKind::kCartesian);
+      std::make_unique<frmExpl>(platform, legend, flags, fonts, chart::ChartKind::kCartesian);
   ui::Grid& grid = window->grdExplist;
 };
 
 TEST_F(LegendWindow, OpeningLaysOutAndFillsTheGridAndChangesNothing) {
   Entries({{"Dipole", true}, {"", true}, {"Horn", false}});
   legend.outputOn = true;
-  const LegendSettings before = legend;
+  const chart::LegendSettings before = legend;
   flags.DataChanged = true;
 
   EXPECT_FALSE(Run([](ui::User&) {}));
@@ -149,9 +149,10 @@ TEST_F(LegendWindow, AddAppendsAnEntryAndSwitchesTheLegendOn) {
 }
 
 TEST_F(LegendWindow, TheHundredAndFirstEntryIsRefused) {
-  for (int k = 1; k <= kMaxLegendEntries; ++k) legend.entryText[static_cast<size_t>(k)] = std::to_string(k);
+  for (int k = 1; k <= chart::kMaxLegendEntries; ++k)
+    legend.entryText[static_cast<size_t>(k)] = std::to_string(k);
   legend.entryCount = 100;
-  const LegendSettings before = legend;
+  const chart::LegendSettings before = legend;
   // No script for frmExplInp: showing it would fail the test.
   EXPECT_FALSE(Run([this](ui::User& user) { user.Click(window->mnuAdd); }));
   ExpectLastMessage(platform, "凡例は、100個までしか入力できません", 48, "凡例入力ｴﾗｰ");
@@ -216,7 +217,7 @@ TEST_F(LegendWindow, CancelInEveryDialogLeavesLegendGridAndFlagAlone) {
   Entries({{"A", true}, {"B", false}});
   legend.frameOn = 1;
   Run([](ui::User&) {});
-  const LegendSettings before = legend;
+  const chart::LegendSettings before = legend;
   const auto cells = Cells(grid);
 
   platform.QueueModal("frmExplInp", [this](ui::User& user) {
@@ -392,18 +393,18 @@ TEST_F(LegendWindow, PositionDialogShowsAndStoresPositionAndOffsets) {
 
 TEST(LegendWindowKind, ThePositionDialogBelongsToTheChartKind) {
   struct Case {
-    ChartKind kind;
+    chart::ChartKind kind;
     const char* dialog;
     int positions;
     const char* prompt;
   };
-  const Case cases[] = {{ChartKind::kCartesian, "frmExplLoc", 16, "凡例出力位置の選択（①～⑯）"},
-                        {ChartKind::kHalfDisc, "frmHexpLoc", 6, "凡例出力位置の選択（①～⑥）"}};
+  const Case cases[] = {{chart::ChartKind::kCartesian, "frmExplLoc", 16, "凡例出力位置の選択（①～⑯）"},
+                        {chart::ChartKind::kHalfDisc, "frmHexpLoc", 6, "凡例出力位置の選択（①～⑥）"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dialog);
     ui::HeadlessPlatform platform;
-    LegendSettings legend;
-    core::SharedFlags flags;
+    chart::LegendSettings legend;
+    chart::SharedFlags flags;
     const std::vector<core::FontEntry> fonts;
     frmExpl window(platform, legend, flags, fonts, c.kind);
     LegendPositionForm& d = window.PositionDialog();
@@ -434,7 +435,7 @@ namespace annotations {
 namespace {
 
 TEST(LegendWindowKind, ThePositionDialogDrawsItsPictureWhenItOpens) {
-  for (ChartKind kind : {ChartKind::kCartesian, ChartKind::kHalfDisc}) {
+  for (chart::ChartKind kind : {chart::ChartKind::kCartesian, chart::ChartKind::kHalfDisc}) {
     ui::HeadlessPlatform platform;
     bool accepted = false;
     std::unique_ptr<LegendPositionForm> d = MakeLegendPositionForm(platform, accepted, kind);
@@ -445,7 +446,8 @@ TEST(LegendWindowKind, ThePositionDialogDrawsItsPictureWhenItOpens) {
     platform.QueueModal(d->Name(), [&](ui::User& user) {
       auto* picture = dynamic_cast<ui::RecordingSurface*>(d->picExloc.ExistingSurface());
       ASSERT_NE(picture, nullptr);
-      EXPECT_EQ(picture->OpsOf(ui::RecordedOp::Kind::Text).size(), kind == ChartKind::kCartesian ? 16u : 6u);
+      EXPECT_EQ(picture->OpsOf(ui::RecordedOp::Kind::Text).size(),
+                kind == chart::ChartKind::kCartesian ? 16u : 6u);
       user.Click(d->cmdCancel);
     });
     d->Show(ui::kModal);

@@ -23,7 +23,7 @@ class StandardLineDialogs : public ::testing::Test {
 
 TEST_F(StandardLineDialogs, LineInputAcceptsAnyNumberAndNothingElse) {
   frmSpcin d(platform, accepted);
-  d.ShowLine(StandardLine{}, "0.000");
+  d.ShowLine(chart::StandardLine{}, "0.000");
   std::vector<FieldCase> cases;
   for (ui::TextBox* box : {&d.txtStra, &d.txtStoa, &d.txtCona, &d.txtConb}) {
     for (const char* bad : {"", "abc", "1.2.3", "1e999", "--1", "1,5"})
@@ -39,7 +39,7 @@ TEST_F(StandardLineDialogs, LineInputAcceptsAnyNumberAndNothingElse) {
 
 TEST_F(StandardLineDialogs, LineInputReadsBackWhatWasTyped) {
   frmSpcin d(platform, accepted);
-  d.ShowLine(StandardLine{}, "0.000");
+  d.ShowLine(chart::StandardLine{}, "0.000");
   platform.QueueModal("frmSpcin", [&](ui::User& user) {
     user.Fill(d.txtStra, "90");
     user.Enter();  // to OK
@@ -49,7 +49,7 @@ TEST_F(StandardLineDialogs, LineInputReadsBackWhatWasTyped) {
   });
   d.Show(ui::kModal);
   EXPECT_TRUE(accepted);
-  const StandardLine line = d.Line();
+  const chart::StandardLine line = d.Line();
   EXPECT_EQ(line.function, 2);
   EXPECT_EQ(line.start, 90);
   EXPECT_EQ(line.end, -90);
@@ -59,7 +59,7 @@ TEST_F(StandardLineDialogs, LineInputReadsBackWhatWasTyped) {
 
 TEST_F(StandardLineDialogs, EscapePutsBackTheOpeningChoiceOfFunctionAndFlags) {
   frmSpcin d(platform, accepted);
-  StandardLine line;
+  chart::StandardLine line;
   line.function = 3;
   line.continuous = 1;
   d.ShowLine(line, "###0.000");
@@ -84,7 +84,7 @@ TEST_F(StandardLineDialogs, EscapePutsBackTheOpeningChoiceOfFunctionAndFlags) {
 
 TEST_F(StandardLineDialogs, ARefusedFieldKeepsTheFocusFromOKAndCancel) {
   frmSpcin d(platform, accepted);
-  d.ShowLine(StandardLine{}, "0.000");
+  d.ShowLine(chart::StandardLine{}, "0.000");
   accepted = true;
   platform.QueueModal("frmSpcin", [&](ui::User& user) {
     user.Fill(d.txtCona, "a");

@@ -8,10 +8,10 @@ namespace annotations {
 namespace {
 
 // A table whose lines are told apart by their constant a = 1..count.
-StandardLineTable Numbered(int count) {
-  StandardLineTable table;
+chart::StandardLineTable Numbered(int count) {
+  chart::StandardLineTable table;
   for (int k = 1; k <= count; ++k) {
-    StandardLine line;
+    chart::StandardLine line;
     line.a = static_cast<float>(k);
     table.lines[static_cast<size_t>(k)] = line;
   }
@@ -19,7 +19,7 @@ StandardLineTable Numbered(int count) {
   return table;
 }
 
-std::vector<float> Order(const StandardLineTable& table) {
+std::vector<float> Order(const chart::StandardLineTable& table) {
   std::vector<float> a;
   for (int k = 1; k <= table.count; ++k) a.push_back(table.lines[static_cast<size_t>(k)].a);
   return a;
@@ -40,14 +40,14 @@ TEST(StandardLineEdit, MoveShiftsTheLinesBetweenTowardsTheOldPlace) {
       {2, 5, {1, 2, 3, 4}},  //
   };
   for (const Case& c : cases) {
-    StandardLineTable table = Numbered(4);
+    chart::StandardLineTable table = Numbered(4);
     MoveStandardLine(table, c.k, c.t);
     EXPECT_EQ(Order(table), c.expected) << c.k << " -> " << c.t;
   }
 }
 
 TEST(StandardLineEdit, DeleteMovesTheRestUpAndResetsTheFreedSlot) {
-  StandardLineTable table = Numbered(4);
+  chart::StandardLineTable table = Numbered(4);
   table.lines[4].continuous = 1;
   DeleteStandardLine(table, 2);
   EXPECT_EQ(Order(table), (std::vector<float>{1, 3, 4}));
@@ -61,8 +61,8 @@ TEST(StandardLineEdit, DeleteMovesTheRestUpAndResetsTheFreedSlot) {
 }
 
 TEST(StandardLineEdit, AddRefusesTheThirtyFirstLine) {
-  StandardLineTable table = Numbered(29);
-  StandardLine line;
+  chart::StandardLineTable table = Numbered(29);
+  chart::StandardLine line;
   line.a = 30;
   EXPECT_TRUE(AddStandardLine(table, line));
   EXPECT_EQ(table.count, 30);
@@ -79,7 +79,7 @@ TEST(StandardLineEdit, AddRefusesTheThirtyFirstLine) {
 }
 
 TEST(StandardLineEdit, RowTexts) {
-  StandardLine line;
+  chart::StandardLine line;
   line.function = 2;
   line.start = -90;
   line.end = 12.3456f;

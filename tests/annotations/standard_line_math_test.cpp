@@ -8,8 +8,8 @@
 namespace annotations {
 namespace {
 
-StandardLine Line(int16_t function, float start, float end, float a, float b) {
-  StandardLine line;
+chart::StandardLine Line(int16_t function, float start, float end, float a, float b) {
+  chart::StandardLine line;
   line.function = function;
   line.start = start;
   line.end = end;
@@ -61,20 +61,20 @@ TEST(StandardLineSegments, WideRangesAreBoundedByTheBuffer) {
   EXPECT_EQ(StandardLineSegments(Line(1, 0, std::numeric_limits<float>::infinity(), 0, 0)), 0);
   EXPECT_EQ(StandardLineSegments(Line(1, std::numeric_limits<float>::quiet_NaN(), 10, 0, 0)), 0);
 
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   buffer.BufferAngle.fill(-1);
-  const StandardLine wide = Line(1, -5000, 5000, 0.001f, -20);
+  const chart::StandardLine wide = Line(1, -5000, 5000, 0.001f, -20);
   const int points = SampleStandardLine(wide, buffer);
-  ASSERT_EQ(points, core::kPointBufferCapacity);
-  EXPECT_EQ(buffer.BufferCount, core::kPointBufferCapacity);
+  ASSERT_EQ(points, chart::kPointBufferCapacity);
+  EXPECT_EQ(buffer.BufferCount, chart::kPointBufferCapacity);
   EXPECT_FLOAT_EQ(buffer.BufferAngle[1], -5000);
   EXPECT_NEAR(buffer.BufferAngle[static_cast<size_t>(points)], 5000, 0.01);
   EXPECT_EQ(buffer.BufferAngle[0], -1) << "slot 0 is not part of the buffer";
 }
 
 TEST(SampleStandardLine, SamplesFromStartTowardsEnd) {
-  core::PointBuffer buffer;
-  const StandardLine line = Line(2, 30, -30, -0.01f, -3);  // start above end
+  chart::PointBuffer buffer;
+  const chart::StandardLine line = Line(2, 30, -30, -0.01f, -3);  // start above end
   const int points = SampleStandardLine(line, buffer);
   ASSERT_EQ(points, 168);  // nearest(1000 * 60 / 360) = 167 segments
   EXPECT_FLOAT_EQ(buffer.BufferAngle[1], 30);
@@ -87,15 +87,15 @@ TEST(SampleStandardLine, SamplesFromStartTowardsEnd) {
 }
 
 TEST(SampleStandardLine, HiddenAndTinyLinesGiveNothing) {
-  core::PointBuffer buffer;
-  StandardLine hidden = Line(1, 0, 90, 0, -10);
+  chart::PointBuffer buffer;
+  chart::StandardLine hidden = Line(1, 0, 90, 0, -10);
   hidden.shown = 0;
   EXPECT_EQ(SampleStandardLine(hidden, buffer), 0);
   EXPECT_EQ(SampleStandardLine(Line(1, 10, 10.1f, 0, -10), buffer), 0);
 }
 
 TEST(SampleStandardLineJoin, JoinsEndToNextStartAndTheLastToTheFirst) {
-  StandardLineTable table;
+  chart::StandardLineTable table;
   table.count = 3;
   table.lines[1] = Line(1, -90, -30, 0, -20);
   table.lines[2] = Line(1, -30, 30, 0, -10);
@@ -106,7 +106,7 @@ TEST(SampleStandardLineJoin, JoinsEndToNextStartAndTheLastToTheFirst) {
   table.lines[2].shown = 0;  // the joined line's own flags do not matter
   table.lines[3].shown = 1;
 
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   ASSERT_EQ(SampleStandardLineJoin(table, 1, buffer), 2);
   EXPECT_FLOAT_EQ(buffer.BufferAngle[1], -30);
   EXPECT_FLOAT_EQ(buffer.BufferAmplitude[1], -20);
@@ -128,9 +128,9 @@ TEST(SampleStandardLineJoin, JoinsEndToNextStartAndTheLastToTheFirst) {
 }
 
 TEST(StandardLineCount, StaysWithinTheTable) {
-  StandardLineTable table;
+  chart::StandardLineTable table;
   table.count = 31;
-  EXPECT_EQ(StandardLineCount(table), kMaxStandardLines);
+  EXPECT_EQ(StandardLineCount(table), chart::kMaxStandardLines);
   table.count = -2;
   EXPECT_EQ(StandardLineCount(table), 0);
 }

@@ -16,9 +16,9 @@ using annotations_test::Focused;
 using annotations_test::RowTexts;
 using Rows = std::vector<std::string>;
 
-StandardLine Line(int16_t function, float start, float end, float a, float b, int16_t continuous = 0,
-                  int16_t shown = 1) {
-  StandardLine line;
+chart::StandardLine Line(int16_t function, float start, float end, float a, float b, int16_t continuous = 0,
+                         int16_t shown = 1) {
+  chart::StandardLine line;
   line.function = function;
   line.start = start;
   line.end = end;
@@ -29,13 +29,13 @@ StandardLine Line(int16_t function, float start, float end, float a, float b, in
   return line;
 }
 
-bool SameLine(const StandardLine& x, const StandardLine& y) {
+bool SameLine(const chart::StandardLine& x, const chart::StandardLine& y) {
   return x.function == y.function && x.start == y.start && x.end == y.end && x.a == y.a && x.b == y.b &&
          x.continuous == y.continuous && x.shown == y.shown;
 }
 
-bool SameTable(const StandardLineTable& x, const StandardLineTable& y) {
-  for (int k = 1; k <= kMaxStandardLines; ++k) {
+bool SameTable(const chart::StandardLineTable& x, const chart::StandardLineTable& y) {
+  for (int k = 1; k <= chart::kMaxStandardLines; ++k) {
     if (!SameLine(x.lines[static_cast<size_t>(k)], y.lines[static_cast<size_t>(k)])) return false;
   }
   return x.count == y.count && x.lineColor == y.lineColor && x.lineType == y.lineType &&
@@ -68,8 +68,8 @@ class StandardLineWindow : public ::testing::Test {
   }
 
   ui::HeadlessPlatform platform;
-  StandardLineTable table;
-  core::SharedFlags flags;
+  chart::StandardLineTable table;
+  chart::SharedFlags flags;
   frmSpcl window{platform, table, flags};
   ui::Grid& grid = window.grdSpcl;
 };
@@ -79,7 +79,7 @@ TEST_F(StandardLineWindow, OpeningLaysOutAndFillsTheGridAndChangesNothing) {
   table.lines[2] = Line(2, 0, 45, 0.01f, -30);
   table.count = 2;
   table.outputOn = false;
-  const StandardLineTable before = table;
+  const chart::StandardLineTable before = table;
   flags.DataChanged = true;
 
   EXPECT_FALSE(Run([](ui::User&) {}));
@@ -126,7 +126,7 @@ TEST_F(StandardLineWindow, ReopeningBlanksRowsOfAShorterTable) {
   Numbered(3);
   Run([](ui::User&) {});
   // A chart loaded meanwhile brings one line.
-  table = StandardLineTable{};
+  table = chart::StandardLineTable{};
   table.lines[1] = Line(1, 0, 10, 5, 5);
   table.count = 1;
   Run([](ui::User&) {});
@@ -174,7 +174,7 @@ TEST_F(StandardLineWindow, AddFillsTheDialogAndAppendsTheLine) {
 
 TEST_F(StandardLineWindow, TheThirtyFirstLineIsRefused) {
   Numbered(30);
-  const StandardLineTable before = table;
+  const chart::StandardLineTable before = table;
   // No script for frmSpcin: showing it would fail the test.
   EXPECT_FALSE(Run([this](ui::User& user) { user.Click(window.mnuInput); }));
   ExpectLastMessage(platform, "規格線は、30本までしか入力できません", 48, "規格線入力ｴﾗｰ");
@@ -210,7 +210,7 @@ TEST_F(StandardLineWindow, ChangeShowsTheLineAndRewritesItsRowWithThreeDecimals)
 TEST_F(StandardLineWindow, CancelInEveryDialogLeavesTableGridAndFlagAlone) {
   Numbered(3);
   Run([](ui::User&) {});
-  const StandardLineTable before = table;
+  const chart::StandardLineTable before = table;
   const auto cells = Cells(grid);
 
   platform.QueueModal("frmSpcin", [this](ui::User& user) {
@@ -303,7 +303,7 @@ TEST_F(StandardLineWindow, MoveOffersThePositionsAndMovesLinesAndRows) {
   };
   const Case cases[] = {{1, 3, {2, 3, 1, 4}}, {4, 2, {1, 4, 2, 3}}};
   for (const Case& c : cases) {
-    table = StandardLineTable{};
+    table = chart::StandardLineTable{};
     Numbered(4);
     platform.QueueModal("frmSpmove", [this, c](ui::User& user) {
       frmSpmove& d = window.spmove;

@@ -17,10 +17,10 @@ namespace {
 
 struct TitleDialogs : ::testing::Test {
   ui::HeadlessPlatform platform;
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device{buffer};
-  core::SharedFlags flags;
-  ChartTitles titles;
+  chart::SharedFlags flags;
+  chart::ChartTitles titles;
   frmTitle title{platform, titles, flags, device};
   frmStitle stitle{platform, titles, flags, device};
   frmAtitle atitle{platform, titles, flags, device, true};

@@ -34,7 +34,7 @@ struct Dialogs : QuadrxRun {
   Dialogs() {
     newAR.FillUnits();
     rxt.FillLists(state.device.FontTable);
-    RectAxisSettings& a = state.axes;
+    chart::RectAxisSettings& a = state.axes;
     a.Axleft = -90, a.Axright = 90, a.Xsstep = 30, a.Xcsstep = 10, a.Axlen = 150, a.Ndpa = 1;
     a.Aytop = 5, a.Aybot = -35, a.Ysstep = 10, a.Ycsstep = 5, a.Aylen = 90, a.Ndpr = 2;
     a.Albx = 63.5f, a.Alby = 50, a.ScaleFont.size = 3.25f, a.Alwid = 0.3f, a.Igrid = 2;

@@ -31,18 +31,18 @@ struct QuadrxDocument : ::testing::Test, QuadrxWindowRun {
     AddTrace({{-90, -25}, {0, -20}, {90, -26}}, 0xFF0000);
     state->data.store.Trace(2).Ltype = 3;
     state->data.store.Trace(2).FileName = "/data/cross.pdt";
-    RectAxisSettings& a = state->axes;
+    chart::RectAxisSettings& a = state->axes;
     a.Xcsstep = 15, a.Ycsstep = 2.5f, a.Ndpa = 1, a.Ndpr = 2, a.Igrid = 4, a.Alwid = 0.25f,
     a.Ialcol = 0x00FF00;
     a.ScaleFont = {"Arial", 3.5f, 0xFF00FF};
     state->titles.subtitle = "Ｅ面\r\n1.5 GHz";
     state->titles.subtitleFont = {"ＭＳ ゴシック", 4.25f, 0x0000FF};
-    annotations::StandardLineTable& s = state->standardLines;
+    chart::StandardLineTable& s = state->standardLines;
     s.count = 2;
     s.lines[1] = {1, -180, -30, 0, -25, 1, 1};
     s.lines[2] = {3, -30, 180, -10, 5, 0, 0};
     s.lineColor = 0xFF00FF, s.lineType = 4, s.lineWidth = 0.5f, s.outputOn = false;
-    annotations::LegendSettings& l = state->legend;
+    chart::LegendSettings& l = state->legend;
     l.entryCount = 2;
     l.entryText[1] = "Co-pol";
     l.entryShown[1] = true;
@@ -54,19 +54,20 @@ struct QuadrxDocument : ::testing::Test, QuadrxWindowRun {
 };
 
 void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
-  const RectAxisSettings &x = a.axes, &y = b.axes;
-  for (auto m : {&RectAxisSettings::Axleft, &RectAxisSettings::Axright, &RectAxisSettings::Axlen,
-                 &RectAxisSettings::Xsstep, &RectAxisSettings::Xcsstep, &RectAxisSettings::Aytop,
-                 &RectAxisSettings::Aybot, &RectAxisSettings::Aylen, &RectAxisSettings::Ysstep,
-                 &RectAxisSettings::Ycsstep, &RectAxisSettings::Albx, &RectAxisSettings::Alby,
-                 &RectAxisSettings::Alwid, &RectAxisSettings::PatternUnit}) {
+  const chart::RectAxisSettings &x = a.axes, &y = b.axes;
+  for (auto m :
+       {&chart::RectAxisSettings::Axleft, &chart::RectAxisSettings::Axright, &chart::RectAxisSettings::Axlen,
+        &chart::RectAxisSettings::Xsstep, &chart::RectAxisSettings::Xcsstep, &chart::RectAxisSettings::Aytop,
+        &chart::RectAxisSettings::Aybot, &chart::RectAxisSettings::Aylen, &chart::RectAxisSettings::Ysstep,
+        &chart::RectAxisSettings::Ycsstep, &chart::RectAxisSettings::Albx, &chart::RectAxisSettings::Alby,
+        &chart::RectAxisSettings::Alwid, &chart::RectAxisSettings::PatternUnit}) {
     EXPECT_EQ(x.*m, y.*m);
   }
   EXPECT_EQ(x.Ndpa, y.Ndpa);
   EXPECT_EQ(x.Ndpr, y.Ndpr);
   EXPECT_EQ(x.Igrid, y.Igrid);
   EXPECT_EQ(x.Ialcol, y.Ialcol);
-  const auto sameFont = [](const annotations::FontSpec& f, const annotations::FontSpec& g) {
+  const auto sameFont = [](const chart::FontSpec& f, const chart::FontSpec& g) {
     EXPECT_EQ(f.name, g.name);
     EXPECT_EQ(f.size, g.size);
     EXPECT_EQ(f.color, g.color);
@@ -80,7 +81,7 @@ void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
   sameFont(a.titles.subtitleFont, b.titles.subtitleFont);
   sameFont(a.titles.angleTitleFont, b.titles.angleTitleFont);
   sameFont(a.titles.amplitudeTitleFont, b.titles.amplitudeTitleFont);
-  const annotations::LegendSettings &l = a.legend, &m = b.legend;
+  const chart::LegendSettings &l = a.legend, &m = b.legend;
   EXPECT_EQ(l.entryCount, m.entryCount);
   for (int k = 1; k <= l.entryCount; ++k) {
     EXPECT_EQ(l.entryText[static_cast<size_t>(k)], m.entryText[static_cast<size_t>(k)]);
@@ -95,11 +96,10 @@ void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
   EXPECT_EQ(l.LegendOffsetX, m.LegendOffsetX);
   EXPECT_EQ(l.LegendOffsetY, m.LegendOffsetY);
   sameFont(l.font, m.font);
-  const annotations::StandardLineTable &s = a.standardLines, &t = b.standardLines;
+  const chart::StandardLineTable &s = a.standardLines, &t = b.standardLines;
   EXPECT_EQ(s.count, t.count);
   for (int k = 1; k <= s.count; ++k) {
-    const annotations::StandardLine &p = s.lines[static_cast<size_t>(k)],
-                                    &q = t.lines[static_cast<size_t>(k)];
+    const chart::StandardLine &p = s.lines[static_cast<size_t>(k)], &q = t.lines[static_cast<size_t>(k)];
     EXPECT_EQ(p.function, q.function);
     EXPECT_EQ(p.start, q.start);
     EXPECT_EQ(p.end, q.end);
@@ -112,7 +112,7 @@ void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
   EXPECT_EQ(s.lineType, t.lineType);
   EXPECT_EQ(s.lineWidth, t.lineWidth);
   EXPECT_EQ(s.outputOn, t.outputOn);
-  const core::TraceStore &u = a.data.store, &v = b.data.store;
+  const chart::TraceStore &u = a.data.store, &v = b.data.store;
   ASSERT_EQ(u.TraceCount, v.TraceCount);
   ASSERT_EQ(u.TotalPoints, v.TotalPoints);
   for (int k = 1; k <= u.TraceCount; ++k) {

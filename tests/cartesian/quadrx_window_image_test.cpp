@@ -110,14 +110,14 @@ struct QtQuadrx : ::testing::Test {
     }
     AddTrace(co, kRed, 1, 0.4f);
     AddTrace(cross, kBlue, 3, 0.3f);
-    annotations::StandardLineTable& s = state->standardLines;
+    chart::StandardLineTable& s = state->standardLines;
     s.count = 3;
     s.lines[1] = {1, -180, -30, 0, -20, 1, 1};
     s.lines[2] = {2, -30, 30, 0.005f, -8, 1, 1};
     s.lines[3] = {1, 30, 180, 0, -20, 0, 1};
     s.lineColor = kMagenta;
     s.lineType = 4;
-    annotations::LegendSettings& l = state->legend;
+    chart::LegendSettings& l = state->legend;
     l.outputOn = true;
     l.frameOn = 1;
     l.entryCount = 2;

@@ -122,7 +122,7 @@ TEST_F(QuadrxWindow, StartUpFillsTheChoiceLists) {
 TEST_F(QuadrxWindow, NewWithoutDefaultsFileTakesTheDialogsOwnValuesAndLaysTheChartOut) {
   Start();
   NewChart();
-  const RectAxisSettings& a = state->axes;
+  const chart::RectAxisSettings& a = state->axes;
   EXPECT_EQ(a.Axleft, -180);
   EXPECT_EQ(a.Axright, 180);
   EXPECT_EQ(a.Xsstep, 45);
@@ -161,7 +161,7 @@ TEST_F(QuadrxWindow, NewResetsEverythingTheDialogDoesNotGive) {
   Start();
   NewChart();
   AddTrace({{-90, -20}, {0, -3}, {90, -20}});
-  RectAxisSettings& a = state->axes;
+  chart::RectAxisSettings& a = state->axes;
   a.Ndpa = 2, a.Ndpr = 1, a.Igrid = 3, a.Alwid = 1, a.Ialcol = 0xFF, a.PatternUnit = 2;
   a.ScaleFont = {"Arial", 9, 0xFF0000};
   state->titles.titleFont = {"Arial", 9, 0xFF};
@@ -457,7 +457,7 @@ TEST_F(QuadrxWindow, ExitAndCloseAskWhileTheChartHasChanges) {
     state->defaultsPath = dir.File("QUADRX.INI");
     Start();
     NewChart();
-    const RectAxisSettings before = state->axes;
+    const chart::RectAxisSettings before = state->axes;
     const auto exit = [&] {
       byMenu ? window->mnuFileEnd.UserClick() : static_cast<void>(window->UserClose());
     };

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "cartesian/rect_render.h"
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
-#include "chart/standard_lines.h"
 #include "chart/rect_axis_settings.h"
-#include "cartesian/rect_render.h"
-#include "core/device.h"
+#include "chart/standard_lines.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 #include "ui/recording_surface.h"
 
 namespace cartesian::fixture {
@@ -76,14 +76,14 @@ inline std::vector<Record> ParseRecords(const std::string& file) {
 }
 
 struct RectChartFixture {
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device{buffer};
   ui::RecordingSurface printer{kPageWidth * kTwipsPerMm, kPageHeight* kTwipsPerMm};
-  RectAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
-  annotations::StandardLineTable lines;
-  core::TraceStore store;
+  chart::RectAxisSettings axes;
+  chart::ChartTitles titles;
+  chart::LegendSettings legend;
+  chart::StandardLineTable lines;
+  chart::TraceStore store;
 
   // Frame (40, 60)-(220, 150): -180..180 degrees by 45 across, -40..0 dB by 10 up, so one degree is
   // 0.5 mm and one dB 2.25 mm; the tick length is 2 mm.
@@ -112,7 +112,7 @@ struct RectChartFixture {
 
   void AddTrace(const std::vector<core::Point2>& points, ui::Color color, int16_t lineType = 1,
                 float width = 0.3f) {
-    core::TraceRecord t;
+    chart::TraceRecord t;
     t.Lcolor = color;
     t.Ltype = lineType;
     t.Lwidth = width;
@@ -127,10 +127,10 @@ struct RectChartFixture {
     store.TraceCount = static_cast<int16_t>(store.Traces.size());
   }
 
-  annotations::StandardLine& AddStandardLine(int16_t function, float start, float end, float a, float b) {
+  chart::StandardLine& AddStandardLine(int16_t function, float start, float end, float a, float b) {
     ++lines.count;
-    annotations::StandardLine& line = lines.lines[static_cast<size_t>(lines.count)];
-    line = annotations::StandardLine{function, start, end, a, b, 0, 1};
+    chart::StandardLine& line = lines.lines[static_cast<size_t>(lines.count)];
+    line = chart::StandardLine{function, start, end, a, b, 0, 1};
     return line;
   }
 

@@ -60,7 +60,7 @@ TEST(DivideAxis, LastMajorPositionIsTheFarSide) {
 }
 
 TEST(ComputeRectGeometry, FrameTickLengthAndScales) {
-  RectAxisSettings ax;
+  chart::RectAxisSettings ax;
   ax.Albx = 20, ax.Alby = 30, ax.Axlen = 90, ax.Aylen = 45;
   ax.Axleft = 180, ax.Axright = -180, ax.Xsstep = 45, ax.Xcsstep = 15;
   ax.Aytop = 0, ax.Aybot = -40, ax.Ysstep = 10, ax.Ycsstep = 10;
@@ -82,7 +82,7 @@ TEST(ComputeRectGeometry, FrameTickLengthAndScales) {
 }
 
 TEST(DataWindowUsable, NeedsAnExtentOnBothAxes) {
-  RectAxisSettings ax;
+  chart::RectAxisSettings ax;
   ax.Axleft = -180, ax.Axright = 180, ax.Aytop = 0, ax.Aybot = -40;
   EXPECT_TRUE(DataWindowUsable(ax));
   ax.Axright = -180;

@@ -8,9 +8,9 @@ namespace cartesian {
 namespace {
 
 struct NewChart {
-  RectAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
+  chart::RectAxisSettings axes;
+  chart::ChartTitles titles;
+  chart::LegendSettings legend;
 
   // The new-chart dialog's built-in values.
   NewChart() {

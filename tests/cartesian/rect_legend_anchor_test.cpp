@@ -7,8 +7,8 @@ namespace {
 
 // Frame (20, 30)-(110, 75): e = 90 / 45 + 1 = 3 and f = 45 / 45 + 1 = 2, so the columns stand at
 // x = 23, 65, 107, 113 and the rows at y = 76, 73, 52.5, 32.
-RectAxisSettings Frame() {
-  RectAxisSettings ax;
+chart::RectAxisSettings Frame() {
+  chart::RectAxisSettings ax;
   ax.Albx = 20, ax.Alby = 30, ax.Axlen = 90, ax.Aylen = 45;
   return ax;
 }
@@ -25,7 +25,7 @@ TEST(RectLegendPlacement, SixteenPositions) {
       {9, 4, 23, 52.5}, {10, 5, 65, 52.5}, {11, 6, 107, 52.5}, {12, 4, 113, 52.5},
       {13, 7, 23, 32},  {14, 8, 65, 32},   {15, 9, 107, 32},   {16, 7, 113, 32},
   };
-  annotations::LegendSettings legend;
+  chart::LegendSettings legend;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
     legend.LegendPosition = c.position;
@@ -37,7 +37,7 @@ TEST(RectLegendPlacement, SixteenPositions) {
 }
 
 TEST(RectLegendPlacement, OffsetIsAddedAfterTheLookup) {
-  annotations::LegendSettings legend;
+  chart::LegendSettings legend;
   legend.LegendPosition = 11;
   legend.LegendOffsetX = -4.5f;
   legend.LegendOffsetY = 10;
@@ -48,7 +48,7 @@ TEST(RectLegendPlacement, OffsetIsAddedAfterTheLookup) {
 }
 
 TEST(RectLegendPlacement, PositionOutsideTheTableIsPlacedAsPositionOne) {
-  annotations::LegendSettings legend;
+  chart::LegendSettings legend;
   for (int16_t bad : {0, 17, -3}) {
     legend.LegendPosition = bad;
     const LegendPlacement p = RectLegendPlacement(Frame(), legend);

@@ -19,7 +19,7 @@ inline float Triangle(float a, float period) {
 }
 
 inline void BuildSampleChart(RectChartFixture& f) {
-  RectAxisSettings& ax = f.axes;
+  chart::RectAxisSettings& ax = f.axes;
   ax.Axleft = -180, ax.Axright = 180, ax.Xsstep = 45, ax.Xcsstep = 15, ax.Axlen = 150;
   ax.Aytop = 0, ax.Aybot = -40, ax.Ysstep = 10, ax.Ycsstep = 2, ax.Aylen = 90;
   ax.Igrid = 5;

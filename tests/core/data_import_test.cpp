@@ -55,7 +55,7 @@ TEST(IsPdtFileName, ExactlyUpperOrLowerCase) {
 
 TEST(ReadPdtFile, PointsGoToTheBuffer) {
   TempDir dir;
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   FakePlatform platform;
   const std::string path = dir.Write("a.pdt", PdtBytes(3, {{18000, -1234}, {-32768, 32767}, {5, 0}, {9, 9}}));
   ASSERT_EQ(ReadPdtFile(path, buffer, platform), PdtImport::kGood);
@@ -68,7 +68,7 @@ TEST(ReadPdtFile, PointsGoToTheBuffer) {
   EXPECT_TRUE(platform.shown.empty());
 
   for (const int ndat : {0, -5}) {
-    PointBuffer empty;
+    chart::PointBuffer empty;
     empty.BufferCount = 7;
     ASSERT_EQ(ReadPdtFile(dir.Write("e.pdt", PdtBytes(ndat, {})), empty, platform), PdtImport::kGood) << ndat;
     EXPECT_EQ(empty.BufferCount, 0) << ndat;
@@ -79,12 +79,12 @@ TEST(ReadPdtFile, TheBufferHoldsAtMost3602Points) {
   TempDir dir;
   std::vector<std::pair<int, int>> records(3603, {100, -100});
   FakePlatform platform;
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   records.pop_back();
   ASSERT_EQ(ReadPdtFile(dir.Write("full.pdt", PdtBytes(3602, records)), buffer, platform), PdtImport::kGood);
   EXPECT_EQ(buffer.BufferCount, 3602);
   records.emplace_back(1, 1);
-  PointBuffer untouched;
+  chart::PointBuffer untouched;
   EXPECT_EQ(ReadPdtFile(dir.Write("over.pdt", PdtBytes(3603, records)), untouched, platform),
             PdtImport::kNotPdt);
   EXPECT_EQ(ReadPdtFile(dir.Write("absurd.pdt", PdtBytes(32767, records)), untouched, platform),
@@ -96,7 +96,7 @@ TEST(ReadPdtFile, TheBufferHoldsAtMost3602Points) {
 TEST(ReadPdtFile, BadFilesAndSteppedScans) {
   TempDir dir;
   FakePlatform platform;
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   buffer.BufferCount = 9;
   EXPECT_EQ(ReadPdtFile(dir.Write("short.pdt", PdtBytes(10, std::vector<std::pair<int, int>>(9, {1, 1}))),
                         buffer, platform),
@@ -124,7 +124,7 @@ TEST(ReadPdtFile, AnInvalidPdtFileIsReadAsTextAfterwards) {
   TempDir dir;
   const std::string path = dir.Write("x.PDT", "Angle Amp\r\n-180.0, -12.5\r\n");
   FakePlatform platform;
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   ASSERT_EQ(ReadPdtFile(path, buffer, platform), PdtImport::kNotPdt);
   ASSERT_EQ(ReadTextDataFile(path, {}, buffer, platform), TextReadResult::kRead);
   EXPECT_EQ(buffer.BufferCount, 1);
@@ -135,7 +135,7 @@ TEST(TextFiles, PipesAndDevicesAreRefusedAtOnce) {
   const std::string fifo = dir.File("pipe.txt");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   FakePlatform platform;
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   EXPECT_EQ(ReadTextDataFile(fifo, {}, buffer, platform), TextReadResult::kFailed);
   EXPECT_FALSE(ReadPreviewLines(fifo));
   EXPECT_EQ(ReadTextDataFile("/dev/zero", {}, buffer, platform), TextReadResult::kFailed);

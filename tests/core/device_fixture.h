@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 #include "ui/recording_surface.h"
 
 namespace devicetest {
@@ -75,7 +75,7 @@ class DeviceTest : public ::testing::Test {
     return lines;
   }
 
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   ui::RecordingSurface window;
   ui::RecordingSurface printer;
   std::ostringstream records;

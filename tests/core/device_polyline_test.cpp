@@ -202,7 +202,7 @@ TEST_F(PolylineTest, PointCountIsClampedToTheBuffer) {
     buffer.BufferAmplitude[i] = 0;
   }
   device.DrawPolyline(&window, -100, 100, -100, 100, -100, 100, -100, 100, 1000000, ui::kBlack, 1, 0.3f, 1);
-  EXPECT_EQ(window.Ops().size(), static_cast<size_t>(core::kPointBufferCapacity - 1));
+  EXPECT_EQ(window.Ops().size(), static_cast<size_t>(chart::kPointBufferCapacity - 1));
   window.ClearOps();
   device.DrawPolyline(&window, -100, 100, -100, 100, -100, 100, -100, 100, -5, ui::kBlack, 3, 0.3f, 1);
   EXPECT_TRUE(window.Ops().empty());

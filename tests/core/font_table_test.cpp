@@ -1,8 +1,8 @@
 // The font table: the two standard faces, then the known faces the system has, in its order.
 #include <gtest/gtest.h>
 
-#include "core/device.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ std::vector<std::string> Names(const core::Device& device) {
 
 class FontTableTest : public ::testing::Test {
  protected:
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device{buffer};
 };
 

@@ -25,7 +25,7 @@ std::string PdtBytes(int records, std::optional<int16_t> ndat = std::nullopt) {
 class ImportDialogTest : public DataWindowTest {
  protected:
   // The store, the flag and the grid are as they were before a refused or cancelled import.
-  void ExpectNothingImported(const TraceStore& before, const Texts& row1, const std::string& what) {
+  void ExpectNothingImported(const chart::TraceStore& before, const Texts& row1, const std::string& what) {
     EXPECT_EQ(state.store.TraceCount, before.TraceCount) << what;
     EXPECT_EQ(state.store.TotalPoints, before.TotalPoints) << what;
     EXPECT_EQ(state.store.PointAngle, before.PointAngle) << what;
@@ -114,7 +114,7 @@ TEST_F(ImportDialogTest, TextFileThroughTheReadPosition) {
   ExpectScriptUsed();
   EXPECT_EQ(MessageTexts(), Texts{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:3"});
   ASSERT_EQ(state.store.TraceCount, 2);
-  const TraceRecord& t = state.store.Trace(2);
+  const chart::TraceRecord& t = state.store.Trace(2);
   EXPECT_EQ(t.FirstPoint, 3);
   EXPECT_EQ(t.Ndat, 3);
   EXPECT_EQ(t.Ica, 2);
@@ -217,7 +217,7 @@ TEST_F(ImportDialogTest, ReadPositionFieldChecks) {
 
 TEST_F(ImportDialogTest, EveryCancelLeavesStoreAndGridAsTheyWere) {
   state.store = MakeStore({4});
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   const std::string text = dir.Write("good.txt", "1 2\n3 4\n");
   const std::string pdt = dir.Write("good.pdt", PdtBytes(5));
   RunMenu(window.mnuExit);
@@ -464,7 +464,7 @@ TEST_F(ImportDialogTest, MalformedFiles) {
       {"negative.pdt", PdtBytes(2, -5), false, {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:0", invalid}, {ui::kIdOk}},
   };
   state.store = MakeStore({2});
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   RunMenu(window.mnuExit);
   const Texts row1 = RowTexts(1);
   for (const Case& c : cases) {

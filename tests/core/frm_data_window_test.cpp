@@ -115,7 +115,7 @@ TEST_F(DataWindowTest, DeleteMovesTheTracesBehindUp) {
   EXPECT_EQ(platform.Messages()[0].title, "ﾃﾞｰﾀ削除");
   EXPECT_TRUE(result.changed);
   EXPECT_EQ(state.flags.SelectedTrace, 2);
-  const TraceStore& store = state.store;
+  const chart::TraceStore& store = state.store;
   ASSERT_EQ(store.TraceCount, 2);
   EXPECT_EQ(store.TotalPoints, 40);
   EXPECT_EQ(store.Trace(2).FirstPoint, 10);
@@ -129,7 +129,7 @@ TEST_F(DataWindowTest, DeleteMovesTheTracesBehindUp) {
 
 TEST_F(DataWindowTest, DeleteCancelledAndDeleteOfTheLastTrace) {
   state.store = MakeStore({4});
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   platform.QueueAnswer(ui::kIdCancel);
   DataCommandResult result = RunOnRow(1, window.mnuDataDel);
   EXPECT_FALSE(result.changed);
@@ -199,7 +199,7 @@ TEST_F(DataWindowTest, MoveRefusedCancelledAndCheckedTarget) {
 
   platform.ClearRecords();
   state.store = MakeStore({10, 20, 30});
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   platform.QueueModal("frmDmove", [&](ui::User& user) {
     // Outside 1..3, or no whole number: refused when the combo is left.
     for (const char* bad : {"4", "0", "1.5", "x"}) {
@@ -261,7 +261,7 @@ TEST_F(DataWindowTest, LineSettingsOfATrace) {
   const DataCommandResult result = RunOnRow(2, window.mnuDlines);
   EXPECT_EQ(MessageTexts(), Texts(3, "入力パラメータが不正です。"));
   EXPECT_TRUE(result.changed);
-  const TraceRecord& t = state.store.Trace(2);
+  const chart::TraceRecord& t = state.store.Trace(2);
   EXPECT_EQ(t.Lcolor, 0xFF00FFu);
   EXPECT_EQ(t.Ltype, 6);
   EXPECT_FLOAT_EQ(t.Lwidth, 0.5f);

@@ -14,7 +14,7 @@ class EditorTest : public DataWindowTest {
  protected:
   // One trace with these amplitudes; the angles are 0, 1, 2, ...
   void MakeTrace(const std::vector<float>& amplitudes) {
-    PointBuffer buffer;
+    chart::PointBuffer buffer;
     for (size_t j = 0; j < amplitudes.size(); ++j) {
       buffer.BufferAngle[j + 1] = static_cast<float>(j);
       buffer.BufferAmplitude[j + 1] = amplitudes[j];
@@ -86,7 +86,7 @@ TEST_F(EditorTest, EnteredValueReachesThePointOnYes) {
   testing::Import(state.store, 3, 1);
   testing::Import(state.store, 4, 2);
   state.store.PointAmplitude[3] = -1.23456f;  // more decimals than a cell shows
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   platform.QueueAnswer(ui::kIdYes);
   const DataCommandResult result = RunEditor([&](ui::User& user) {
     EXPECT_EQ(editor().grdDedit.TextMatrix(1, 1), "-1.2346");
@@ -114,7 +114,7 @@ TEST_F(EditorTest, EnteredValueReachesThePointOnYes) {
 
 TEST_F(EditorTest, ClosingQuestionNoCancelAndTheCloseBox) {
   testing::Import(state.store, 3, 1);
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   // No: nothing is written, though the box was entered.
   platform.QueueAnswer(ui::kIdNo);
   DataCommandResult result = RunEditor([&](ui::User& user) {
@@ -148,7 +148,7 @@ TEST_F(EditorTest, ClosingQuestionNoCancelAndTheCloseBox) {
 
 TEST_F(EditorTest, BadValueAndEscapeKeepTheCell) {
   testing::Import(state.store, 2, 1);
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   const DataCommandResult result = RunEditor([&](ui::User& user) {
     user.Fill(editor().txtDedit, "1,5");
     user.Enter();
@@ -219,7 +219,7 @@ TEST_F(EditorTest, TraceWithoutPoints) {
   // A chart document may hold a trace of no points; the editor shows the headings only.
   testing::Import(state.store, 2, 1);
   testing::InsertEmptyTrace(state.store, 2);
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   platform.QueueAnswer(ui::kIdYes);
   platform.QueueModal("frmDedit", [&](ui::User& user) {
     EXPECT_EQ(editor().grdDedit.Rows(), 1);

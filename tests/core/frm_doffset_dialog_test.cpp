@@ -15,7 +15,7 @@ class OffsetTest : public DataWindowTest {
   // Trace 2 has these points; trace 1 and 3 are there to show that they stay as they are.
   void MakeStoreWith(const std::vector<std::pair<float, float>>& points) {
     testing::Import(state.store, 2, 1);
-    PointBuffer buffer;
+    chart::PointBuffer buffer;
     for (size_t j = 0; j < points.size(); ++j) {
       buffer.BufferAngle[j + 1] = points[j].first;
       buffer.BufferAmplitude[j + 1] = points[j].second;
@@ -67,7 +67,7 @@ TEST_F(OffsetTest, TypedTotalsMoveThePointsByTheDifference) {
 
 TEST_F(OffsetTest, RefusedTotalsChangeNothing) {
   MakeStoreWith({{10, -3}, {20, -4}});
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   const DataCommandResult result = RunOffset([&](ui::User& user) {
     for (const char* bad : {"-1000.5", "1001", "abc", ""}) {
       user.Fill(dialog().txtDoffa, bad);
@@ -187,7 +187,7 @@ TEST_F(OffsetTest, ShownTotalLeavesTheExactTotal) {
 TEST_F(OffsetTest, TraceWithoutPointsIsNotNormalised) {
   testing::Import(state.store, 2, 1);
   testing::InsertEmptyTrace(state.store, 2);
-  const TraceStore before = state.store;
+  const chart::TraceStore before = state.store;
   platform.QueueAnswer(ui::kIdYes);
   platform.QueueAnswer(ui::kIdYes);
   const DataCommandResult result = RunOffset([&](ui::User& user) {

@@ -23,7 +23,7 @@ class TextSaveTest : public DataWindowTest {
 };
 
 TEST_F(TextSaveTest, ExportThenImportGivesThePointsBack) {
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   const std::pair<float, float> points[] = {
       {-180, -12.34f}, {-179.5f, 0}, {0.5f, -0.25f}, {90.125f, 3.5e-4f}};
   int j = 0;

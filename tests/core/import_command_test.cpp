@@ -65,7 +65,7 @@ TEST(RunImport, PdtFileWithConfirmation) {
   EXPECT_TRUE(state.flags.DataChanged);
   EXPECT_EQ(platform.MousePointer(), ui::kPointerDefault);
   ASSERT_EQ(state.store.TraceCount, 1);
-  const TraceRecord& t = state.store.Trace(1);
+  const chart::TraceRecord& t = state.store.Trace(1);
   EXPECT_EQ(t.FileName, *dialogs.file);
   EXPECT_EQ(t.Ndat, 3);
   EXPECT_EQ(t.Ica, 1);
@@ -86,7 +86,7 @@ TEST(RunImport, TextFileThroughTheReadPosition) {
     dialogs.position = TextReadRequest{3, 2, true, 1};
     ASSERT_EQ(RunImport(state, platform, dialogs.Get()), ImportOutcome::kAdded) << name;
     EXPECT_EQ(*dialogs.preview, (std::vector<std::string>{"Angle Amp Other", "", "1,5,-1", "2,6,-2"}));
-    const TraceRecord& t = state.store.Trace(state.store.TraceCount);
+    const chart::TraceRecord& t = state.store.Trace(state.store.TraceCount);
     EXPECT_EQ(t.Ica, 3);
     EXPECT_EQ(t.Icr, 2);
     EXPECT_EQ(t.Ndat, 2);
@@ -157,7 +157,7 @@ TEST(RunImport, RefusalsAndCancelsLeaveTheStoreAsItWas) {
   for (const auto& c : cases) {
     DataState state;
     state.store = testing::MakeStore({4});
-    const TraceStore before = state.store;
+    const chart::TraceStore before = state.store;
     FakePlatform platform;
     platform.answers = {c.answers.begin(), c.answers.end()};
     Dialogs dialogs;

@@ -21,8 +21,8 @@ TEST(PointEditor, RowsShownPerTraceLength) {
                                            49, "ﾃﾞｰﾀﾎﾟｲﾝﾄ数制限"}));
   EXPECT_EQ(EditorCaption(4), "ﾃﾞｰﾀNO.4 のｴﾃﾞｨｯﾄ");
 
-  TraceStore store = MakeStore({5, 2001});
-  PointBuffer buffer;
+  chart::TraceStore store = MakeStore({5, 2001});
+  chart::PointBuffer buffer;
   const auto rows = LoadEditorRows(store, 2, buffer);
   ASSERT_EQ(rows.size(), 1999u);
   EXPECT_EQ(rows[0], (EditorRow{"2001", "-1"}));
@@ -39,7 +39,7 @@ TEST(PointEditor, CellTextsHaveFourDecimalsAtMost) {
 }
 
 TEST(PointEditor, PeakSearchFirstOfEqualMaxima) {
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   const float amplitudes[] = {-3, 0, 0, -1};
   for (int i = 0; i < 4; ++i) buffer.BufferAmplitude[static_cast<size_t>(i + 1)] = amplitudes[i];
   EXPECT_EQ(EditorPeakRow(buffer, 5), 2);
@@ -51,14 +51,14 @@ TEST(PointEditor, PeakSearchFirstOfEqualMaxima) {
 }
 
 TEST(PointEditor, WritesBackTheEditedCellsOnly) {
-  TraceStore store = MakeStore({2, 3, 2});
+  chart::TraceStore store = MakeStore({2, 3, 2});
   store.PointAmplitude[3] = -0.123456f;  // trace 2, point 2: shown as -0.1235
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   const auto shown = LoadEditorRows(store, 2, buffer);
   auto edited = shown;
   edited[0].angle = "12.5";
   edited[2].amplitude = "-1.5D+01";
-  const TraceStore before = store;
+  const chart::TraceStore before = store;
   EXPECT_EQ(WriteEditedPoints(store, 2, shown, edited), 2);
   EXPECT_EQ(Angles(store, 2), (std::vector<float>{12.5f, 2002, 2003}));
   EXPECT_EQ(Amplitudes(store, 2), (std::vector<float>{-1, -0.123456f, -15}));

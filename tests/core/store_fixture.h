@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/store_ops.h"
 #include "chart/trace_store.h"
+#include "core/store_ops.h"
 
 namespace core::testing {
 
-inline void FillBuffer(PointBuffer& buffer, int count, int tag) {
+inline void FillBuffer(chart::PointBuffer& buffer, int count, int tag) {
   for (int j = 1; j <= count; ++j) {
     buffer.BufferAngle[static_cast<size_t>(j)] = static_cast<float>(tag * 1000 + j);
     buffer.BufferAmplitude[static_cast<size_t>(j)] = static_cast<float>(-j);
@@ -18,36 +18,36 @@ inline void FillBuffer(PointBuffer& buffer, int count, int tag) {
   buffer.BufferCount = static_cast<int16_t>(count);
 }
 
-inline ImportCheck Import(TraceStore& store, int count, int tag) {
-  PointBuffer buffer;
+inline ImportCheck Import(chart::TraceStore& store, int count, int tag) {
+  chart::PointBuffer buffer;
   FillBuffer(buffer, count, tag);
   return AddTraceFromBuffer(store, buffer, {"trace" + std::to_string(tag) + ".txt", 1, 2}, {});
 }
 
 // Traces tagged 1, 2, 3, ... with the given point counts.
-inline TraceStore MakeStore(std::initializer_list<int> counts) {
-  TraceStore store;
+inline chart::TraceStore MakeStore(std::initializer_list<int> counts) {
+  chart::TraceStore store;
   int tag = 1;
   for (const int n : counts) Import(store, n, tag++);
   return store;
 }
 
 // A trace of no points at position k, as a chart document may hold one (the import adds none).
-inline void InsertEmptyTrace(TraceStore& store, int k) {
-  TraceRecord empty;
+inline void InsertEmptyTrace(chart::TraceStore& store, int k) {
+  chart::TraceRecord empty;
   empty.FileName = "empty.txt";
   empty.FirstPoint = k <= store.TraceCount ? store.Trace(k).FirstPoint : store.TotalPoints;
   store.Traces.insert(store.Traces.begin() + (k - 1), empty);
   ++store.TraceCount;
 }
 
-inline std::vector<float> Angles(const TraceStore& store, int k) {
-  const TraceRecord& t = store.Trace(k);
+inline std::vector<float> Angles(const chart::TraceStore& store, int k) {
+  const chart::TraceRecord& t = store.Trace(k);
   return {store.PointAngle.begin() + t.FirstPoint, store.PointAngle.begin() + t.FirstPoint + t.Ndat};
 }
 
-inline std::vector<float> Amplitudes(const TraceStore& store, int k) {
-  const TraceRecord& t = store.Trace(k);
+inline std::vector<float> Amplitudes(const chart::TraceStore& store, int k) {
+  const chart::TraceRecord& t = store.Trace(k);
   return {store.PointAmplitude.begin() + t.FirstPoint, store.PointAmplitude.begin() + t.FirstPoint + t.Ndat};
 }
 

@@ -14,12 +14,12 @@ using testing::Import;
 using testing::MakeStore;
 using testing::TaggedAngles;
 
-bool SameStore(const TraceStore& a, const TraceStore& b) {
+bool SameStore(const chart::TraceStore& a, const chart::TraceStore& b) {
   if (a.TraceCount != b.TraceCount || a.TotalPoints != b.TotalPoints) return false;
   if (a.PointAngle != b.PointAngle || a.PointAmplitude != b.PointAmplitude) return false;
   for (int k = 1; k <= a.TraceCount; ++k) {
-    const TraceRecord& x = a.Trace(k);
-    const TraceRecord& y = b.Trace(k);
+    const chart::TraceRecord& x = a.Trace(k);
+    const chart::TraceRecord& y = b.Trace(k);
     if (x.Lcolor != y.Lcolor || x.Ltype != y.Ltype || x.Lwidth != y.Lwidth || x.FirstPoint != y.FirstPoint ||
         x.Ndat != y.Ndat || x.FileName != y.FileName || x.DeltaA != y.DeltaA || x.DeltaR != y.DeltaR ||
         x.Ica != y.Ica || x.Icr != y.Icr) {
@@ -30,7 +30,7 @@ bool SameStore(const TraceStore& a, const TraceStore& b) {
 }
 
 TEST(AddTrace, AppendsBehindTheLastSlot) {
-  TraceStore store = MakeStore({10, 20});
+  chart::TraceStore store = MakeStore({10, 20});
   ASSERT_EQ(store.TraceCount, 2);
   EXPECT_EQ(store.Trace(1).FirstPoint, 0);
   EXPECT_EQ(store.Trace(2).FirstPoint, 10);
@@ -39,10 +39,10 @@ TEST(AddTrace, AppendsBehindTheLastSlot) {
   EXPECT_EQ(Angles(store, 2), TaggedAngles(2, 20));
   EXPECT_TRUE(StoreIsConsistent(store));
 
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   FillBuffer(buffer, 3, 9);
   ASSERT_EQ(AddTraceFromBuffer(store, buffer, {"/data/x.txt", 3, 5}, {0x0000FF, 4, 0.5f}), ImportCheck::kOk);
-  const TraceRecord& t = store.Trace(3);
+  const chart::TraceRecord& t = store.Trace(3);
   EXPECT_EQ(t.Lcolor, 0x0000FFu);
   EXPECT_EQ(t.Ltype, 4);
   EXPECT_FLOAT_EQ(t.Lwidth, 0.5f);
@@ -56,7 +56,7 @@ TEST(AddTrace, AppendsBehindTheLastSlot) {
 }
 
 TEST(AddTrace, AfterANewChartTheOldSlotsStayInUse) {
-  TraceStore store = MakeStore({10, 20});
+  chart::TraceStore store = MakeStore({10, 20});
   ClearTraces(store);
   EXPECT_TRUE(StoreIsConsistent(store));
   ASSERT_EQ(Import(store, 5, 7), ImportCheck::kOk);
@@ -70,14 +70,14 @@ TEST(AddTrace, AfterANewChartTheOldSlotsStayInUse) {
 
 TEST(AddTrace, TotalPointLimit) {
   // 32000 slots in use after a new chart: 767 more make 32767, 768 would make 32768.
-  TraceStore store;
+  chart::TraceStore store;
   store.TotalPoints = 32000;
   store.PointAngle.assign(32000, 0);
   store.PointAmplitude.assign(32000, 0);
   EXPECT_EQ(CheckPointRoom(store, 768), ImportCheck::kTooManyPoints);
   EXPECT_EQ(CheckPointRoom(store, 767), ImportCheck::kOk);
 
-  const TraceStore before = store;
+  const chart::TraceStore before = store;
   EXPECT_EQ(Import(store, 768, 1), ImportCheck::kTooManyPoints);
   EXPECT_TRUE(SameStore(store, before));
   EXPECT_EQ(Import(store, 767, 1), ImportCheck::kOk);
@@ -93,25 +93,25 @@ TEST(AddTrace, TotalPointLimit) {
 }
 
 TEST(AddTrace, TraceLimitAndEmptyFilesAreRefusedWithoutChange) {
-  TraceStore store;
+  chart::TraceStore store;
   for (int i = 1; i <= 100; ++i) ASSERT_EQ(Import(store, 2, i), ImportCheck::kOk);
   EXPECT_EQ(CheckTraceRoom(store), ImportCheck::kTooManyTraces);
-  const TraceStore full = store;
+  const chart::TraceStore full = store;
   EXPECT_EQ(Import(store, 2, 101), ImportCheck::kTooManyTraces);
   EXPECT_TRUE(SameStore(store, full));
   EXPECT_EQ(ImportCheckNotice(ImportCheck::kTooManyTraces),
             (Notice{"ﾄﾚｰｽ数は、100本までです。\r\nこれ以上、ﾃﾞｰﾀは、入力できません。", 0, "ﾃﾞｰﾀ入力ｴﾗｰ"}));
 
-  TraceStore small = MakeStore({4});
-  const TraceStore before = small;
+  chart::TraceStore small = MakeStore({4});
+  const chart::TraceStore before = small;
   EXPECT_EQ(CheckPointRoom(small, 0), ImportCheck::kNoPoints);
   EXPECT_EQ(Import(small, 0, 2), ImportCheck::kNoPoints);
   EXPECT_TRUE(SameStore(small, before));
   EXPECT_EQ(ImportCheckNotice(ImportCheck::kNoPoints), (Notice{"ﾃﾞｰﾀﾌｧｲﾙが不正です。", 0, "ﾃﾞｰﾀ入力ｴﾗｰ"}));
   EXPECT_FALSE(ImportCheckNotice(ImportCheck::kOk));
 
-  PointBuffer overfull;
-  overfull.BufferCount = kPointBufferCapacity + 1;
+  chart::PointBuffer overfull;
+  overfull.BufferCount = chart::kPointBufferCapacity + 1;
   EXPECT_NE(AddTraceFromBuffer(small, overfull, {}, {}), ImportCheck::kOk);
   EXPECT_TRUE(SameStore(small, before));
 }
@@ -129,7 +129,7 @@ TEST(DeleteTrace, LaterBlocksMoveUp) {
   };
   const int counts[] = {10, 20, 30};
   for (const auto& c : cases) {
-    TraceStore store = MakeStore({10, 20, 30});
+    chart::TraceStore store = MakeStore({10, 20, 30});
     ASSERT_TRUE(DeleteTrace(store, c.deleted));
     ASSERT_EQ(store.TraceCount, 2);
     EXPECT_EQ(store.TotalPoints, 60 - counts[c.deleted - 1]);
@@ -144,7 +144,7 @@ TEST(DeleteTrace, LaterBlocksMoveUp) {
 }
 
 TEST(DeleteTrace, AfterANewChartAndDownToEmpty) {
-  TraceStore store = MakeStore({10, 20});
+  chart::TraceStore store = MakeStore({10, 20});
   ClearTraces(store);
   Import(store, 5, 3);
   Import(store, 6, 4);
@@ -174,7 +174,7 @@ TEST(MoveTrace, TakesOutAndInserts) {
   };
   const int counts[] = {10, 20, 30};
   for (const auto& c : cases) {
-    TraceStore store = MakeStore({10, 20, 30});
+    chart::TraceStore store = MakeStore({10, 20, 30});
     store.Trace(c.from).DeltaA = 5;
     ASSERT_EQ(MoveTrace(store, c.from, c.to), MoveResult::kMoved);
     EXPECT_TRUE(StoreIsConsistent(store));
@@ -190,15 +190,15 @@ TEST(MoveTrace, TakesOutAndInserts) {
     }
   }
   // The old trace 1 of the first case lies in slots 50-59.
-  TraceStore store = MakeStore({10, 20, 30});
+  chart::TraceStore store = MakeStore({10, 20, 30});
   MoveTrace(store, 1, 3);
   EXPECT_EQ(store.PointAngle[50], 1001);
   EXPECT_EQ(store.PointAngle[59], 1010);
 }
 
 TEST(MoveTrace, RefusalsAndTheSamePlaceChangeNothing) {
-  TraceStore store = MakeStore({3, 4});
-  const TraceStore before = store;
+  chart::TraceStore store = MakeStore({3, 4});
+  const chart::TraceStore before = store;
   EXPECT_EQ(MoveTrace(store, 2, 2), MoveResult::kSamePlace);
   EXPECT_EQ(MoveTrace(store, 1, 3), MoveResult::kRefused);
   EXPECT_EQ(MoveTrace(store, 0, 1), MoveResult::kRefused);
@@ -214,9 +214,9 @@ TEST(MoveTrace, RefusalsAndTheSamePlaceChangeNothing) {
 }
 
 TEST(MoveTrace, AStoreWithGapsIsLeftAlone) {
-  TraceStore store = MakeStore({3, 4});
+  chart::TraceStore store = MakeStore({3, 4});
   store.Trace(2).FirstPoint = 4;  // a gap, as a damaged document might hold
-  const TraceStore before = store;
+  const chart::TraceStore before = store;
   EXPECT_FALSE(StoreIsConsistent(store));
   EXPECT_EQ(MoveTrace(store, 1, 2), MoveResult::kRefused);
   EXPECT_FALSE(DeleteTrace(store, 1));
@@ -236,7 +236,7 @@ TEST(LineAttributes, ParsedAsTheDialogsCheckThem) {
   EXPECT_FALSE(ParseLineWidth("wide"));
   EXPECT_FALSE(ParseLineWidth("-1"));
 
-  TraceStore store = MakeStore({3, 4});
+  chart::TraceStore store = MakeStore({3, 4});
   ASSERT_TRUE(SetLineAttributes(store, 2, *parsed));
   EXPECT_EQ(store.Trace(2).Lcolor, 0xFFFF00u);
   EXPECT_EQ(store.Trace(2).Ltype, 6);

@@ -13,8 +13,8 @@ namespace {
 using testing::Import;
 using testing::MakeStore;
 
-TraceStore UnevenStore() {
-  TraceStore store = MakeStore({7});
+chart::TraceStore UnevenStore() {
+  chart::TraceStore store = MakeStore({7});
   ClearTraces(store);  // seven old slots stay in front
   int tag = 2;
   for (const int n : {3, 5, 1, 4}) Import(store, n, tag++);
@@ -24,7 +24,7 @@ TraceStore UnevenStore() {
   return store;
 }
 
-void ReferenceDelete(TraceStore& s, int n) {
+void ReferenceDelete(chart::TraceStore& s, int n) {
   const int m = s.Trace(n).Ndat;
   s.TotalPoints = static_cast<int16_t>(s.TotalPoints - m);
   s.TraceCount = static_cast<int16_t>(s.TraceCount - 1);
@@ -39,15 +39,15 @@ void ReferenceDelete(TraceStore& s, int n) {
   }
 }
 
-void CopyNine(const TraceRecord& from, TraceRecord& to) {
+void CopyNine(const chart::TraceRecord& from, chart::TraceRecord& to) {
   const int16_t first = to.FirstPoint;
   to = from;
   to.FirstPoint = first;
 }
 
-void ReferenceMove(TraceStore& s, PointBuffer& b, int n, int t) {
+void ReferenceMove(chart::TraceStore& s, chart::PointBuffer& b, int n, int t) {
   const auto slot = [](int i) { return static_cast<size_t>(i); };
-  const TraceRecord saved = s.Trace(n);
+  const chart::TraceRecord saved = s.Trace(n);
   for (int j = 1; j <= saved.Ndat; ++j) {
     b.BufferAngle[slot(j)] = s.PointAngle[slot(saved.FirstPoint + j - 1)];
     b.BufferAmplitude[slot(j)] = s.PointAmplitude[slot(saved.FirstPoint + j - 1)];
@@ -85,7 +85,7 @@ void ReferenceMove(TraceStore& s, PointBuffer& b, int n, int t) {
   }
 }
 
-void ExpectSame(const TraceStore& ours, const TraceStore& reference, const std::string& what) {
+void ExpectSame(const chart::TraceStore& ours, const chart::TraceStore& reference, const std::string& what) {
   ASSERT_EQ(ours.TraceCount, reference.TraceCount) << what;
   ASSERT_EQ(ours.TotalPoints, reference.TotalPoints) << what;
   for (int k = 1; k <= ours.TraceCount; ++k) {
@@ -102,10 +102,10 @@ void ExpectSame(const TraceStore& ours, const TraceStore& reference, const std::
 }
 
 TEST(StoreReference, DeleteMatchesTheSlotArithmetic) {
-  const TraceStore start = UnevenStore();
+  const chart::TraceStore start = UnevenStore();
   for (int n = 1; n <= start.TraceCount; ++n) {
-    TraceStore ours = start;
-    TraceStore reference = start;
+    chart::TraceStore ours = start;
+    chart::TraceStore reference = start;
     ASSERT_TRUE(DeleteTrace(ours, n));
     ReferenceDelete(reference, n);
     ExpectSame(ours, reference, "delete " + std::to_string(n));
@@ -114,13 +114,13 @@ TEST(StoreReference, DeleteMatchesTheSlotArithmetic) {
 }
 
 TEST(StoreReference, MoveMatchesTheSlotArithmetic) {
-  const TraceStore start = UnevenStore();
+  const chart::TraceStore start = UnevenStore();
   for (int n = 1; n <= start.TraceCount; ++n) {
     for (int t = 1; t <= start.TraceCount; ++t) {
       if (t == n) continue;
-      TraceStore ours = start;
-      TraceStore reference = start;
-      PointBuffer buffer;
+      chart::TraceStore ours = start;
+      chart::TraceStore reference = start;
+      chart::PointBuffer buffer;
       ASSERT_EQ(MoveTrace(ours, n, t), MoveResult::kMoved);
       ReferenceMove(reference, buffer, n, t);
       ExpectSame(ours, reference, "move " + std::to_string(n) + "->" + std::to_string(t));

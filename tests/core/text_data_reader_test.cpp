@@ -23,7 +23,7 @@ struct Read {
 Read ReadBytes(std::string_view bytes, TextReadRequest request = {}) {
   MemoryByteSource source(bytes);
   TextLineReader file(source);
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   FakePlatform platform;
   Read read{ReadTextData(file, request, buffer, platform), {}, {}};
   if (read.result == TextReadResult::kRead) {
@@ -202,7 +202,7 @@ TEST(ReadTextData, AHundredMegabyteLineIsReadPastNotKept) {
   EXPECT_EQ(line.bytes.size(), TextLineReader::kMaxLineBytes);
   EXPECT_LE(line.bytes.capacity(), 2 * TextLineReader::kMaxLineBytes);
   file.UnreadLine();
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   FakePlatform platform;
   ASSERT_EQ(ReadTextData(file, {}, buffer, platform), TextReadResult::kRead);
   EXPECT_EQ(buffer.BufferCount, 2);
@@ -211,7 +211,7 @@ TEST(ReadTextData, AHundredMegabyteLineIsReadPastNotKept) {
 
 TEST(ReadTextDataFile, FilesOnDisk) {
   TempDir dir;
-  PointBuffer buffer;
+  chart::PointBuffer buffer;
   FakePlatform platform;
   const std::string path = dir.Write("a.txt", "x\r\n1 2\r\n3 4\r\n");
   ASSERT_EQ(ReadTextDataFile(path, {}, buffer, platform), TextReadResult::kRead);

@@ -15,8 +15,8 @@ using testing::Angles;
 using testing::MakeStore;
 
 // One trace (behind a neighbour of 2 points, so slot arithmetic shows) with the given points.
-TraceStore StoreWith(const std::vector<std::pair<float, float>>& points) {
-  TraceStore store = MakeStore({2, static_cast<int>(points.size()), 2});
+chart::TraceStore StoreWith(const std::vector<std::pair<float, float>>& points) {
+  chart::TraceStore store = MakeStore({2, static_cast<int>(points.size()), 2});
   const int first = store.Trace(2).FirstPoint;
   for (size_t j = 0; j < points.size(); ++j) {
     store.PointAngle[static_cast<size_t>(first) + j] = points[j].first;
@@ -26,8 +26,8 @@ TraceStore StoreWith(const std::vector<std::pair<float, float>>& points) {
 }
 
 TEST(Normalise, AmplitudePeakToZeroDecibels) {
-  TraceStore store = StoreWith({{0, -12}, {1, -3}, {2, -7}});
-  const TraceStore before = store;
+  chart::TraceStore store = StoreWith({{0, -12}, {1, -3}, {2, -7}});
+  const chart::TraceStore before = store;
   ASSERT_EQ(NormaliseAmplitude(store, 2), NormaliseResult::kNormalised);
   EXPECT_EQ(Amplitudes(store, 2), (std::vector<float>{-9, 0, -4}));
   EXPECT_EQ(store.Trace(2).DeltaR, 3);
@@ -38,14 +38,14 @@ TEST(Normalise, AmplitudePeakToZeroDecibels) {
   EXPECT_EQ(Amplitudes(store, 3), Amplitudes(before, 3));
 
   // A second normalisation subtracts 0.
-  const TraceStore once = store;
+  const chart::TraceStore once = store;
   ASSERT_EQ(NormaliseAmplitude(store, 2), NormaliseResult::kNormalised);
   EXPECT_EQ(Amplitudes(store, 2), Amplitudes(once, 2));
   EXPECT_EQ(store.Trace(2).DeltaR, 3);
 }
 
 TEST(Normalise, AnglePeakDirectionFirstOfEqualMaxima) {
-  TraceStore store = StoreWith({{0, -5}, {30, -1}, {60, -1}});
+  chart::TraceStore store = StoreWith({{0, -5}, {30, -1}, {60, -1}});
   ASSERT_EQ(NormaliseAngle(store, 2), NormaliseResult::kNormalised);
   EXPECT_EQ(Angles(store, 2), (std::vector<float>{-30, 0, 30}));
   EXPECT_EQ(store.Trace(2).DeltaA, -30);
@@ -55,13 +55,13 @@ TEST(Normalise, AnglePeakDirectionFirstOfEqualMaxima) {
   EXPECT_EQ(store.Trace(2).DeltaA, -30);
 
   // No wrapping: 10 degrees with the peak at 90 becomes -80.
-  TraceStore wide = StoreWith({{10, -20}, {90, 0}, {200, -6}});
+  chart::TraceStore wide = StoreWith({{10, -20}, {90, 0}, {200, -6}});
   NormaliseAngle(wide, 2);
   EXPECT_EQ(Angles(wide, 2), (std::vector<float>{-80, 0, 110}));
 }
 
 TEST(Normalise, AfterATypedOffsetTheTotalsCombine) {
-  TraceStore store = StoreWith({{0, -5}, {30, -1}});
+  chart::TraceStore store = StoreWith({{0, -5}, {30, -1}});
   ASSERT_EQ(ApplyTypedOffset(store, 2, OffsetAxis::kAngle, "10"), OffsetResult::kApplied);
   EXPECT_EQ(Angles(store, 2), (std::vector<float>{10, 40}));
   NormaliseAngle(store, 2);
@@ -70,10 +70,10 @@ TEST(Normalise, AfterATypedOffsetTheTotalsCombine) {
 }
 
 TEST(Normalise, TracesWithoutAPeakStayAsTheyAre) {
-  TraceStore store = MakeStore({3, 2});
+  chart::TraceStore store = MakeStore({3, 2});
   testing::InsertEmptyTrace(store, 2);
   ASSERT_TRUE(StoreIsConsistent(store));
-  const TraceStore before = store;
+  const chart::TraceStore before = store;
   EXPECT_EQ(NormaliseAmplitude(store, 2), NormaliseResult::kNoPeak);
   EXPECT_EQ(NormaliseAngle(store, 2), NormaliseResult::kNoPeak);
   EXPECT_EQ(NormaliseAngle(store, 4), NormaliseResult::kNoTrace);
@@ -83,13 +83,13 @@ TEST(Normalise, TracesWithoutAPeakStayAsTheyAre) {
   EXPECT_EQ(store.Trace(2).DeltaR, 0);
 
   // Amplitudes far below any starting guess still have a peak of their own.
-  TraceStore low = StoreWith({{5, -3e10f}, {7, -2e10f}});
+  chart::TraceStore low = StoreWith({{5, -3e10f}, {7, -2e10f}});
   ASSERT_EQ(NormaliseAngle(low, 2), NormaliseResult::kNormalised);
   EXPECT_EQ(Angles(low, 2), (std::vector<float>{-2, 0}));
 }
 
 TEST(TypedOffset, MovesByTheDifferenceToTheOldTotal) {
-  TraceStore store = StoreWith({{0, -1}, {90, -2}});
+  chart::TraceStore store = StoreWith({{0, -1}, {90, -2}});
   ApplyTotalOffset(store, 2, OffsetAxis::kAngle, 2);
   ASSERT_EQ(ApplyTypedOffset(store, 2, OffsetAxis::kAngle, "5"), OffsetResult::kApplied);
   EXPECT_EQ(Angles(store, 2), (std::vector<float>{5, 95}));
@@ -112,8 +112,8 @@ TEST(TypedOffset, LimitsAreCheckedBeforeAnythingChanges) {
       {"", OffsetResult::kNotANumber},         {"1e39", OffsetResult::kNotANumber},
   };
   for (const auto& c : cases) {
-    TraceStore store = StoreWith({{0, -1}, {90, -2}});
-    const TraceStore before = store;
+    chart::TraceStore store = StoreWith({{0, -1}, {90, -2}});
+    const chart::TraceStore before = store;
     EXPECT_EQ(ApplyTypedOffset(store, 2, OffsetAxis::kAngle, c.text), c.result) << c.text;
     if (c.result != OffsetResult::kApplied) {
       EXPECT_EQ(store.PointAngle, before.PointAngle) << c.text;
@@ -136,7 +136,7 @@ TEST(OffsetDialog, TextsAndWhatOkKeeps) {
 
   // A peak of -3.456 gives DeltaR 3.456, shown "3.46": OK keeps the exact total, which is what
   // the points were moved by.
-  TraceStore store = StoreWith({{0, -3.456f}, {1, -10}});
+  chart::TraceStore store = StoreWith({{0, -3.456f}, {1, -10}});
   NormaliseAmplitude(store, 2);
   const float exact = store.Trace(2).DeltaR;
   AcceptOffsetBoxes(store, 2, "0.00", OffsetText(exact));

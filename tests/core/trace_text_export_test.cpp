@@ -7,11 +7,11 @@
 
 #include <filesystem>
 
+#include "base/file_error.h"
 #include "codecs/text_data_reader.h"
 #include "fake_platform.h"
 #include "store_fixture.h"
 #include "temp_dir.h"
-#include "base/file_error.h"
 
 namespace core {
 namespace {
@@ -20,10 +20,10 @@ using testing::FakePlatform;
 using testing::ReadAll;
 using testing::TempDir;
 
-TraceStore StoreOf(const std::string& name, const std::vector<std::pair<float, float>>& points,
-                   float deltaA = 0, float deltaR = 0) {
-  TraceStore store = testing::MakeStore({3});  // a neighbour in front, so slots are offset
-  PointBuffer buffer;
+chart::TraceStore StoreOf(const std::string& name, const std::vector<std::pair<float, float>>& points,
+                          float deltaA = 0, float deltaR = 0) {
+  chart::TraceStore store = testing::MakeStore({3});  // a neighbour in front, so slots are offset
+  chart::PointBuffer buffer;
   for (size_t j = 0; j < points.size(); ++j) {
     buffer.BufferAngle[j + 1] = points[j].first;
     buffer.BufferAmplitude[j + 1] = points[j].second;
@@ -41,7 +41,7 @@ TraceStore StoreOf(const std::string& name, const std::vector<std::pair<float, f
 }
 
 TEST(TraceTextBytes, TheDocumentedExample) {
-  const TraceStore store = StoreOf("C:\\DATA\\A.PDT", {{-180, -12.34f}, {-179.5f, 0}});
+  const chart::TraceStore store = StoreOf("C:\\DATA\\A.PDT", {{-180, -12.34f}, {-179.5f, 0}});
   EXPECT_EQ(TraceTextBytes(store, 2),
             "C:\\DATA\\A.PDT\r\n"
             "Ndat=  2 \r\n"
@@ -53,22 +53,22 @@ TEST(TraceTextBytes, TheDocumentedExample) {
 }
 
 TEST(TraceTextBytes, OffsetsSmallValuesAndEmptyTraces) {
-  const TraceStore store = StoreOf("a.txt", {{0.5f, -0.25f}}, -1.5f, 3);
+  const chart::TraceStore store = StoreOf("a.txt", {{0.5f, -0.25f}}, -1.5f, 3);
   EXPECT_EQ(TraceTextBytes(store, 2),
             "a.txt\r\nNdat=  1 \r\noffset Angle= -1.5 \r\noffset Amplitude=  3 \r\nAngle, Amplitude\r\n"
             " .5 ,-.25 \r\n");
-  const TraceStore empty = StoreOf("b.txt", {});
+  const chart::TraceStore empty = StoreOf("b.txt", {});
   EXPECT_EQ(TraceTextBytes(empty, 2),
             "b.txt\r\nNdat=  0 \r\noffset Angle=  0 \r\noffset Amplitude=  0 \r\nAngle, Amplitude\r\n");
   EXPECT_EQ(TraceTextBytes(empty, 3), "");
 }
 
 TEST(TraceTextBytes, FileNameInCp932) {
-  const TraceStore store = StoreOf("/データ/ｻﾝﾌﾟﾙ.txt", {{1, 2}});
+  const chart::TraceStore store = StoreOf("/データ/ｻﾝﾌﾟﾙ.txt", {{1, 2}});
   const std::string bytes = TraceTextBytes(store, 2);
   EXPECT_EQ(bytes.substr(0, bytes.find("\r\n")), "/\x83\x66\x81\x5B\x83\x5E/\xBB\xDD\xCC\xDF\xD9.txt");
   // A name CP932 cannot hold keeps its UTF-8 bytes rather than losing characters.
-  const TraceStore other = StoreOf("/home/josé/a.txt", {{1, 2}});
+  const chart::TraceStore other = StoreOf("/home/josé/a.txt", {{1, 2}});
   const std::string otherBytes = TraceTextBytes(other, 2);
   EXPECT_EQ(otherBytes.substr(0, otherBytes.find("\r\n")), "/home/josé/a.txt");
 }
@@ -81,11 +81,11 @@ TEST(TraceTextExport, ImportGivesBackTheSamePoints) {
   points.emplace_back(0.5f, -0.25f);
   points.emplace_back(-327.68f, 327.67f);
   for (const std::string name : {"C:\\DATA\\A.PDT", "/home/user/12.txt", "123"}) {
-    const TraceStore store = StoreOf(name, points, 2.5f, -1);
+    const chart::TraceStore store = StoreOf(name, points, 2.5f, -1);
     TempDir dir;
     const std::string path = dir.File("out.txt");
     ASSERT_FALSE(WriteTraceTextFile(store, 2, path));
-    PointBuffer buffer;
+    chart::PointBuffer buffer;
     FakePlatform platform;
     ASSERT_EQ(ReadTextDataFile(path, {1, 2, true, 1}, buffer, platform), TextReadResult::kRead) << name;
     ASSERT_EQ(buffer.BufferCount, static_cast<int>(points.size())) << name;
@@ -138,7 +138,7 @@ TEST(WriteFileReplacing, AReadOnlyFileIsRefusedAndKept) {
 
 TEST(SaveTraceText, ErrorsGoThroughTheDiskPrompt) {
   TempDir dir;
-  const TraceStore store = StoreOf("a.txt", {{1, 2}});
+  const chart::TraceStore store = StoreOf("a.txt", {{1, 2}});
   FakePlatform platform;
   EXPECT_TRUE(SaveTraceText(platform, store, 2, dir.File("a.out")));
   EXPECT_TRUE(platform.shown.empty());

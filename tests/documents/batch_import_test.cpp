@@ -35,14 +35,14 @@ TEST_F(BatchImportTest, TextFilesStartAtTheirFirstDataLineAndRememberTheirColumn
   ASSERT_TRUE(Import(three + ":1:3:2:color=Blue,width=0.5"));
 
   ASSERT_EQ(data.store.TraceCount, 2);
-  const core::TraceRecord& a = data.store.Trace(1);
+  const chart::TraceRecord& a = data.store.Trace(1);
   EXPECT_EQ(a.Ndat, 3);
   EXPECT_EQ(a.FileName, file);
   EXPECT_EQ(a.Lcolor, DefaultTraceLine(1).Lcolor);
   EXPECT_FLOAT_EQ(data.store.PointAngle[0], -180);
   EXPECT_FLOAT_EQ(data.store.PointAmplitude[0], -12.5F);
 
-  const core::TraceRecord& b = data.store.Trace(2);
+  const chart::TraceRecord& b = data.store.Trace(2);
   EXPECT_EQ(b.Ndat, 2);  // from line 2 of the file
   EXPECT_EQ(b.Ica, 1);
   EXPECT_EQ(b.Icr, 3);
@@ -92,7 +92,7 @@ TEST_F(BatchImportTest, TooManyTextPointsAreCutWithTheMessageAndKept) {
 
 TEST_F(BatchImportTest, TheStoresLimitsHold) {
   const std::string file = dir.Write("p.txt", "0 -1\r\n");
-  for (int i = 0; i < core::kMaxTraces; ++i) ASSERT_TRUE(Import(file));
+  for (int i = 0; i < chart::kMaxTraces; ++i) ASSERT_TRUE(Import(file));
   err.str("");
   EXPECT_FALSE(Import(file));
   EXPECT_EQ(err.str(),
@@ -101,7 +101,7 @@ TEST_F(BatchImportTest, TheStoresLimitsHold) {
 }
 
 TEST(BatchLegend, EntriesUpToTheTraceAreAddedAndTheLegendSwitchedOn) {
-  annotations::LegendSettings legend;
+  chart::LegendSettings legend;
   SetLegendText(legend, 3, "H plane");
   EXPECT_TRUE(legend.outputOn);
   EXPECT_EQ(legend.entryCount, 3);
@@ -118,8 +118,8 @@ TEST(BatchLegend, EntriesUpToTheTraceAreAddedAndTheLegendSwitchedOn) {
 }
 
 TEST(BatchNormalise, EveryTraceAsTheOffsetDialogDoesIt) {
-  core::TraceStore store;
-  core::PointBuffer buffer;
+  chart::TraceStore store;
+  chart::PointBuffer buffer;
   const auto add = [&](std::initializer_list<std::pair<float, float>> points) {
     buffer.BufferCount = 0;
     for (const auto& [a, r] : points) {
@@ -131,26 +131,26 @@ TEST(BatchNormalise, EveryTraceAsTheOffsetDialogDoesIt) {
   };
   add({{0, -12}, {30, -3}, {60, -7}});
   add({{0, -5}, {30, -1}, {60, -1}});
-  core::TraceStore peak = store;
+  chart::TraceStore peak = store;
   EXPECT_TRUE(NormaliseEveryTrace(peak, NormaliseMode::kPeak));
   EXPECT_FLOAT_EQ(peak.PointAmplitude[1], 0);
   EXPECT_FLOAT_EQ(peak.Trace(1).DeltaR, 3);
   EXPECT_FLOAT_EQ(peak.Trace(2).DeltaR, 1);
   EXPECT_FLOAT_EQ(peak.PointAngle[1], 30);
 
-  core::TraceStore both = store;
+  chart::TraceStore both = store;
   EXPECT_TRUE(NormaliseEveryTrace(both, NormaliseMode::kBoth));
   EXPECT_FLOAT_EQ(both.PointAngle[0], -30);
   EXPECT_FLOAT_EQ(both.PointAngle[4], 0);  // the first of trace 2's equal maxima
   EXPECT_FLOAT_EQ(both.Trace(2).DeltaA, -30);
   EXPECT_FLOAT_EQ(both.PointAmplitude[4], 0);
 
-  core::TraceStore direction = store;
+  chart::TraceStore direction = store;
   EXPECT_TRUE(NormaliseEveryTrace(direction, NormaliseMode::kDirection));
   EXPECT_FLOAT_EQ(direction.PointAmplitude[1], -3);
   EXPECT_FLOAT_EQ(direction.Trace(1).DeltaA, -30);
 
-  core::TraceStore none;
+  chart::TraceStore none;
   EXPECT_FALSE(NormaliseEveryTrace(none, NormaliseMode::kBoth));
 }
 

@@ -1,10 +1,10 @@
 // The byte layout of a written document, and documents of the older layouts built by hand.
 #include <gtest/gtest.h>
 
-#include "chart_fixtures.h"
-#include "codecs/chart_document.h"
 #include "base/crc32.h"
 #include "base/text_codec.h"
+#include "chart_fixtures.h"
+#include "codecs/chart_document.h"
 
 namespace documents {
 namespace {
@@ -40,9 +40,8 @@ TEST(ChartDocumentLayout, SmallRondaxDocumentByteForByte) {
   c.axes.Ndpr = 2;
   c.axes.Igrid = 3;
   c.axes.PatternUnit = 1.5f;
-  annotations::FontSpec* fonts[] = {
-      &c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
-      &c.titles.titleFont, &c.titles.subtitleFont,   &c.legend.font};
+  chart::FontSpec* fonts[] = {&c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
+                              &c.titles.titleFont, &c.titles.subtitleFont,   &c.legend.font};
   for (int k = 0; k < 6; ++k) *fonts[k] = {"Arial", static_cast<float>(k + 1), static_cast<uint32_t>(k)};
   c.legend.outputOn = true;
   c.legend.LegendPosition = 4;
@@ -128,9 +127,8 @@ TEST(ChartDocumentLayout, QuadrxSectionAHasNoArrowFlag) {
   RectChartDocument c = SampleRectChart();
   c.titles = {};
   c.titles.title = c.titles.subtitle = c.titles.angleTitle = c.titles.amplitudeTitle = "";
-  annotations::FontSpec* fonts[] = {
-      &c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
-      &c.titles.titleFont, &c.titles.subtitleFont,   &c.legend.font};
+  chart::FontSpec* fonts[] = {&c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
+                              &c.titles.titleFont, &c.titles.subtitleFont,   &c.legend.font};
   for (auto* f : fonts) f->name = "";
   const SerializedDocument doc = SerializeChartDocument(c);
   ASSERT_TRUE(doc.result.Ok());

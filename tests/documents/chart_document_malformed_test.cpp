@@ -22,7 +22,7 @@ constexpr size_t kEntryCount = 4228;
 
 std::vector<uint8_t> SmallDocument() {
   PolarChartDocument c = SamplePolarChart();
-  c.store = core::TraceStore{};
+  c.store = chart::TraceStore{};
   AppendTrace(c.store, 5, 0);
   AppendTrace(c.store, 3, 0);
   c.store.Trace(1).FileName = "a";

@@ -43,7 +43,7 @@ TYPED_TEST(ChartRoundTrip, EveryFieldComesBack) {
 }
 
 TYPED_TEST(ChartRoundTrip, EmptyStoreWritesZeroCounts) {
-  this->chart.store = core::TraceStore{};
+  this->chart.store = chart::TraceStore{};
   this->chart.legend.entryCount = 0;
   const SerializedDocument doc = SerializeChartDocument(this->chart);
   ASSERT_TRUE(doc.result.Ok());
@@ -84,7 +84,7 @@ TYPED_TEST(ChartRoundTrip, StaleSlotsOfAnEarlierChartAreKept) {
 }
 
 TYPED_TEST(ChartRoundTrip, SinglePointStoreKeepsItsOnlyPoint) {
-  this->chart.store = core::TraceStore{};
+  this->chart.store = chart::TraceStore{};
   AppendTrace(this->chart.store, 1, 42.0f);
   this->chart.store.PointAmplitude[0] = -7.25f;
   const TypeParam back = RoundTrip(this->chart);
@@ -95,7 +95,7 @@ TYPED_TEST(ChartRoundTrip, SinglePointStoreKeepsItsOnlyPoint) {
 
 TYPED_TEST(ChartRoundTrip, FullTablesAtTheirLimits) {
   auto& c = this->chart;
-  c.store = core::TraceStore{};
+  c.store = chart::TraceStore{};
   for (int k = 1; k <= 100; ++k)
     AppendTrace(c.store, k == 100 ? 32767 - 99 * 327 : 327, static_cast<float>(k));
   ASSERT_EQ(c.store.TotalPoints, 32767);
@@ -123,7 +123,7 @@ TYPED_TEST(ChartRoundTrip, FullTablesAtTheirLimits) {
 TYPED_TEST(ChartRoundTrip, OpeningReplacesTheWholeChart) {
   // Whatever the target held before, it ends up as the document: nothing of it is kept.
   TypeParam target = this->chart;
-  target.store = core::TraceStore{};
+  target.store = chart::TraceStore{};
   for (int k = 0; k < 5; ++k) AppendTrace(target.store, 50, 0);
   target.legend.entryCount = 7;
   target.standardLines.count = 9;

@@ -29,7 +29,7 @@ void Line(std::ostringstream& out, const std::string& name, long v) {
   Line(out, name, std::to_string(v));
 }
 
-void DescribeFont(std::ostringstream& out, const std::string& name, const annotations::FontSpec& f) {
+void DescribeFont(std::ostringstream& out, const std::string& name, const chart::FontSpec& f) {
   Line(out, name + ".name", f.name);
   Line(out, name + ".size", f.size);
   Line(out, name + ".color", static_cast<long>(f.color));
@@ -164,8 +164,8 @@ void FillCommon(Chart& c) {
 
 }  // namespace
 
-void AppendTrace(core::TraceStore& store, int n, float angle0, uint32_t color) {
-  core::TraceRecord r;
+void AppendTrace(chart::TraceStore& store, int n, float angle0, uint32_t color) {
+  chart::TraceRecord r;
   r.Lcolor = color;
   r.Ltype = 2;
   r.Lwidth = 0.25f;

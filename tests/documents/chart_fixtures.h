@@ -16,7 +16,7 @@ PolarChartDocument SamplePolarChart();
 RectChartDocument SampleRectChart();
 
 // Adds a trace of n points, the way an import appends one behind the last slot in use.
-void AppendTrace(core::TraceStore& store, int n, float angle0, uint32_t color = 0x0000FF);
+void AppendTrace(chart::TraceStore& store, int n, float angle0, uint32_t color = 0x0000FF);
 
 // One line per field, floats as exact hex, so that two charts compare as texts with a readable
 // difference.

@@ -5,10 +5,10 @@
 #include <regex>
 
 #include "chart_fixtures.h"
-#include "shell/export_commands.h"
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
 #include "export_test_support.h"
+#include "shell/export_commands.h"
 #include "ui/clipboard.h"
 #include "ui/headless_platform.h"
 #include "ui/qt/output_devices.h"
@@ -30,7 +30,7 @@ class ExportCommand : public ::testing::Test {
   ui::RecordingSurface window{9000, 6000};
   ui::RecordingSurface printer{200 * 56.69, 285 * 56.69};
   SampleChart chart;
-  core::SharedFlags flags;
+  chart::SharedFlags flags;
   TempDir dir;
 };
 

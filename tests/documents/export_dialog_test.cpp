@@ -52,7 +52,7 @@ class ExportDialog : public ::testing::Test {
 
   TempDir dir;
   ui::HeadlessPlatform platform;
-  core::SharedFlags flags;
+  chart::SharedFlags flags;
   frmflWMF wmf{platform, flags};
 };
 

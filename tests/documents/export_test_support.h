@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
 #include "chart/trace_store.h"
+#include "core/device.h"
 #include "documents/export_output.h"
 
 namespace documents::testing {
@@ -18,7 +18,7 @@ inline constexpr ui::Color kRed = 0x0000FF, kGreen = 0x008000, kBlue = 0xFF0000,
 // blue circle of radius 20 around (50, 70), the red upper half of a circle of radius 20 around
 // (90, 70), a green title at (70, 100), and a magenta polyline (30, 40) (60, 60) (90, 40) (110, 60).
 struct SampleChart {
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device{buffer};
   std::string title = "指向性 Pattern";
 

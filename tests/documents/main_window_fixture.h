@@ -26,10 +26,10 @@ namespace documents::testing {
 
 // Adds a trace of (angle, amplitude) points to the store as the next one, as an import would: in
 // the slot after the traces in use, the slots growing when there is none.
-inline void AddTraceToStore(core::TraceStore& s, const std::vector<std::pair<float, float>>& points,
-                            ui::Color color = ui::kBlack, int16_t type = core::TraceRecord{}.Ltype,
+inline void AddTraceToStore(chart::TraceStore& s, const std::vector<std::pair<float, float>>& points,
+                            ui::Color color = ui::kBlack, int16_t type = chart::TraceRecord{}.Ltype,
                             float width = 0.3f) {
-  core::TraceRecord t;
+  chart::TraceRecord t;
   t.Lcolor = color;
   t.Ltype = type;
   t.Lwidth = width;

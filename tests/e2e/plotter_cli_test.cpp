@@ -36,7 +36,7 @@ void Fill(const Document& d, ChartSummary& s) {
   s.title = d.titles.title;
   s.traces = d.store.TraceCount;
   for (int k = 1; k <= d.store.TraceCount; ++k) {
-    const core::TraceRecord& t = d.store.Trace(k);
+    const chart::TraceRecord& t = d.store.Trace(k);
     s.colors.push_back(t.Lcolor);
     s.types.push_back(t.Ltype);
     s.deltaA.push_back(t.DeltaA);

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/text_codec.h"
 #include "codecs/text_data_reader.h"
 #include "codecs/text_line_reader.h"
 #include "tests/core/fake_platform.h"
-#include "base/text_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   request.startRow = (choice >> 5) - 1;
 
   core::testing::FakePlatform platform;
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   {
     core::MemoryByteSource source(bytes);
     core::TextLineReader file(source);

@@ -7,15 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_codec.h"
 #include "chart/chart_titles.h"
 #include "chart/legend_settings.h"
-#include "chart/standard_lines.h"
-#include "core/device.h"
-#include "chart/trace_store.h"
 #include "chart/polar_axis_settings.h"
+#include "chart/standard_lines.h"
+#include "chart/trace_store.h"
+#include "core/device.h"
 #include "polar/polar_render_refs.h"
 #include "ui/recording_surface.h"
-#include "base/text_codec.h"
 
 namespace polar::testing {
 
@@ -42,7 +42,8 @@ inline std::vector<Record> ParseRecords(const std::string& file) {
     const size_t quote = rest.find('"');
     if (quote != std::string::npos) {
       const size_t close = rest.rfind('"');
-      r.text = base::Cp932ToUtf8(rest.substr(quote + 1, close > quote ? close - quote - 1 : std::string::npos));
+      r.text =
+          base::Cp932ToUtf8(rest.substr(quote + 1, close > quote ? close - quote - 1 : std::string::npos));
       rest = rest.substr(0, quote);
     }
     std::istringstream nums(rest);
@@ -66,11 +67,11 @@ inline std::vector<Record> Only(const std::vector<Record>& records, char kind) {
 // A chart in the middle of a 280 x 200 mm page: centre (100, 50), radius 80, 0 dB on the rim and
 // -40 dB at the centre in steps of 10, angle 0 at the top, clockwise, labels every 30 degrees.
 struct ChartState {
-  PolarAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
-  annotations::StandardLineTable lines;
-  core::TraceStore store;
+  chart::PolarAxisSettings axes;
+  chart::ChartTitles titles;
+  chart::LegendSettings legend;
+  chart::StandardLineTable lines;
+  chart::TraceStore store;
 
   ChartState() {
     axes.Wcenx = 100;
@@ -101,7 +102,7 @@ struct ChartState {
   // Appends a trace of (angle, amplitude) points behind the slots in use.
   void AddTrace(const std::vector<std::pair<float, float>>& points, ui::Color color = ui::kBlack,
                 int16_t type = 1, float width = 0.3f) {
-    core::TraceRecord t;
+    chart::TraceRecord t;
     t.Lcolor = color;
     t.Ltype = type;
     t.Lwidth = width;
@@ -116,7 +117,7 @@ struct ChartState {
     store.TraceCount = static_cast<int16_t>(store.Traces.size());
   }
 
-  PolarChartRefs Refs(core::PointBuffer& buffer) const {
+  PolarChartRefs Refs(chart::PointBuffer& buffer) const {
     return {axes, titles, legend, lines, store, buffer};
   }
 };
@@ -137,7 +138,7 @@ struct RecordTarget {
   std::vector<Record> Records() const { return ParseRecords(out.str()); }
   void Clear() { out.str(""); }
 
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   ui::RecordingSurface printer;
   core::Device device{buffer};
   std::ostringstream out;
@@ -156,7 +157,7 @@ struct ScreenTarget {
   double PageX(double sx) const { return sx / 100; }
   double PageY(double sy) const { return 200 - sy / 100; }
 
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   ui::RecordingSurface surface;
   core::Device device{buffer};
 };

@@ -90,7 +90,7 @@ TEST(ComputePolarScale, DivisionsOfBothScales) {
       {0, -40, inf, 1, inf, 1, 0, 0, 1, 0},
   };
   for (const Case& c : cases) {
-    PolarAxisSettings a;
+    chart::PolarAxisSettings a;
     a.Wrlen = 80;
     a.Rout = c.rout;
     a.Rcen = c.rcen;

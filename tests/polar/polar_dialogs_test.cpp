@@ -38,7 +38,7 @@ struct PolarDialogs : ::testing::Test {
     newAH.FillUnits();
     state.defaultsPath = folder.File("RONDAX.INI");
     // A chart as New leaves it.
-    PolarAxisSettings& a = state.axes;
+    chart::PolarAxisSettings& a = state.axes;
     a.Rout = 0;
     a.Rcen = -40;
     a.Rsstep = 10;
@@ -164,7 +164,7 @@ TEST_F(PolarDialogs, EveryFieldCheck) {
 }
 
 TEST_F(PolarDialogs, OkAcceptsAndCancelRefusesAndTheDialogsWriteNothing) {
-  const PolarAxisSettings before = state.axes;
+  const chart::PolarAxisSettings before = state.axes;
   platform.QueueModal("frmHxr", [this](ui::User& u) {
     u.Fill(hxr.txtRout, "5");
     u.Click(hxr.cmdOK);

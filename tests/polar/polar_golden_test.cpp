@@ -20,7 +20,7 @@ using testing::Only;
 // Written the way the record-file export writes a chart: the page, the chart on it, the end record.
 std::string RenderSample() {
   const testing::ChartState chart = testing::SampleChart();
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device(buffer);
   ui::RecordingSurface printer(testing::kSamplePageWidth * testing::kTwipsPerMm,
                                testing::kSamplePageHeight * testing::kTwipsPerMm);

@@ -27,7 +27,7 @@ constexpr int kHeight = 980;
 
 struct Painted {
   testing::ChartState chart = testing::SampleChart();
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device{buffer};
   ui::RecordingSurface printer{testing::kSamplePageWidth * testing::kTwipsPerMm,
                                testing::kSamplePageHeight* testing::kTwipsPerMm};
@@ -88,7 +88,7 @@ class PolarImageTest : public ::testing::Test {
 
 TEST_F(PolarImageTest, SampleChartLandsOnTheWindowImage) {
   const Painted p;
-  const PolarAxisSettings& a = p.chart.axes;
+  const chart::PolarAxisSettings& a = p.chart.axes;
   // The rim at the top and at 45 degrees, the baseline's ends and the centre.
   EXPECT_TRUE(p.DarkNear(a.Wcenx, a.Wceny + a.Wrlen));
   EXPECT_TRUE(p.DarkNear(a.Wcenx + a.Wrlen * std::cos(M_PI / 4), a.Wceny + a.Wrlen * std::sin(M_PI / 4)));

@@ -8,9 +8,9 @@ namespace polar {
 namespace {
 
 struct Laid {
-  PolarAxisSettings axes;
-  annotations::ChartTitles titles;
-  annotations::LegendSettings legend;
+  chart::PolarAxisSettings axes;
+  chart::ChartTitles titles;
+  chart::LegendSettings legend;
 };
 
 Laid Layout(float w, float h, const std::string& title = "ANTENNA RADIATION PATTERN",

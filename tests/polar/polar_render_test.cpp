@@ -88,7 +88,7 @@ TEST(CopyTraceToBuffer, CopiesWhatTheStoreHolds) {
   ChartState chart;
   chart.AddTrace({{1, -1}, {2, -2}, {3, -3}});
   chart.AddTrace({{4, -4}, {5, -5}});
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   ASSERT_EQ(CopyTraceToBuffer(chart.store, 2, buffer), 2);
   EXPECT_EQ(buffer.BufferAngle[1], 4);
   EXPECT_EQ(buffer.BufferAmplitude[2], -5);
@@ -109,7 +109,7 @@ TEST(CopyTraceToBuffer, CopiesWhatTheStoreHolds) {
   std::vector<std::pair<float, float>> points(5000, {0.0f, -10.0f});
   big.AddTrace(points);
   big.store.Trace(1).Ndat = 5000;
-  EXPECT_EQ(CopyTraceToBuffer(big.store, 1, buffer), core::kPointBufferCapacity);
+  EXPECT_EQ(CopyTraceToBuffer(big.store, 1, buffer), chart::kPointBufferCapacity);
 }
 
 TEST(DrawPolarChart, DrawsTracesInStoreOrderAfterTheAxes) {
@@ -266,7 +266,7 @@ TEST(FitViewToWindow, ChartFillsTheWindowWithItsProportions) {
   ChartState chart;
   chart.AddTrace({{-90, -10}, {0, 0}, {90, -10}}, 0x0000FF);
   chart.titles.subtitle = "Measured 2024-05-01";
-  core::PointBuffer buffer;
+  chart::PointBuffer buffer;
   core::Device device(buffer);
   ui::RecordingSurface printer(280 * testing::kTwipsPerMm, 200 * testing::kTwipsPerMm);
   ui::RecordingSurface window(12000, 6000);

@@ -31,7 +31,7 @@ PolarFrame Frame(int16_t direction = 1) {
   return f;
 }
 
-int Fill(core::PointBuffer& buffer, const std::vector<std::pair<float, float>>& points) {
+int Fill(chart::PointBuffer& buffer, const std::vector<std::pair<float, float>>& points) {
   int i = 0;
   for (const auto& [a, v] : points) {
     ++i;
@@ -249,12 +249,12 @@ TEST(DrawPolarTrace, UnusablePatternUnitsStillAdvance) {
 
 TEST(DrawPolarTrace, CountIsBoundedByTheBuffer) {
   RecordTarget t;
-  for (int i = 1; i <= core::kPointBufferCapacity; ++i) {
+  for (int i = 1; i <= chart::kPointBufferCapacity; ++i) {
     t.buffer.BufferAngle[static_cast<size_t>(i)] = static_cast<float>(i % 2);
     t.buffer.BufferAmplitude[static_cast<size_t>(i)] = -20;
   }
   DrawPolarTrace(t.device, nullptr, t.buffer, Frame(), 40000, {ui::kBlack, 1, 0.3f}, 1);
-  EXPECT_EQ(Lines(t).size(), static_cast<size_t>(core::kPointBufferCapacity - 1));
+  EXPECT_EQ(Lines(t).size(), static_cast<size_t>(chart::kPointBufferCapacity - 1));
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void ExpectFiniteDrawing(const ui::RecordingSurface& s) {
   }
 }
 
-void ExpectSameAxes(const PolarAxisSettings& a, const PolarAxisSettings& b) {
+void ExpectSameAxes(const chart::PolarAxisSettings& a, const chart::PolarAxisSettings& b) {
   EXPECT_EQ(a.Rout, b.Rout);
   EXPECT_EQ(a.Rcen, b.Rcen);
   EXPECT_EQ(a.Rsstep, b.Rsstep);
@@ -63,7 +63,7 @@ TEST_F(RondaxWindow, StartsWithoutAChartAndTheChartCommandsDisabled) {
   EXPECT_EQ(w.Width(), 8475);
   EXPECT_EQ(w.Height(), 5220);
   EXPECT_EQ(w.FontName(), "ＭＳ 明朝");
-  EXPECT_EQ(state->chartKind, annotations::ChartKind::kHalfDisc);
+  EXPECT_EQ(state->chartKind, chart::ChartKind::kHalfDisc);
   EXPECT_TRUE(state->session.NoChartYet);
   EXPECT_FALSE(state->session.ChartDirty);
   EXPECT_EQ(state->device.OutputMode, 0);
@@ -168,7 +168,7 @@ TEST_F(RondaxWindow, NewWithoutDefaultsFileUsesTheDialogsOwnValues) {
   for (const std::string& name : kChartCommands)
     EXPECT_EQ(Enabled(*window, name), name != "mnuFileSave") << name;
 
-  const PolarAxisSettings& a = s.axes;
+  const chart::PolarAxisSettings& a = s.axes;
   EXPECT_EQ(a.Rout, 0);
   EXPECT_EQ(a.Rcen, -40);
   EXPECT_EQ(a.Rsstep, 10);
@@ -350,8 +350,8 @@ TEST_F(RondaxWindow, CancelledSettingsChangeNothingAndAcceptedOnesRedraw) {
     SCOPED_TRACE(c.menu);
     ui::MenuItem& item = *window->FindMenu(c.menu);
     state->session.ChartDirty = false;
-    const PolarAxisSettings axesBefore = state->axes;
-    const annotations::ChartTitles titlesBefore = state->titles;
+    const chart::PolarAxisSettings axesBefore = state->axes;
+    const chart::ChartTitles titlesBefore = state->titles;
     Screen().ClearOps();
     platform.ClearRecords();
 

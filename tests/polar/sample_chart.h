@@ -23,7 +23,7 @@ inline float ToDb(double field, double floorDb = -45) {
 
 inline ChartState SampleChart() {
   ChartState chart;
-  PolarAxisSettings& a = chart.axes;
+  chart::PolarAxisSettings& a = chart.axes;
   a.Rout = 0;
   a.Rcen = -40;
   a.Rsstep = 10;
@@ -67,7 +67,7 @@ inline ChartState SampleChart() {
   chart.AddTrace(cross, 0xFF00FF, 2, 0.2f);  // Magenta, dotted
 
   // A mask: rising to -3 dB at -20 degrees, a flat top, falling again; the first two are joined on.
-  annotations::StandardLineTable& lines = chart.lines;
+  chart::StandardLineTable& lines = chart.lines;
   lines.count = 3;
   lines.lines[1] = {1, -90, -20, 0.3f, 3, 1, 1};
   lines.lines[2] = {2, -20, 20, -0.005f, -1, 1, 1};
@@ -77,7 +77,7 @@ inline ChartState SampleChart() {
   lines.lineWidth = 0.2f;
   lines.outputOn = true;
 
-  annotations::LegendSettings& legend = chart.legend;
+  chart::LegendSettings& legend = chart.legend;
   legend.entryCount = 4;
   const char* texts[] = {"半波長ダイポール", "4素子アレイ", "ホーン", "ホーン 交差偏波"};
   for (int k = 1; k <= 4; ++k) {
