@@ -9,7 +9,7 @@
 #include "annotations/frm_rtitle.h"
 #include "annotations/frm_stitle.h"
 #include "annotations/frm_title.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
 #include "ui/user.h"
 
 namespace annotations {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "chart/trace_store.h"
+#include "tests/support/headless_platform.h"
 #include "ui/controls.h"
-#include "ui/headless_platform.h"
 #include "ui/user.h"
 
 namespace annotations_test {

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "cartesian/quadrx_state.h"
-#include "tests/core/temp_dir.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/temp_dir.h"
 #include "ui/recording_surface.h"
 
 namespace cartesian::testing {
@@ -42,7 +42,7 @@ struct QuadrxRun {
 
 #include "cartesian/frm_quadrx.h"
 #include "documents/print_chart.h"
-#include "tests/documents/main_window_fixture.h"
+#include "tests/support/main_window_fixture.h"
 #include "ui/clipboard.h"
 #include "ui/user.h"
 

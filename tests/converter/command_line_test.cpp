@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "converter/conversion.h"
-#include "tests/core/pdt_fixture.h"
+#include "tests/support/pdt_fixture.h"
 
 namespace {
 

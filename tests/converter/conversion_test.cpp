@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "tests/core/pdt_fixture.h"
 #include "base/file_error.h"
+#include "tests/support/pdt_fixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "converter/conversion.h"
-#include "tests/core/pdt_fixture.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/pdt_fixture.h"
 #include "ui/user.h"
 
 namespace {

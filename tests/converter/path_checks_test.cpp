@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/pdt_fixture.h"
 #include "base/file_error.h"
+#include "tests/support/pdt_fixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "codecs/text_data_reader.h"
-#include "fake_platform.h"
-#include "temp_dir.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace core {
 namespace {

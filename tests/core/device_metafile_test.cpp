@@ -10,10 +10,10 @@
 #include <fstream>
 #include <random>
 
-#include "tests/core/device_fixture.h"
-#include "tests/ui/wmf_reader.h"
-#include "ui/metafile_dc.h"
 #include "codecs/metafile_file.h"
+#include "tests/core/device_fixture.h"
+#include "tests/support/wmf_reader.h"
+#include "ui/metafile_dc.h"
 
 extern char** environ;
 

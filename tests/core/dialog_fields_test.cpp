@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
 #include "ui/user.h"
 
 namespace core {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
-#include "temp_dir.h"
 #include "base/file_error.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace core {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "core/frm_data.h"
 #include "store_fixture.h"
-#include "temp_dir.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace core::testing {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "frm_data_fixture.h"
-#include "pdt_fixture.h"
+#include "tests/support/pdt_fixture.h"
 
 namespace core {
 namespace {

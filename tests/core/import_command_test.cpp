@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "fake_platform.h"
 #include "store_fixture.h"
-#include "temp_dir.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
 #include "ui/message_box.h"
 
 namespace core {

@@ -9,9 +9,9 @@
 
 #include "base/file_error.h"
 #include "codecs/text_data_reader.h"
-#include "fake_platform.h"
 #include "store_fixture.h"
-#include "temp_dir.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace core {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "chart_fixtures.h"
 #include "documents/document_commands.h"
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
-#include "ui/headless_platform.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/headless_platform.h"
 
 namespace documents::testing {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_error.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
 
 namespace documents {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "chart_fixtures.h"
 #include "documents/export_file_dialog.h"
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
-#include "export_test_support.h"
-#include "ui/headless_platform.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/export_test_support.h"
+#include "tests/support/headless_platform.h"
 #include "ui/key_codes.h"
 
 namespace documents::testing {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "chart_fixtures.h"
 #include "documents/export_metafile.h"
-#include "export_test_support.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/export_test_support.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {

@@ -4,9 +4,9 @@
 
 #include <regex>
 
-#include "chart_fixtures.h"
 #include "documents/export_picture.h"
-#include "export_test_support.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/export_test_support.h"
 #include "ui/qt/output_devices.h"
 
 namespace documents::testing {

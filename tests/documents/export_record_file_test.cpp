@@ -4,11 +4,11 @@
 
 #include <sstream>
 
-#include "chart_fixtures.h"
-#include "documents/export_record_file.h"
-#include "export_test_support.h"
-#include "ui/recording_surface.h"
 #include "base/text_codec.h"
+#include "documents/export_record_file.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/export_test_support.h"
+#include "ui/recording_surface.h"
 
 namespace documents::testing {
 namespace {

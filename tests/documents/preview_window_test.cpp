@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "documents/preview_window.h"
-#include "export_test_support.h"
-#include "ui/headless_platform.h"
+#include "tests/support/export_test_support.h"
+#include "tests/support/headless_platform.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {

@@ -4,8 +4,8 @@
 
 #include "documents/export_messages.h"
 #include "documents/print_chart.h"
-#include "export_test_support.h"
-#include "ui/headless_platform.h"
+#include "tests/support/export_test_support.h"
+#include "tests/support/headless_platform.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {

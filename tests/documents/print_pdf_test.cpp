@@ -4,10 +4,10 @@
 
 #include <regex>
 
-#include "chart_fixtures.h"
 #include "documents/print_settings.h"
-#include "export_test_support.h"
-#include "ui/headless_platform.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/export_test_support.h"
+#include "tests/support/headless_platform.h"
 #include "ui/printer.h"
 #include "ui/qt/output_devices.h"
 #include "ui/recording_surface.h"

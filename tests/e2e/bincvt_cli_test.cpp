@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "tests/core/pdt_fixture.h"
+#include "tests/support/pdt_fixture.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "codecs/chart_document.h"
-#include "tests/documents/chart_fixtures.h"
+#include "tests/support/chart_fixtures.h"
 
 namespace {
 

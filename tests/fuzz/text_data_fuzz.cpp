@@ -10,7 +10,7 @@
 #include "base/text_codec.h"
 #include "codecs/text_data_reader.h"
 #include "codecs/text_line_reader.h"
-#include "tests/core/fake_platform.h"
+#include "tests/support/fake_platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

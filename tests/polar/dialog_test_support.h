@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/headless_platform.h"
 #include "ui/controls.h"
-#include "ui/headless_platform.h"
 #include "ui/user.h"
 
 namespace dialog_testing {

@@ -11,9 +11,9 @@
 
 #include "polar/frm_rondax.h"
 #include "polar/rondax_state.h"
-#include "tests/core/temp_dir.h"
-#include "tests/documents/main_window_fixture.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
+#include "tests/support/main_window_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "ui/recording_surface.h"
 #include "ui/user.h"
 

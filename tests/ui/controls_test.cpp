@@ -1,8 +1,8 @@
 // Option groups, check boxes, list and combo boxes, menus.
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_platform.h"
 #include "ui/controls.h"
-#include "ui/headless_platform.h"
 
 namespace {
 

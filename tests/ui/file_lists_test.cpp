@@ -5,10 +5,10 @@
 #include <fstream>
 #include <random>
 
-#include "ui/controls.h"
 #include "base/file_error.h"
 #include "base/file_pattern.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
+#include "ui/controls.h"
 #include "ui/key_codes.h"
 
 namespace fs = std::filesystem;

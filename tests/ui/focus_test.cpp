@@ -1,8 +1,8 @@
 // Focus order, the field check that sends the focus back, tab order and the focus at Show.
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_platform.h"
 #include "tests/ui/test_form.h"
-#include "ui/headless_platform.h"
 
 namespace {
 

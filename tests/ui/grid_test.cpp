@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_platform.h"
 #include "ui/form.h"
-#include "ui/headless_platform.h"
 #include "ui/user.h"
 
 namespace {

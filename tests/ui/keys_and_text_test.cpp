@@ -1,8 +1,8 @@
 // Typing, Change, KeyPress with Enter and Escape, the selection of a text box.
 #include <gtest/gtest.h>
 
+#include "tests/support/headless_platform.h"
 #include "tests/ui/test_form.h"
-#include "ui/headless_platform.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "codecs/metafile_file.h"
-#include "wmf_reader.h"
+#include "tests/support/wmf_reader.h"
 
 namespace {
 

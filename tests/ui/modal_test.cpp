@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
+#include "tests/support/headless_platform.h"
 #include "tests/ui/test_form.h"
-#include "ui/headless_platform.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "chart/trace_store.h"
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
 #include "ui/menu_item.h"
 #include "ui/recording_surface.h"
 #include "ui/surface.h"

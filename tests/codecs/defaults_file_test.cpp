@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "chart_fixtures.h"
 #include "codecs/document_messages.h"
+#include "tests/support/chart_fixtures.h"
 
 namespace documents {
 namespace {

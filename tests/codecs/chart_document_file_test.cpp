@@ -8,8 +8,8 @@
 #include <csignal>
 #include <filesystem>
 
-#include "chart_fixtures.h"
 #include "codecs/chart_document.h"
+#include "tests/support/chart_fixtures.h"
 
 namespace documents {
 namespace {

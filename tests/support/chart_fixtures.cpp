@@ -1,4 +1,4 @@
-#include "chart_fixtures.h"
+#include "tests/support/chart_fixtures.h"
 
 #include <unistd.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fake_platform.h"
-#include "temp_dir.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace core {
 namespace {

@@ -1,4 +1,4 @@
-#include "wmf_reader.h"
+#include "tests/support/wmf_reader.h"
 
 #include <algorithm>
 #include <map>

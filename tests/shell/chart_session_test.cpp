@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/headless_platform.h"
 #include "ui/controls.h"
-#include "ui/headless_platform.h"
 
 namespace documents {
 namespace {

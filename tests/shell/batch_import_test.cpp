@@ -7,7 +7,7 @@
 
 #include "core/store_ops.h"
 #include "shell/batch_platform.h"
-#include "tests/core/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace documents {
 namespace {

@@ -1,4 +1,4 @@
-#include "export_test_support.h"
+#include "tests/support/export_test_support.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "ui/headless_platform.h"
+#include "tests/support/headless_platform.h"
 
 #include "ui/recording_surface.h"
 
@@ -120,7 +120,8 @@ std::unique_ptr<Surface> HeadlessPlatform::CreateSurface(double widthTwips, doub
 }
 
 void HeadlessPlatform::ResizeSurface(Surface& surface, double widthTwips, double heightTwips) {
-  if (auto* recording = dynamic_cast<RecordingSurface*>(&surface)) recording->SetScale(0, 0, widthTwips, heightTwips);
+  if (auto* recording = dynamic_cast<RecordingSurface*>(&surface))
+    recording->SetScale(0, 0, widthTwips, heightTwips);
 }
 
 std::vector<std::string> HeadlessPlatform::FileSystemRoots() const {

@@ -3,8 +3,8 @@
 
 #include "base/crc32.h"
 #include "base/text_codec.h"
-#include "chart_fixtures.h"
 #include "codecs/chart_document.h"
+#include "tests/support/chart_fixtures.h"
 
 namespace documents {
 namespace {

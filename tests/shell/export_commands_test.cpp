@@ -4,13 +4,13 @@
 
 #include <regex>
 
-#include "chart_fixtures.h"
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
-#include "export_test_support.h"
 #include "shell/export_commands.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/export_test_support.h"
+#include "tests/support/headless_platform.h"
 #include "ui/clipboard.h"
-#include "ui/headless_platform.h"
 #include "ui/qt/output_devices.h"
 #include "ui/recording_surface.h"
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "tests/core/pdt_fixture.h"
 #include "base/file_error.h"
+#include "tests/support/pdt_fixture.h"
 
 namespace {
 
@@ -245,8 +245,10 @@ TEST(ReadPdtFile, FilesThatCannotBeRead) {
     int error;
   };
   const Case cases[] = {
-      {dir / "missing.PDT", base::kErrFileNotFound},      {dir / "no/such/folder/x.PDT", base::kErrPathNotFound},
-      {dir / "folder.PDT", base::kErrPathFileAccess},     {"", base::kErrBadFileName},
+      {dir / "missing.PDT", base::kErrFileNotFound},
+      {dir / "no/such/folder/x.PDT", base::kErrPathNotFound},
+      {dir / "folder.PDT", base::kErrPathFileAccess},
+      {"", base::kErrBadFileName},
       {std::string("x\0.PDT", 6), base::kErrBadFileName},
   };
   for (const auto& c : cases) {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "chart_fixtures.h"
 #include "codecs/chart_document.h"
 #include "codecs/document_messages.h"
+#include "tests/support/chart_fixtures.h"
 
 namespace documents {
 namespace {

@@ -1,8 +1,8 @@
 // Saving a chart and opening it again gives back every field the layout holds, for both kinds.
 #include <gtest/gtest.h>
 
-#include "chart_fixtures.h"
 #include "codecs/chart_document.h"
+#include "tests/support/chart_fixtures.h"
 
 namespace documents {
 namespace {
