@@ -67,23 +67,43 @@ int FileErrorForPath(int err, const std::string& path) {
 
 std::string FileErrorText(int number) {
   switch (number) {
-    case kErrBadFileNameOrNumber: return "Bad file name or number";
-    case kErrFileNotFound: return "File not found";
-    case kErrBadFileMode: return "Bad file mode";
-    case kErrFileAlreadyOpen: return "File already open";
-    case kErrDeviceIo: return "Device I/O error";
-    case kErrFileExists: return "File already exists";
-    case kErrDiskFull: return "Disk full";
-    case kErrInputPastEnd: return "Input past end of file";
-    case kErrBadFileName: return "Bad file name";
-    case kErrTooManyFiles: return "Too many files";
-    case kErrDeviceUnavailable: return "Device unavailable";
-    case kErrPermissionDenied: return "Permission denied";
-    case kErrDiskNotReady: return "Disk not ready";
-    case kErrPathFileAccess: return "Path/File access error";
-    case kErrPathNotFound: return "Path not found";
-    default: return "Application-defined or object-defined error";
+    case kErrBadFileNameOrNumber:
+      return "Bad file name or number";
+    case kErrFileNotFound:
+      return "File not found";
+    case kErrBadFileMode:
+      return "Bad file mode";
+    case kErrFileAlreadyOpen:
+      return "File already open";
+    case kErrDeviceIo:
+      return "Device I/O error";
+    case kErrFileExists:
+      return "File already exists";
+    case kErrDiskFull:
+      return "Disk full";
+    case kErrInputPastEnd:
+      return "Input past end of file";
+    case kErrBadFileName:
+      return "Bad file name";
+    case kErrTooManyFiles:
+      return "Too many files";
+    case kErrDeviceUnavailable:
+      return "Device unavailable";
+    case kErrPermissionDenied:
+      return "Permission denied";
+    case kErrDiskNotReady:
+      return "Disk not ready";
+    case kErrPathFileAccess:
+      return "Path/File access error";
+    case kErrPathNotFound:
+      return "Path not found";
+    default:
+      return "Application-defined or object-defined error";
   }
+}
+
+FileError FileErrorOf(int err, const std::string& path) {
+  return FileError{FileErrorForPath(err, path), std::generic_category().message(err)};
 }
 
 }  // namespace base

@@ -43,4 +43,7 @@ struct FileError {
   explicit operator bool() const { return number != kErrNone; }
 };
 
+// The failure of an operation on path with errno value err, numbered as FileErrorForPath does.
+FileError FileErrorOf(int err, const std::string& path);
+
 }  // namespace base

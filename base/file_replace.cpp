@@ -9,35 +9,12 @@
 #include <filesystem>
 #include <random>
 
+#include "base/file_descriptor.h"
+
 namespace base {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Closes a descriptor on every path out of a function.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  // Closes now and reports the error of close itself (a deferred write error on some file systems).
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
-FileError ErrorFor(int err, const std::string& path) {
-  return FileError{FileErrorForPath(err, path), std::generic_category().message(err)};
-}
 
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -69,11 +46,11 @@ void SyncFolder(const fs::path& folder) {
 }
 
 FileError WriteInPlace(const std::string& path, std::string_view bytes) {
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-  if (fd.Get() < 0) return ErrorFor(errno, path);
-  if (const int err = WriteAll(fd.Get(), bytes)) return ErrorFor(err, path);
-  if (::fsync(fd.Get()) != 0) return ErrorFor(errno, path);
-  if (const int err = fd.Close()) return ErrorFor(err, path);
+  FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  if (fd.Get() < 0) return FileErrorOf(errno, path);
+  if (const int err = WriteAll(fd.Get(), bytes)) return FileErrorOf(err, path);
+  if (::fsync(fd.Get()) != 0) return FileErrorOf(errno, path);
+  if (const int err = fd.Close()) return FileErrorOf(err, path);
   return {};
 }
 
@@ -87,13 +64,13 @@ FileError ReplaceFile(const std::string& path, std::string_view bytes) {
     if (!ec) target = resolved;
   }
   const std::string base = target.filename().string();
-  if (base.empty()) return ErrorFor(EINVAL, path);
+  if (base.empty()) return FileErrorOf(EINVAL, path);
   const fs::path folder = target.parent_path();
 
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) return ErrorFor(EISDIR, path);
-  if (replacing && ::access(target.c_str(), W_OK) != 0) return ErrorFor(errno, path);
+  if (replacing && S_ISDIR(old.st_mode)) return FileErrorOf(EISDIR, path);
+  if (replacing && ::access(target.c_str(), W_OK) != 0) return FileErrorOf(errno, path);
 
   fs::path temp;
   int fdNumber = -1;
@@ -107,12 +84,12 @@ FileError ReplaceFile(const std::string& path, std::string_view bytes) {
     const int err = errno;
     if (replacing && (err == EACCES || err == EPERM || err == EROFS))
       return WriteInPlace(target.string(), bytes);
-    return ErrorFor(err, path);
+    return FileErrorOf(err, path);
   }
-  Descriptor fd(fdNumber);
+  FileDescriptor fd(fdNumber);
   const auto fail = [&](int err) {
     ::unlink(temp.c_str());
-    return ErrorFor(err, path);
+    return FileErrorOf(err, path);
   };
   if (replacing && ::fchmod(fd.Get(), old.st_mode & 07777) != 0) return fail(errno);
   if (const int err = WriteAll(fd.Get(), bytes)) return fail(err);

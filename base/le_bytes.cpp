@@ -32,6 +32,16 @@ void LeWriter::PutBytesAt(size_t offset, std::span<const uint8_t> bytes) {
   std::copy(bytes.begin(), bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+void LeWriter::PutU16At(size_t offset, uint16_t v) {
+  const uint8_t bytes[2] = {static_cast<uint8_t>(v & 0xFF), static_cast<uint8_t>(v >> 8)};
+  PutBytesAt(offset, bytes);
+}
+
+void LeWriter::PutU32At(size_t offset, uint32_t v) {
+  PutU16At(offset, static_cast<uint16_t>(v & 0xFFFF));
+  PutU16At(offset + 2, static_cast<uint16_t>(v >> 16));
+}
+
 LeReader::LeReader(std::span<const uint8_t> data, size_t limit)
     : data_(data), end_(std::min(limit, data.size())) {}
 
@@ -45,6 +55,12 @@ bool LeReader::Take(size_t n, const uint8_t*& at) {
   at = data_.data() + pos_;
   pos_ += n;
   return true;
+}
+
+uint8_t LeReader::U8() {
+  const uint8_t* p = nullptr;
+  if (!Take(1, p)) return 0;
+  return p[0];
 }
 
 uint16_t LeReader::U16() {

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace base {
 
 class LeWriter {
  public:
+  void U8(uint8_t v) { bytes_.push_back(v); }
   void I16(int16_t v) { U16(static_cast<uint16_t>(v)); }
   void U16(uint16_t v);
   void U32(uint32_t v);
@@ -19,8 +21,10 @@ class LeWriter {
   void Bytes(std::string_view bytes);
   // Pads with zeros up to offset (which must not lie behind the current size).
   void PadTo(size_t offset);
-  // Overwrites already written bytes at offset.
+  // Overwrites already written bytes at offset (a size or count known only once the rest is written).
   void PutBytesAt(size_t offset, std::span<const uint8_t> bytes);
+  void PutU16At(size_t offset, uint16_t v);
+  void PutU32At(size_t offset, uint32_t v);
 
   size_t Size() const { return bytes_.size(); }
   const std::vector<uint8_t>& Data() const { return bytes_; }
@@ -42,6 +46,7 @@ class LeReader {
   // Reads data[0 .. min(limit, data.size())); a read that would pass that end fails.
   explicit LeReader(std::span<const uint8_t> data, size_t limit = SIZE_MAX);
 
+  uint8_t U8();
   int16_t I16();
   uint16_t U16();
   uint32_t U32();

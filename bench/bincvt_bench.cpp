@@ -6,9 +6,9 @@
 #include <fstream>
 #include <random>
 
-#include "converter/conversion.h"
-#include "codecs/pdt_reader.h"
 #include "base/format.h"
+#include "codecs/pdt_reader.h"
+#include "converter/conversion.h"
 
 namespace {
 
@@ -35,14 +35,14 @@ std::vector<uint8_t> PatternFile() {
 
 void BM_ReadPdt(benchmark::State& state) {
   const auto bytes = PatternFile();
-  for (auto _ : state) benchmark::DoNotOptimize(core::ReadPdt(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(codecs::ReadPdt(bytes));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadPdt);
 
 // The text of one file, with the formatter kept across files as a batch keeps it.
 void BM_TextLines(benchmark::State& state) {
-  const auto read = core::ReadPdt(PatternFile());
+  const auto read = codecs::ReadPdt(PatternFile());
   converter::HundredthsFormatter format;
   std::string text;
   for (auto _ : state) {
@@ -55,7 +55,7 @@ BENCHMARK(BM_TextLines);
 
 // The same with a fresh formatter per file, as the window converts one file at a time.
 void BM_TextLinesFreshFormatter(benchmark::State& state) {
-  const auto read = core::ReadPdt(PatternFile());
+  const auto read = codecs::ReadPdt(PatternFile());
   std::string text;
   for (auto _ : state) {
     converter::HundredthsFormatter format;
@@ -67,7 +67,7 @@ BENCHMARK(BM_TextLinesFreshFormatter);
 
 // What one FormatNumber call per value would cost, for comparison.
 void BM_FormatNumberPerValue(benchmark::State& state) {
-  const auto read = core::ReadPdt(PatternFile());
+  const auto read = codecs::ReadPdt(PatternFile());
   for (auto _ : state) {
     for (const auto& p : read.Points) {
       benchmark::DoNotOptimize(base::FormatNumber(p.Angle, "###0.00"));

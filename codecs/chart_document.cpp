@@ -34,7 +34,7 @@ bool NoFileMatches(const std::string& path, base::FileError& error) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
   if (errno == ENOENT || errno == ENOTDIR) return true;
-  error = base::FileError{base::FileErrorForPath(errno, path), std::generic_category().message(errno)};
+  error = base::FileErrorOf(errno, path);
   return false;
 }
 

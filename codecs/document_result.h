@@ -16,6 +16,11 @@ struct Notice {
   std::string title;
 };
 
+// The classic message-box flags the readers' notices carry (the values of ui/message_box.h, which
+// the dialogs that show them check against these).
+inline constexpr int kNoticeIconQuestion = 32;
+inline constexpr int kNoticeIconExclamation = 48;
+
 enum class DocStatus {
   kDone,
   kFileNotFound,  // load: no file under that name; notice holds the message
@@ -44,7 +49,7 @@ struct DocResult {
   DocStatus status = DocStatus::kDone;
   DocFault fault = DocFault::kNone;
   int fileError = base::kErrNone;  // set with kFileError
-  Notice notice;                 // set with kFileNotFound and kRefused
+  Notice notice;                   // set with kFileNotFound and kRefused
   // For the developer: the field or check that failed, the byte offset in the file where it starts,
   // and the number of the trace, legend entry or line concerned (0 when none).
   std::string where;

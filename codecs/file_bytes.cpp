@@ -1,57 +1,26 @@
 #include "codecs/file_bytes.h"
 
-#include "base/file_replace.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <random>
+
+#include "base/file_descriptor.h"
+#include "base/file_replace.h"
 
 namespace documents {
-namespace {
-
-namespace fs = std::filesystem;
-
-// Closes a descriptor on every path out of a function.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-  // Closes now and reports the error of close itself (a deferred write error on some file systems).
-  int Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 ? 0 : errno;
-  }
-
- private:
-  int fd_;
-};
-
-base::FileError ErrorFor(int err, const std::string& path) {
-  return base::FileError{base::FileErrorForPath(err, path), std::generic_category().message(err)};
-}
-
-}  // namespace
 
 base::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out) {
   out.clear();
   // Non-blocking so that opening a pipe does not wait for a writer; checked as a regular file next.
-  Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return ErrorFor(errno, path);
+  base::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) return base::FileErrorOf(errno, path);
   struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0) return ErrorFor(errno, path);
-  if (S_ISDIR(info.st_mode)) return ErrorFor(EISDIR, path);
-  if (!S_ISREG(info.st_mode)) return ErrorFor(ENXIO, path);
+  if (::fstat(fd.Get(), &info) != 0) return base::FileErrorOf(errno, path);
+  if (S_ISDIR(info.st_mode)) return base::FileErrorOf(EISDIR, path);
+  if (!S_ISREG(info.st_mode)) return base::FileErrorOf(ENXIO, path);
   const auto size = static_cast<uint64_t>(info.st_size);
   out.resize(static_cast<size_t>(std::min<uint64_t>(size, maxBytes)));
   size_t done = 0;
@@ -61,7 +30,7 @@ base::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::ve
       if (errno == EINTR) continue;
       const int err = errno;
       out.clear();
-      return ErrorFor(err, path);
+      return base::FileErrorOf(err, path);
     }
     if (n == 0) break;  // the file shrank since fstat: what is there is the file
     done += static_cast<size_t>(n);

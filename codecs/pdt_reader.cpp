@@ -8,8 +8,9 @@
 #include <system_error>
 
 #include "base/file_error.h"
+#include "base/le_bytes.h"
 
-namespace core {
+namespace codecs {
 namespace {
 
 // Header offsets that the field table does not already fix by their sizes.
@@ -20,79 +21,91 @@ PdtField Next(PdtField f) {
   return static_cast<PdtField>(static_cast<int>(f) + 1);
 }
 
-// Walks the header bytes field by field; `available` bytes of it are present.
-class HeaderCursor {
+// Reads the header field by field, counting each complete field in result.Complete. A field the
+// bytes end inside, or one whose value no PDT file holds, fails the read and is named in result.
+class HeaderFields {
  public:
-  HeaderCursor(std::span<const uint8_t> bytes, PdtReadResult& result) : bytes_(bytes), result_(result) {}
+  HeaderFields(std::span<const uint8_t> bytes, PdtReadResult& result) : reader_(bytes), result_(result) {}
 
-  // Takes the next field of n bytes, or fails with EndOfFile when the bytes end inside it.
-  bool Take(size_t n, std::span<const uint8_t>& field) {
-    if (bytes_.size() - pos_ < n) {
-      pos_ = bytes_.size();
-      return Fail(PdtFault::EndOfFile);
+  bool Text(size_t n, std::string& value) {
+    value = reader_.Bytes(n);
+    return Taken();
+  }
+  bool Byte(uint8_t& value) {
+    value = reader_.U8();
+    return Taken();
+  }
+  bool Int16(int16_t& value) {
+    value = reader_.I16();
+    return Taken();
+  }
+  bool Skip(size_t n) {
+    reader_.Seek(reader_.Position() + n);
+    return Taken();
+  }
+  // Fails on the field just read.
+  bool Fail(PdtFault fault) {
+    result_.FaultField = result_.Complete;
+    result_.FaultOffset = fieldStart_;
+    return FailWith(fault);
+  }
+
+ private:
+  bool Taken() {
+    if (!reader_.Ok()) {
+      result_.FaultField = Next(result_.Complete);
+      result_.FaultOffset = reader_.FailureOffset();
+      return FailWith(PdtFault::EndOfFile);
     }
-    field = bytes_.subspan(pos_, n);
-    pos_ += n;
+    fieldStart_ = lastEnd_;
+    lastEnd_ = reader_.Position();
     result_.Complete = Next(result_.Complete);
     return true;
   }
-  bool TakeByte(uint8_t& value) {
-    std::span<const uint8_t> field;
-    if (!Take(1, field)) return false;
-    value = field[0];
-    return true;
-  }
-  bool TakeInt16(int16_t& value) {
-    std::span<const uint8_t> field;
-    if (!Take(2, field)) return false;
-    value = BytesToInt16(field[0], field[1]);
-    return true;
-  }
-  bool Fail(PdtFault fault) {
+  bool FailWith(PdtFault fault) {
     result_.Outcome = PdtOutcome::Invalid;
     result_.Fault = fault;
     return false;
   }
 
- private:
-  std::span<const uint8_t> bytes_;
-  size_t pos_ = 0;
+  base::LeReader reader_;
   PdtReadResult& result_;
+  size_t fieldStart_ = 0;  // where the last complete field starts
+  size_t lastEnd_ = 0;
 };
 
 // Reads the header from its (possibly short) bytes. True when the records are to be read next.
 bool ParseHeader(std::span<const uint8_t> bytes, const PdtReadOptions& options, PdtReadResult& result) {
-  HeaderCursor cursor(bytes, result);
+  HeaderFields fields(bytes, result);
   PdtHeader& h = result.Header;
-  std::span<const uint8_t> field;
   for (int i = 0; i < kPdtTextCount; ++i) {
-    if (!cursor.Take(kPdtTextSizes[static_cast<size_t>(i)], field)) return false;
-    h.Texts[static_cast<size_t>(i)].assign(field.begin(), field.end());
+    if (!fields.Text(kPdtTextSizes[static_cast<size_t>(i)], h.Texts[static_cast<size_t>(i)])) return false;
   }
   for (uint8_t& flag : h.Flags) {
-    if (!cursor.TakeByte(flag)) return false;
-    if (flag > 1) return cursor.Fail(PdtFault::BadFlag);
+    if (!fields.Byte(flag)) return false;
+    if (flag > 1) return fields.Fail(PdtFault::BadFlag);
   }
-  if (!cursor.TakeByte(h.StepAxisFlag)) return false;
+  if (!fields.Byte(h.StepAxisFlag)) return false;
   if (h.StepAxisFlag == 0 || h.StepAxisFlag == 1) {
     result.Outcome = PdtOutcome::StepAxisNotOff;
     return false;
   }
-  if (h.StepAxisFlag != kStepAxisOff) return cursor.Fail(PdtFault::BadStepAxisFlag);
-  if (!cursor.TakeInt16(h.Start) || !cursor.TakeInt16(h.Stop) || !cursor.TakeInt16(h.Step) ||
-      !cursor.TakeByte(h.Direction) || !cursor.Take(kSecondBlockSize, field) || !cursor.TakeInt16(h.Ndat)) {
+  if (h.StepAxisFlag != kStepAxisOff) return fields.Fail(PdtFault::BadStepAxisFlag);
+  if (!fields.Int16(h.Start) || !fields.Int16(h.Stop) || !fields.Int16(h.Step) || !fields.Byte(h.Direction) ||
+      !fields.Skip(kSecondBlockSize) || !fields.Int16(h.Ndat)) {
     return false;
   }
-  if (h.Ndat > std::max(options.Capacity, 0)) return cursor.Fail(PdtFault::TooManyRecords);
-  return cursor.Take(kReservedSize, field);
+  if (h.Ndat > std::max(options.Capacity, 0)) return fields.Fail(PdtFault::TooManyRecords);
+  return fields.Skip(kReservedSize);
 }
 
 // Appends the complete records among `bytes`.
 void AppendRecords(std::span<const uint8_t> bytes, std::vector<PdtPoint>& points) {
-  for (size_t i = 0; i + kPdtRecordSize <= bytes.size(); i += kPdtRecordSize) {
+  base::LeReader reader(bytes.first(bytes.size() - bytes.size() % kPdtRecordSize));
+  while (reader.Remaining() > 0) {
     PdtPoint p;
-    p.StoredAngle = BytesToInt16(bytes[i], bytes[i + 1]);
-    p.StoredAmplitude = BytesToInt16(bytes[i + 2], bytes[i + 3]);
+    p.StoredAngle = reader.I16();
+    p.StoredAmplitude = reader.I16();
     p.Angle = HundredthsToValue(p.StoredAngle);
     p.Amplitude = HundredthsToValue(p.StoredAmplitude);
     points.push_back(p);
@@ -110,6 +123,8 @@ void FinishRecords(PdtReadResult& result) {
   } else {
     result.Outcome = PdtOutcome::Invalid;
     result.Fault = PdtFault::EndOfFile;
+    result.FaultField = PdtField::Records;
+    result.FaultOffset = kPdtHeaderSize + result.Points.size() * kPdtRecordSize;
   }
 }
 
@@ -134,6 +149,14 @@ void ShortRead(std::FILE* file, int err, PdtReadResult& result) {
 }
 
 }  // namespace
+
+const char* PdtFieldName(PdtField field) {
+  static constexpr const char* kNames[] = {"nothing",        "text 1", "text 2",   "text 3", "text 4",
+                                           "text 5",         "text 6", "flag 1",   "flag 2", "flag 3",
+                                           "step-axis flag", "start",  "stop",     "step",   "direction",
+                                           "second block",   "Ndat",   "reserved", "records"};
+  return kNames[static_cast<size_t>(field)];
+}
 
 int PdtReadResult::TextsComplete() const {
   const int n = static_cast<int>(Complete) - static_cast<int>(PdtField::Nothing);
@@ -199,4 +222,4 @@ PdtReadResult ReadPdtFile(const std::string& path, const PdtReadOptions& options
   return result;
 }
 
-}  // namespace core
+}  // namespace codecs

@@ -1,7 +1,8 @@
 #pragma once
 // PDT measurement files: a 256-byte header followed by one 4-byte record (angle, amplitude) per
 // measured point, every integer a little-endian signed 16-bit value, angles and amplitudes in
-// hundredths. Both the converter and the plotters' import read them through ReadPdtFile.
+// hundredths. Both the converter and the plotters' import read them through ReadPdtFile, the one
+// reader of the format.
 //
 // The reader never shows a message: it reports one of three outcomes, the fault behind an invalid
 // file, and how far it got, so that each caller can say what it wants and (the converter) write
@@ -13,15 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace core {
-
-// The one decoder of a PDT 16-bit field: low + 256 x high, the high byte taken as signed.
-constexpr int16_t BytesToInt16(uint8_t low, uint8_t high) {
-  return static_cast<int16_t>(static_cast<int>(low) + 256 * (high >= 128 ? high - 256 : high));
-}
-constexpr int16_t BytesToInt16(std::span<const uint8_t, 2> bytes) {
-  return BytesToInt16(bytes[0], bytes[1]);
-}
+namespace codecs {
 
 // A stored value in hundredths as its physical value, computed in single precision.
 constexpr float HundredthsToValue(int16_t stored) {
@@ -76,6 +69,9 @@ enum class PdtField {
   Records,   // all Ndat records (also when Ndat is 0 or negative)
 };
 
+// "text 1", "flag 2", "Ndat", ...: the field as a message for the developer names it.
+const char* PdtFieldName(PdtField field);
+
 struct PdtHeader {
   std::array<std::string, kPdtTextCount> Texts;  // the raw bytes, blanks and zero bytes included
   std::array<uint8_t, 3> Flags{};
@@ -98,11 +94,15 @@ struct PdtReadResult {
   PdtOutcome Outcome = PdtOutcome::Invalid;
   PdtFault Fault = PdtFault::None;
   PdtField Complete = PdtField::Nothing;
+  // For an invalid file: the field that failed (cut short, or holding a value no PDT file has;
+  // Records for a missing record) and the byte offset in the file where it starts.
+  PdtField FaultField = PdtField::Nothing;
+  size_t FaultOffset = 0;
   PdtHeader Header;
   // The complete records read, in file order. All Ndat of them when the outcome is Good; after
   // EndOfFile or ReadFailed inside the records, those that were complete.
   std::vector<PdtPoint> Points;
-  // For OpenFailed and ReadFailed: the file error number of ui/file_error.h.
+  // For OpenFailed and ReadFailed: the file error number of base/file_error.h.
   int ErrorNumber = 0;
 
   bool Good() const { return Outcome == PdtOutcome::Good; }
@@ -124,4 +124,4 @@ PdtReadResult ReadPdt(std::span<const uint8_t> bytes, const PdtReadOptions& opti
 // returning. Memory held for records never exceeds what the file can actually deliver.
 PdtReadResult ReadPdtFile(const std::string& path, const PdtReadOptions& options = {});
 
-}  // namespace core
+}  // namespace codecs

@@ -3,12 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "base/number_parse.h"
 #include "base/text_codec.h"
-#include "core/number_text.h"
-#include "ui/message_box.h"
-#include "ui/platform.h"
 
-namespace core {
+namespace codecs {
 namespace {
 
 bool IsSeparator(unsigned char c) {
@@ -58,20 +56,16 @@ LineParse ParseDataFields(std::string_view line, int angleColumn, int amplitudeC
     const auto [start, length] = fields[static_cast<size_t>(column - 1)];
     return line.substr(start, length);
   };
-  const auto angle = ParseNumberText(field(angleColumn));
-  const auto amplitude = ParseNumberText(field(amplitudeColumn));
+  const auto angle = base::ParseNumberText(field(angleColumn));
+  const auto amplitude = base::ParseNumberText(field(amplitudeColumn));
   if (!angle || !amplitude) return LineParse::kNotData;
   values.angle = static_cast<float>(*angle);
   values.amplitude = static_cast<float>(*amplitude);
   return LineParse::kStored;
 }
 
-Notice TooManyTextPointsNotice() {
-  return {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、3601個以下で\r\nなくてはなりません。", ui::kMbOk, "データ入力エラー"};
-}
-
 LineParse ParseDataLine(TextLineReader& file, int angleColumn, int amplitudeColumn, int k,
-                        chart::PointBuffer& buffer, ui::Platform& platform) {
+                        chart::PointBuffer& buffer) {
   TextLine line;
   if (!file.ReadLine(line)) return LineParse::kEndOfFile;
   if (line.truncated) return LineParse::kNotData;
@@ -83,15 +77,16 @@ LineParse ParseDataLine(TextLineReader& file, int angleColumn, int amplitudeColu
     buffer.BufferAngle[static_cast<size_t>(k)] = values.angle;
     buffer.BufferAmplitude[static_cast<size_t>(k)] = values.amplitude;
   }
-  if (k > chart::kMaxTextPoints) {
-    ShowNotice(platform, TooManyTextPointsNotice());
-    return LineParse::kNotData;
-  }
+  if (k > chart::kMaxTextPoints) return LineParse::kPointLimit;
   return LineParse::kStored;
 }
 
-TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request, chart::PointBuffer& buffer,
-                            ui::Platform& platform) {
+TextDataRead ReadTextData(TextLineReader& file, const TextReadRequest& request, chart::PointBuffer& buffer) {
+  TextDataRead read;
+  const auto failed = [&] {
+    read.line = file.LineNumber();
+    return read;
+  };
   const int a = request.angleColumn;
   const int b = request.amplitudeColumn;
   int k = 0;
@@ -101,38 +96,47 @@ TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request
     // a byte position, so any line ends read alike.
     TextLine line;
     for (;;) {
-      if (!file.ReadLine(line) || file.Failed()) return TextReadResult::kFailed;
+      if (!file.ReadLine(line) || file.Failed()) return failed();
       if (IsCandidateLine(line.bytes)) break;
     }
     file.UnreadLine();
     for (;;) {
-      const LineParse r = ParseDataLine(file, a, b, 1, buffer, platform);
+      const LineParse r = ParseDataLine(file, a, b, 1, buffer);
       if (r == LineParse::kStored) break;
-      if (r == LineParse::kEndOfFile) return TextReadResult::kFailed;
+      if (r == LineParse::kEndOfFile) return failed();
     }
     k = 1;
   } else {
     TextLine line;
     for (int skipped = 1; skipped < request.startRow; ++skipped) {
-      if (!file.ReadLine(line)) return TextReadResult::kFailed;
+      if (!file.ReadLine(line)) return failed();
     }
   }
   LineParse r = LineParse::kStored;
   do {
     ++k;
-    r = ParseDataLine(file, a, b, k, buffer, platform);
+    r = ParseDataLine(file, a, b, k, buffer);
   } while (r == LineParse::kStored);
-  if (file.Failed()) return TextReadResult::kFailed;
+  read.pointLimitReached = r == LineParse::kPointLimit;
+  if (file.Failed()) return failed();
   buffer.BufferCount = static_cast<int16_t>(k - 1);
-  return TextReadResult::kRead;
+  read.result = TextReadResult::kRead;
+  read.line = file.LineNumber();
+  return read;
 }
 
-TextReadResult ReadTextDataFile(const std::string& path, const TextReadRequest& request,
-                                chart::PointBuffer& buffer, ui::Platform& platform) {
+TextDataRead ReadTextDataFile(const std::string& path, const TextReadRequest& request,
+                              chart::PointBuffer& buffer) {
   FileByteSource source(path);
-  if (!source.IsOpen()) return TextReadResult::kFailed;
+  if (!source.IsOpen()) {
+    TextDataRead read;
+    read.fileError = source.ErrorNumber();
+    return read;
+  }
   TextLineReader file(source);
-  return ReadTextData(file, request, buffer, platform);
+  TextDataRead read = ReadTextData(file, request, buffer);
+  if (file.Failed()) read.fileError = source.ErrorNumber();
+  return read;
 }
 
 std::string PreviewText(const TextLine& line) {
@@ -179,4 +183,4 @@ std::optional<std::vector<std::string>> ReadPreviewLines(const std::string& path
   return lines;
 }
 
-}  // namespace core
+}  // namespace codecs

@@ -11,19 +11,15 @@
 
 #include "chart/trace_store.h"
 #include "codecs/text_line_reader.h"
-#include "core/notice.h"
 
-namespace ui {
-class Platform;
-}
-
-namespace core {
+namespace codecs {
 
 enum class LineParse : int {
   kEndOfFile = -1,    // no line was left to read
   kStored = 0,        // the point is in the buffer
   kTooFewFields = 1,  // the line has fewer fields than a requested column
-  kNotData = 2,       // not a data line, or the point would be the 3602nd
+  kNotData = 2,       // not a data line
+  kPointLimit = 3,    // a data line, but its point would be the 3602nd
 };
 
 // Fields of one line beyond this make it no data line; far more than the 30 columns a user can
@@ -41,12 +37,9 @@ struct LineValues {
 LineParse ParseDataFields(std::string_view line, int angleColumn, int amplitudeColumn, LineValues& values);
 
 // Reads the next line of file and stores its values as buffer point k. Point 3602 is stored (the
-// buffer has its slot) but refused with the 3601-point message, which this shows.
+// buffer has its slot) but refused with kPointLimit.
 LineParse ParseDataLine(TextLineReader& file, int angleColumn, int amplitudeColumn, int k,
-                        chart::PointBuffer& buffer, ui::Platform& platform);
-
-// The message of a 3602nd point (flags 0, title "データ入力エラー").
-Notice TooManyTextPointsNotice();
+                        chart::PointBuffer& buffer);
 
 struct TextReadRequest {
   int angleColumn = 1;
@@ -60,10 +53,22 @@ enum class TextReadResult : int {
   kFailed = 1,  // no data line found, start row beyond the end, or the file could not be read
 };
 
-TextReadResult ReadTextData(TextLineReader& file, const TextReadRequest& request, chart::PointBuffer& buffer,
-                            ui::Platform& platform);
-TextReadResult ReadTextDataFile(const std::string& path, const TextReadRequest& request,
-                                chart::PointBuffer& buffer, ui::Platform& platform);
+// What a read came to. The reader shows nothing: a caller that read past the point limit tells
+// the user (the import shows "ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、3601個以下で…" as soon as the read returns).
+struct TextDataRead {
+  TextReadResult result = TextReadResult::kFailed;
+  // The data block ended at a 3602nd data line, which was refused (points 1..3601 were read).
+  bool pointLimitReached = false;
+  // The file's line number where reading stopped: the line that ended the data block, or the
+  // last line there was; 0 when the file could not be opened or held no line.
+  int line = 0;
+  // Why the file could not be opened (a file error number of base/file_error.h), else 0.
+  int fileError = 0;
+};
+
+TextDataRead ReadTextData(TextLineReader& file, const TextReadRequest& request, chart::PointBuffer& buffer);
+TextDataRead ReadTextDataFile(const std::string& path, const TextReadRequest& request,
+                              chart::PointBuffer& buffer);
 
 // The read-position dialog shows this many lines from the top of the file.
 inline constexpr int kPreviewLineCount = 501;
@@ -75,4 +80,4 @@ std::string PreviewText(const TextLine& line);
 std::optional<std::vector<std::string>> ReadPreviewLines(const std::string& path);
 std::vector<std::string> ReadPreviewLines(TextLineReader& file);
 
-}  // namespace core
+}  // namespace codecs

@@ -10,7 +10,7 @@
 
 #include "base/file_error.h"
 
-namespace core {
+namespace codecs {
 
 size_t MemoryByteSource::Read(char* data, size_t size) {
   const size_t n = std::min(size, bytes_.size());
@@ -98,7 +98,8 @@ bool TextLineReader::ReadLine(TextLine& line) {
   }
   last_ = line;
   haveLast_ = true;
+  ++lineNumber_;
   return true;
 }
 
-}  // namespace core
+}  // namespace codecs

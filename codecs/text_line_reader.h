@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace core {
+namespace codecs {
 
 // Where the bytes come from: an open file or a block of memory.
 class ByteSource {
@@ -48,7 +48,7 @@ class FileByteSource : public ByteSource {
     void operator()(std::FILE* f) const { std::fclose(f); }
   };
   std::unique_ptr<std::FILE, Closer> file_;
-  int error_ = 0;  // a file error number of ui/file_error.h
+  int error_ = 0;  // a file error number of base/file_error.h
 };
 
 struct TextLine {
@@ -69,6 +69,8 @@ class TextLineReader {
   void UnreadLine() { replay_ = haveLast_; }
   // A read error occurred (the end of the file is no error).
   bool Failed() const { return source_.Failed(); }
+  // The file's line number (from 1) of the line ReadLine delivered last; 0 before the first.
+  int LineNumber() const { return lineNumber_; }
 
  private:
   // The next byte, or -1 at the end.
@@ -84,6 +86,7 @@ class TextLineReader {
   TextLine last_;
   bool haveLast_ = false;
   bool replay_ = false;
+  int lineNumber_ = 0;
 };
 
-}  // namespace core
+}  // namespace codecs

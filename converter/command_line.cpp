@@ -6,11 +6,11 @@
 #include <set>
 #include <string_view>
 
+#include "base/file_error.h"
 #include "converter/conversion.h"
 #include "converter/messages.h"
 #include "converter/output_name.h"
 #include "converter/path_checks.h"
-#include "base/file_error.h"
 
 namespace converter {
 namespace {
@@ -103,7 +103,7 @@ class Batch {
       return Report(output, kOutputExists, madeHere ? "written by this run" : "use --force to overwrite");
     }
     const ConversionResult r = ConvertPdtToText(input, output, format_);
-    if (!r.outputFailed && r.inputFault != core::PdtFault::OpenFailed) written_.insert(Identity(output));
+    if (!r.outputFailed && r.inputFault != codecs::PdtFault::OpenFailed) written_.insert(Identity(output));
     switch (r.status) {
       case ConversionStatus::Converted:
         return true;

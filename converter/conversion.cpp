@@ -13,13 +13,13 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-ConversionStatus StatusOf(const core::PdtReadResult& read) {
+ConversionStatus StatusOf(const codecs::PdtReadResult& read) {
   switch (read.Outcome) {
-    case core::PdtOutcome::Good:
+    case codecs::PdtOutcome::Good:
       return ConversionStatus::Converted;
-    case core::PdtOutcome::StepAxisNotOff:
+    case codecs::PdtOutcome::StepAxisNotOff:
       return ConversionStatus::StepAxisNotOff;
-    case core::PdtOutcome::Invalid:
+    case codecs::PdtOutcome::Invalid:
       break;
   }
   return ConversionStatus::Failed;
@@ -30,18 +30,18 @@ ConversionStatus StatusOf(const core::PdtReadResult& read) {
 ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
                                   HundredthsFormatter& format) {
   ConversionResult result;
-  const core::PdtReadResult read = core::ReadPdtFile(input);
+  const codecs::PdtReadResult read = codecs::ReadPdtFile(input);
   result.recordsRead = read.Points.size();
   result.inputComplete = read.Complete;
   result.inputFault = read.Fault;
   result.errorNumber = read.ErrorNumber;
-  if (read.Fault == core::PdtFault::OpenFailed) return result;
+  if (read.Fault == codecs::PdtFault::OpenFailed) return result;
 
   std::string text;
   const size_t lines = AppendTextLines(read, format, text);
 
   result.outputFailed = true;
-  result.inputFault = core::PdtFault::None;
+  result.inputFault = codecs::PdtFault::None;
   if (output.find('\0') != std::string::npos) {
     result.errorNumber = base::kErrBadFileName;
     return result;
@@ -81,24 +81,24 @@ std::string DescribeFailure(const ConversionResult& result) {
     what = "cannot write the output";
   } else {
     switch (result.inputFault) {
-      case core::PdtFault::None:
-      case core::PdtFault::TooManyRecords:
+      case codecs::PdtFault::None:
+      case codecs::PdtFault::TooManyRecords:
         break;
-      case core::PdtFault::BadFlag:
+      case codecs::PdtFault::BadFlag:
         what = "a header flag is neither 0 nor 1";
         break;
-      case core::PdtFault::BadStepAxisFlag:
+      case codecs::PdtFault::BadStepAxisFlag:
         what = "the step-axis flag is not 0, 1 or 2";
         break;
-      case core::PdtFault::EndOfFile:
-        what = result.inputComplete == core::PdtField::Reserved
+      case codecs::PdtFault::EndOfFile:
+        what = result.inputComplete == codecs::PdtField::Reserved
                    ? "the file ends inside record " + std::to_string(result.recordsRead + 1)
                    : "the file ends inside the header";
         break;
-      case core::PdtFault::OpenFailed:
+      case codecs::PdtFault::OpenFailed:
         what = "cannot open the input";
         break;
-      case core::PdtFault::ReadFailed:
+      case codecs::PdtFault::ReadFailed:
         what = "cannot read the input";
         break;
     }

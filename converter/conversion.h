@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <string>
 
-#include "converter/pdt_text.h"
 #include "codecs/pdt_reader.h"
+#include "converter/pdt_text.h"
 
 namespace converter {
 
@@ -17,12 +17,12 @@ enum class ConversionStatus {
 struct ConversionResult {
   ConversionStatus status = ConversionStatus::Failed;
   // Why the input failed (None when it was read whole, or only the output failed).
-  core::PdtFault inputFault = core::PdtFault::None;
+  codecs::PdtFault inputFault = codecs::PdtFault::None;
   bool outputFailed = false;  // opening or writing the output failed
   int errorNumber = 0;        // file error number of a failed open, read or write
   size_t linesWritten = 0;    // lines that reached the output (all of them unless writing failed)
   size_t recordsRead = 0;     // complete records of the input
-  core::PdtField inputComplete = core::PdtField::Nothing;  // the last input field read whole
+  codecs::PdtField inputComplete = codecs::PdtField::Nothing;  // the last input field read whole
 };
 
 // Opens the input, reads it, then creates (or empties) the output and writes the lines for what

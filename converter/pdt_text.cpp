@@ -18,7 +18,7 @@ HundredthsFormatter::HundredthsFormatter() : table_(kStoredValues) {}
 const HundredthsFormatter::Entry& HundredthsFormatter::Lookup(int16_t stored) {
   Entry& e = table_[static_cast<uint16_t>(stored)];
   if (e.size == 0) {
-    const std::string text = base::FormatNumber(core::HundredthsToValue(stored), "###0.00");
+    const std::string text = base::FormatNumber(codecs::HundredthsToValue(stored), "###0.00");
     e.size = static_cast<uint8_t>(std::min(text.size(), e.text.size()));
     std::copy_n(text.begin(), e.size, e.text.begin());
   }
@@ -36,9 +36,9 @@ char* HundredthsFormatter::Put(char* p, int16_t stored) {
   return p + e.size;
 }
 
-size_t AppendTextLines(const core::PdtReadResult& read, HundredthsFormatter& format, std::string& out) {
-  using core::PdtField;
-  const core::PdtHeader& h = read.Header;
+size_t AppendTextLines(const codecs::PdtReadResult& read, HundredthsFormatter& format, std::string& out) {
+  using codecs::PdtField;
+  const codecs::PdtHeader& h = read.Header;
   size_t lines = 0;
   const auto line = [&](std::string_view a, std::string_view b = {}) {
     out += a;
@@ -61,7 +61,7 @@ size_t AppendTextLines(const core::PdtReadResult& read, HundredthsFormatter& for
   const size_t start = out.size();
   out.resize(start + read.Points.size() * kMaxLine);
   char* end = out.data() + start;
-  for (const core::PdtPoint& p : read.Points) {
+  for (const codecs::PdtPoint& p : read.Points) {
     end = format.Put(end, p.StoredAngle);
     *end++ = ',';
     end = format.Put(end, p.StoredAmplitude);

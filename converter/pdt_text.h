@@ -34,6 +34,6 @@ class HundredthsFormatter {
 
 // Appends the lines for every field the reader read whole, in file order, exactly as they would
 // have been written one by one while the fields arrived. Returns the number of lines appended.
-size_t AppendTextLines(const core::PdtReadResult& read, HundredthsFormatter& format, std::string& out);
+size_t AppendTextLines(const codecs::PdtReadResult& read, HundredthsFormatter& format, std::string& out);
 
 }  // namespace converter

@@ -19,9 +19,10 @@ Notice StepAxisNotice() {
   return {"ｽﾃｯﾌﾟ軸がOFFではありません。", ui::kMbOk, "PDTﾃﾞｰﾀｴﾗｰ"};
 }
 
-PdtImport ReadPdtFile(const std::string& path, chart::PointBuffer& buffer, ui::Platform& platform) {
-  const PdtReadResult read = ReadPdtFile(path, PdtReadOptions{chart::kPointBufferCapacity});
-  if (read.Outcome == PdtOutcome::StepAxisNotOff) {
+PdtImport ImportPdtFile(const std::string& path, chart::PointBuffer& buffer, ui::Platform& platform) {
+  const codecs::PdtReadResult read =
+      codecs::ReadPdtFile(path, codecs::PdtReadOptions{chart::kPointBufferCapacity});
+  if (read.Outcome == codecs::PdtOutcome::StepAxisNotOff) {
     ShowNotice(platform, StepAxisNotice());
     return PdtImport::kStepAxisNotOff;
   }
@@ -41,6 +42,10 @@ Notice PointCountNotice(int count) {
 
 Notice DataFileInvalidNotice() {
   return {"ﾃﾞｰﾀﾌｧｲﾙが不正です。", ui::kMbOk, "ﾃﾞｰﾀ入力ｴﾗｰ"};
+}
+
+Notice TooManyTextPointsNotice() {
+  return {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、3601個以下で\r\nなくてはなりません。", ui::kMbOk, "データ入力エラー"};
 }
 
 }  // namespace core

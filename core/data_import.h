@@ -23,10 +23,11 @@ enum class PdtImport : int {
   kStepAxisNotOff = 2,  // a stepped scan; the message has been shown
 };
 
-// Reads a PDT file into the point buffer, taking at most the buffer's 3602 points: a file that
-// announces more is no valid PDT file. A stepped scan shows "ｽﾃｯﾌﾟ軸がOFFではありません。" (flags 0,
-// title "PDTﾃﾞｰﾀｴﾗｰ"). The buffer changes only when the file is good.
-PdtImport ReadPdtFile(const std::string& path, chart::PointBuffer& buffer, ui::Platform& platform);
+// Reads a PDT file (codecs::ReadPdtFile) into the point buffer, taking at most the buffer's 3602
+// points: a file that announces more is no valid PDT file. A stepped scan shows
+// "ｽﾃｯﾌﾟ軸がOFFではありません。" (flags 0, title "PDTﾃﾞｰﾀｴﾗｰ"). The buffer changes only when the
+// file is good.
+PdtImport ImportPdtFile(const std::string& path, chart::PointBuffer& buffer, ui::Platform& platform);
 Notice StepAxisNotice();
 
 // "ﾃﾞｰﾀﾎﾟｲﾝﾄ数:" and the count ("###0"), OK/Cancel, title "ﾃﾞｰﾀﾎﾟｲﾝﾄ数ﾁｪｯｸ".
@@ -34,5 +35,9 @@ Notice PointCountNotice(int count);
 
 // The end of an import whose text file could not be read (flags 0, title "ﾃﾞｰﾀ入力ｴﾗｰ").
 Notice DataFileInvalidNotice();
+
+// A text file with a 3602nd data line (flags 0, title "データ入力エラー"): shown as soon as the
+// reader returns, the first 3601 points being read.
+Notice TooManyTextPointsNotice();
 
 }  // namespace core

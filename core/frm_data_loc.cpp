@@ -74,7 +74,8 @@ frmDataLoc::frmDataLoc(ui::Platform& platform, chart::SharedFlags& flags)
   fields_.CancelWith([this] { cmdCancel_Click(); });
 }
 
-std::optional<TextReadRequest> frmDataLoc::ChoosePosition(const std::vector<std::string>& firstLines) {
+std::optional<codecs::TextReadRequest> frmDataLoc::ChoosePosition(
+    const std::vector<std::string>& firstLines) {
   lstslnt.Clear();
   for (const std::string& line : firstLines) lstslnt.AddItem(line);
   flags_.DialogAccepted = false;
@@ -103,14 +104,14 @@ void frmDataLoc::lstslnt_Click() {
   txtslns.SetText(base::FormatNumber(lstslnt.ListIndex() + 1, "###0"));
 }
 
-std::optional<TextReadRequest> frmDataLoc::Request() const {
+std::optional<codecs::TextReadRequest> frmDataLoc::Request() const {
   const auto angle = ParseColumnNumber(txtacn.Text());
   const auto amplitude = ParseColumnNumber(txtrcn.Text());
   const bool automatic = chkasln.Value() == ui::kChecked;
   // The automatic search needs no start row.
   const auto start = automatic ? std::optional<int>(1) : ParseStartRow(txtslns.Text());
   if (!angle || !amplitude || !start) return std::nullopt;
-  return TextReadRequest{*angle, *amplitude, automatic, *start};
+  return codecs::TextReadRequest{*angle, *amplitude, automatic, *start};
 }
 
 void frmDataLoc::cmdOK_Click() {

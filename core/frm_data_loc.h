@@ -19,7 +19,7 @@ class frmDataLoc : public ui::Form {
 
   // Shows the file's first lines and the dialog modally; the list is emptied again afterwards.
   // The read request on OK, nothing on Cancel.
-  std::optional<TextReadRequest> ChoosePosition(const std::vector<std::string>& firstLines);
+  std::optional<codecs::TextReadRequest> ChoosePosition(const std::vector<std::string>& firstLines);
 
   ui::Label lblslnt{*this, "lblslnt"};
   ui::ListBox lstslnt{*this, "lstslnt"};
@@ -41,7 +41,7 @@ class frmDataLoc : public ui::Form {
   void cmdOK_Click();
   void cmdCancel_Click();
   // The request the fields describe, or nothing when one of them does not pass its check.
-  std::optional<TextReadRequest> Request() const;
+  std::optional<codecs::TextReadRequest> Request() const;
 
   chart::SharedFlags& flags_;
   // The read-position checks beep once before their message.

@@ -41,7 +41,7 @@ ImportOutcome RunImport(DataState& state, ui::Platform& platform, const ImportDi
     PdtImport r = PdtImport::kNotPdt;
     {
       WaitCursor wait(platform);
-      r = ReadPdtFile(*name, state.buffer, platform);
+      r = ImportPdtFile(*name, state.buffer, platform);
     }
     if (r == PdtImport::kStepAxisNotOff) return ImportOutcome::kStopped;
     if (r == PdtImport::kGood) {
@@ -51,19 +51,20 @@ ImportOutcome RunImport(DataState& state, ui::Platform& platform, const ImportDi
     // Otherwise the name said PDT but the content did not: offer it as a text file.
   }
   if (!read) {
-    const auto firstLines = ReadPreviewLines(*name);
+    const auto firstLines = codecs::ReadPreviewLines(*name);
     if (!firstLines) {
       ShowNotice(platform, DataFileInvalidNotice());
       return ImportOutcome::kStopped;
     }
-    const std::optional<TextReadRequest> request = dialogs.choosePosition(*firstLines);
+    const std::optional<codecs::TextReadRequest> request = dialogs.choosePosition(*firstLines);
     if (!request) return ImportOutcome::kStopped;
-    TextReadResult r = TextReadResult::kFailed;
+    codecs::TextDataRead r;
     {
       WaitCursor wait(platform);
-      r = ReadTextDataFile(*name, *request, state.buffer, platform);
+      r = codecs::ReadTextDataFile(*name, *request, state.buffer);
+      if (r.pointLimitReached) ShowNotice(platform, TooManyTextPointsNotice());
     }
-    if (r != TextReadResult::kRead) {
+    if (r.result != codecs::TextReadResult::kRead) {
       ShowNotice(platform, DataFileInvalidNotice());
       return ImportOutcome::kStopped;
     }

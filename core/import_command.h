@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "codecs/text_data_reader.h"
 #include "core/data_state.h"
 #include "core/store_ops.h"
-#include "codecs/text_data_reader.h"
 
 namespace ui {
 class Platform;
@@ -22,7 +22,8 @@ struct ImportDialogs {
   std::function<std::optional<std::string>()> chooseFile;
   // The read-position dialog, given the file's first lines: the columns and the start, nothing on
   // Cancel.
-  std::function<std::optional<TextReadRequest>(const std::vector<std::string>& firstLines)> choosePosition;
+  std::function<std::optional<codecs::TextReadRequest>(const std::vector<std::string>& firstLines)>
+      choosePosition;
   // The line-attribute dialog: colour, type and width, nothing on Cancel.
   std::function<std::optional<LineAttributes>()> chooseLine;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/number_parse.h"
+
 namespace core {
 
 // "①".."⑯" for 1..16; "①" for any other value.
@@ -17,12 +19,8 @@ int16_t CircledNumberValue(std::string_view text);
 // empty for any other n.
 std::string FormatDecimals(double value, int n);
 
-// The value of a typed number: optional blanks around it, an optional sign, digits with an optional
-// decimal point, an optional exponent introduced by E or D (either case). Independent of the
-// process locale. Nothing when the text is not such a number or lies outside the float range.
-std::optional<double> ParseNumberText(std::string_view text);
-
-// A typed number whose value is whole and fits a 16-bit count ("3", " 12 ", "4.0").
-std::optional<int16_t> ParseWholeNumberText(std::string_view text);
+// The dialogs check typed numbers with the rule the text data files are read with.
+using base::ParseNumberText;
+using base::ParseWholeNumberText;
 
 }  // namespace core

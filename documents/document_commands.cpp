@@ -1,13 +1,17 @@
 #include "documents/document_commands.h"
 
+#include "codecs/document_messages.h"
 #include "core/file_helpers.h"
 #include "core/notice.h"
-#include "codecs/document_messages.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
 namespace documents {
 namespace {
+
+// The readers' notices carry their flags as plain numbers; these are the boxes they stand for.
+static_assert(kNoticeIconQuestion == ui::kMbIconQuestion);
+static_assert(kNoticeIconExclamation == ui::kMbIconExclamation);
 
 void ErrorBeeps(ui::Platform& platform) {
   platform.Beep();

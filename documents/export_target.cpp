@@ -11,24 +11,17 @@
 #include <system_error>
 
 namespace documents {
-namespace {
-
-base::FileError ErrorFor(int err, const std::string& path) {
-  return base::FileError{base::FileErrorForPath(err, path), std::generic_category().message(err)};
-}
-
-}  // namespace
 
 base::FileError CheckExportTarget(const std::string& path) {
-  if (path.empty()) return ErrorFor(ENOENT, path);
+  if (path.empty()) return base::FileErrorOf(ENOENT, path);
   const std::filesystem::path target(path);
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return ErrorFor(EISDIR, path);
-    if (!S_ISREG(info.st_mode)) return ErrorFor(ENXIO, path);
-    if (::access(path.c_str(), W_OK) != 0) return ErrorFor(errno, path);
+    if (S_ISDIR(info.st_mode)) return base::FileErrorOf(EISDIR, path);
+    if (!S_ISREG(info.st_mode)) return base::FileErrorOf(ENXIO, path);
+    if (::access(path.c_str(), W_OK) != 0) return base::FileErrorOf(errno, path);
   } else if (errno != ENOENT) {
-    return ErrorFor(errno, path);
+    return base::FileErrorOf(errno, path);
   }
 
   std::filesystem::path folder = target.parent_path();
@@ -44,9 +37,9 @@ base::FileError CheckExportTarget(const std::string& path) {
       ::unlink(probe.c_str());
       return {};
     }
-    if (errno != EEXIST) return ErrorFor(errno, path);
+    if (errno != EEXIST) return base::FileErrorOf(errno, path);
   }
-  return ErrorFor(EEXIST, path);
+  return base::FileErrorOf(EEXIST, path);
 }
 
 }  // namespace documents

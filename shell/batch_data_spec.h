@@ -9,15 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/store_ops.h"
 #include "codecs/text_data_reader.h"
+#include "core/store_ops.h"
 
 namespace documents {
 
 struct DataSpec {
   std::string file;
   // The read position the read-position dialog would be given.
-  core::TextReadRequest position;
+  codecs::TextReadRequest position;
   // The line; what is not given comes from DefaultTraceLine.
   std::optional<uint32_t> color;
   std::optional<int16_t> lineType;

@@ -69,7 +69,7 @@ bool ImportDataSpec(core::DataState& data, BatchPlatform& platform, const DataSp
     return name;
   };
   dialogs.choosePosition = [&](const std::vector<std::string>& /*firstLines*/) {
-    return std::optional<core::TextReadRequest>(spec.position);
+    return std::optional<codecs::TextReadRequest>(spec.position);
   };
   dialogs.chooseLine = [&] {
     return std::optional<core::LineAttributes>(TraceLine(spec, data.store.TraceCount + 1));

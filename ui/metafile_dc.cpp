@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/le_bytes.h"
 #include "base/text_codec.h"
 
 namespace ui {
@@ -40,26 +41,6 @@ constexpr size_t kFaceNameBytes = 32;          // the LOGFONT face field, NUL in
 constexpr size_t kMaxTextBytes = 32767;
 constexpr uint16_t kBrushNull = 1;
 constexpr size_t kMaxObjects = std::numeric_limits<uint16_t>::max();
-
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v & 0xFF));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-  PutU16(out, static_cast<uint16_t>(v & 0xFFFF));
-  PutU16(out, static_cast<uint16_t>(v >> 16));
-}
-void PutS16(std::vector<uint8_t>& out, int16_t v) {
-  PutU16(out, static_cast<uint16_t>(v));
-}
-void PatchU16(std::vector<uint8_t>& out, size_t at, uint16_t v) {
-  out[at] = static_cast<uint8_t>(v & 0xFF);
-  out[at + 1] = static_cast<uint8_t>(v >> 8);
-}
-void PatchU32(std::vector<uint8_t>& out, size_t at, uint32_t v) {
-  PatchU16(out, at, static_cast<uint16_t>(v & 0xFFFF));
-  PatchU16(out, at + 2, static_cast<uint16_t>(v >> 16));
-}
 
 // One code point from UTF-8 at i (advanced past it); nothing for a malformed sequence, in which
 // case i moves past one byte.
@@ -136,7 +117,7 @@ std::string Truncate(std::string bytes, size_t max, uint8_t charSet) {
 }  // namespace
 
 struct MetafileDC::Impl {
-  std::vector<uint8_t> bytes;
+  base::LeWriter bytes;
   std::vector<bool> slots;  // the object table: true where a live object sits
   size_t firstFree = 0;
   uint32_t maxRecordWords = 0;
@@ -149,31 +130,31 @@ struct MetafileDC::Impl {
   bool closed = false;
 
   explicit Impl(MetafileType type) {
-    PutU16(bytes, static_cast<uint16_t>(type));
-    PutU16(bytes, kHeaderWords);
-    PutU16(bytes, kMetafileVersion);
-    PutU32(bytes, 0);  // file size, filled in on Close
-    PutU16(bytes, 0);  // objects, filled in on Close
-    PutU32(bytes, 0);  // largest record, filled in on Close
-    PutU16(bytes, 0);  // no parameters
+    bytes.U16(static_cast<uint16_t>(type));
+    bytes.U16(kHeaderWords);
+    bytes.U16(kMetafileVersion);
+    bytes.U32(0);  // file size, filled in on Close
+    bytes.U16(0);  // objects, filled in on Close
+    bytes.U32(0);  // largest record, filled in on Close
+    bytes.U16(0);  // no parameters
   }
 
   // Every record starts with its size in words (filled in by End) and its number.
   void Begin(uint16_t function) {
-    recordStart = bytes.size();
-    PutU32(bytes, 0);
-    PutU16(bytes, function);
+    recordStart = bytes.Size();
+    bytes.U32(0);
+    bytes.U16(function);
   }
   void End() {
-    const auto words = static_cast<uint32_t>((bytes.size() - recordStart) / 2);
-    PatchU32(bytes, recordStart, words);
+    const auto words = static_cast<uint32_t>((bytes.Size() - recordStart) / 2);
+    bytes.PutU32At(recordStart, words);
     maxRecordWords = std::max(maxRecordWords, words);
   }
 
   void Simple(uint16_t function, std::initializer_list<int16_t> params) {
     if (closed) return;
     Begin(function);
-    for (int16_t p : params) PutS16(bytes, p);
+    for (int16_t p : params) bytes.I16(p);
     End();
   }
 
@@ -221,10 +202,10 @@ int MetafileDC::CreatePen(int style, int16_t width, Color color) {
   if (handle < 0) return handle;
   auto& out = impl_->bytes;
   impl_->Begin(kMetaCreatePenIndirect);
-  PutU16(out, static_cast<uint16_t>(style));
-  PutS16(out, width);  // the pen's width is the x of a point; y is unused
-  PutS16(out, 0);
-  PutU32(out, color);
+  out.U16(static_cast<uint16_t>(style));
+  out.I16(width);  // the pen's width is the x of a point; y is unused
+  out.I16(0);
+  out.U32(color);
   impl_->End();
   return handle;
 }
@@ -236,15 +217,15 @@ int MetafileDC::CreateFont(const LogFont& font) {
   impl_->charSetOf[static_cast<size_t>(handle)] = font.charSet;
   auto& out = impl_->bytes;
   impl_->Begin(kMetaCreateFontIndirect);
-  for (int16_t v : {font.height, font.width, font.escapement, font.orientation, font.weight}) PutS16(out, v);
+  for (int16_t v : {font.height, font.width, font.escapement, font.orientation, font.weight}) out.I16(v);
   for (uint8_t v : {font.italic, font.underline, font.strikeOut, font.charSet, font.outPrecision,
                     font.clipPrecision, font.quality, font.pitchAndFamily}) {
-    out.push_back(v);
+    out.U8(v);
   }
   std::string face =
       Truncate(Encode(font.faceName, font.charSet, impl_->replaced), kFaceNameBytes - 1, font.charSet);
   face.resize(kFaceNameBytes, '\0');
-  out.insert(out.end(), face.begin(), face.end());
+  out.Bytes(face);
   impl_->End();
   return handle;
 }
@@ -266,7 +247,7 @@ void MetafileDC::DeleteObject(int handle) {
 void MetafileDC::SetTextColor(Color color) {
   if (impl_->closed) return;
   impl_->Begin(kMetaSetTextColor);
-  PutU32(impl_->bytes, color);
+  impl_->bytes.U32(color);
   impl_->End();
 }
 
@@ -290,9 +271,9 @@ void MetafileDC::Ellipse(int16_t left, int16_t top, int16_t right, int16_t botto
     if (handle >= 0) {
       auto& out = impl_->bytes;
       impl_->Begin(kMetaCreateBrushIndirect);
-      PutU16(out, kBrushNull);
-      PutU32(out, 0);  // colour and hatch mean nothing for a hollow brush
-      PutU16(out, 0);
+      out.U16(kBrushNull);
+      out.U32(0);  // colour and hatch mean nothing for a hollow brush
+      out.U16(0);
       impl_->End();
       impl_->Simple(kMetaSelectObject, {static_cast<int16_t>(handle)});
       impl_->hollowBrush = handle;
@@ -312,11 +293,11 @@ void MetafileDC::TextOut(int16_t x, int16_t y, const std::string& text) {
       Truncate(Encode(text, impl_->selectedCharSet, impl_->replaced), kMaxTextBytes, impl_->selectedCharSet);
   auto& out = impl_->bytes;
   impl_->Begin(kMetaTextOut);
-  PutU16(out, static_cast<uint16_t>(bytes.size()));
+  out.U16(static_cast<uint16_t>(bytes.size()));
   if (bytes.size() % 2 != 0) bytes += '\0';
-  out.insert(out.end(), bytes.begin(), bytes.end());
-  PutS16(out, y);
-  PutS16(out, x);
+  out.Bytes(bytes);
+  out.I16(y);
+  out.I16(x);
   impl_->End();
 }
 
@@ -332,26 +313,26 @@ std::vector<uint8_t> MetafileDC::Close() {
   impl_->Simple(kMetaEof, {});
   impl_->closed = true;
   auto& out = impl_->bytes;
-  PatchU32(out, kHeaderSizeOffset, static_cast<uint32_t>(out.size() / 2));
-  PatchU16(out, kHeaderObjectsOffset, static_cast<uint16_t>(impl_->slots.size()));
-  PatchU32(out, kHeaderMaxRecordOffset, impl_->maxRecordWords);
-  return std::move(out);
+  out.PutU32At(kHeaderSizeOffset, static_cast<uint32_t>(out.Size() / 2));
+  out.PutU16At(kHeaderObjectsOffset, static_cast<uint16_t>(impl_->slots.size()));
+  out.PutU32At(kHeaderMaxRecordOffset, impl_->maxRecordWords);
+  return out.Take();
 }
 
 std::vector<uint8_t> PlaceableHeader(int16_t left, int16_t top, int16_t right, int16_t bottom,
                                      uint16_t unitsPerInch) {
-  std::vector<uint8_t> out;
-  out.reserve(kPlaceableHeaderSize);
-  PutU32(out, kPlaceableKey);
-  PutU16(out, 0);  // metafile handle
-  for (int16_t v : {left, top, right, bottom}) PutS16(out, v);
-  PutU16(out, unitsPerInch);
-  PutU32(out, 0);  // reserved
+  base::LeWriter out;
+  out.U32(kPlaceableKey);
+  out.U16(0);  // metafile handle
+  for (int16_t v : {left, top, right, bottom}) out.I16(v);
+  out.U16(unitsPerInch);
+  out.U32(0);  // reserved
   uint16_t checksum = 0;
-  for (size_t at = 0; at < out.size(); at += 2)
-    checksum ^= static_cast<uint16_t>(out[at] | (out[at + 1] << 8));
-  PutU16(out, checksum);
-  return out;
+  const std::vector<uint8_t>& words = out.Data();
+  for (size_t at = 0; at < words.size(); at += 2)
+    checksum ^= static_cast<uint16_t>(words[at] | (words[at + 1] << 8));
+  out.U16(checksum);
+  return out.Take();
 }
 
 }  // namespace ui

@@ -5,17 +5,18 @@
 #include <functional>
 
 #include "base/file_error.h"
+#include "base/le_bytes.h"
 #include "tests/support/pdt_fixture.h"
 
 namespace {
 
-using core::PdtFault;
-using core::PdtField;
-using core::PdtOutcome;
+using codecs::PdtFault;
+using codecs::PdtField;
+using codecs::PdtOutcome;
 using testing_pdt::MakePdt;
 using testing_pdt::PdtFields;
 
-TEST(BytesToInt16, LowByteFirstHighByteSigned) {
+TEST(PdtValues, LowByteFirstHighByteSignedInHundredths) {
   struct Case {
     uint8_t low, high;
     int16_t value;
@@ -28,10 +29,10 @@ TEST(BytesToInt16, LowByteFirstHighByteSigned) {
   };
   for (const auto& c : cases) {
     const uint8_t bytes[2] = {c.low, c.high};
-    EXPECT_EQ(core::BytesToInt16(c.low, c.high), c.value) << int(c.low) << " " << int(c.high);
-    EXPECT_EQ(core::BytesToInt16(std::span<const uint8_t, 2>(bytes)), c.value);
+    base::LeReader reader(bytes);
+    EXPECT_EQ(reader.I16(), c.value) << int(c.low) << " " << int(c.high);
     // Single precision, as the measuring system's programs divide.
-    EXPECT_EQ(core::HundredthsToValue(c.value), c.physical);
+    EXPECT_EQ(codecs::HundredthsToValue(c.value), c.physical);
   }
 }
 
@@ -43,7 +44,7 @@ struct OutcomeCase {
   PdtFault fault;
   PdtField complete;
   size_t points;
-  int capacity = core::kPdtMaxRecords;
+  int capacity = codecs::kPdtMaxRecords;
 };
 
 std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes, size_t size) {
@@ -165,15 +166,16 @@ std::vector<OutcomeCase> OutcomeCases() {
   return cases;
 }
 
-void ExpectCase(const core::PdtReadResult& r, const OutcomeCase& c, const std::vector<uint8_t>& bytes) {
+void ExpectCase(const codecs::PdtReadResult& r, const OutcomeCase& c, const std::vector<uint8_t>& bytes) {
   EXPECT_EQ(r.Outcome, c.outcome);
   EXPECT_EQ(r.Fault, c.fault);
   EXPECT_EQ(r.Complete, c.complete);
   ASSERT_EQ(r.Points.size(), c.points);
   for (size_t k = 0; k < r.Points.size(); ++k) {
     const size_t at = 256 + 4 * k;
-    const int16_t angle = core::BytesToInt16(bytes[at], bytes[at + 1]);
-    const int16_t amplitude = core::BytesToInt16(bytes[at + 2], bytes[at + 3]);
+    base::LeReader record(std::span(bytes).subspan(at, 4));
+    const int16_t angle = record.I16();
+    const int16_t amplitude = record.I16();
     ASSERT_EQ(r.Points[k].StoredAngle, angle) << k;
     ASSERT_EQ(r.Points[k].StoredAmplitude, amplitude) << k;
     ASSERT_EQ(r.Points[k].Angle, static_cast<float>(angle) / 100.0f) << k;
@@ -189,13 +191,51 @@ TEST(ReadPdt, OutcomesFromMemoryAndFromFile) {
   for (const auto& c : OutcomeCases()) {
     SCOPED_TRACE(c.name);
     const auto bytes = c.bytes();
-    core::PdtReadOptions options;
+    codecs::PdtReadOptions options;
     options.Capacity = c.capacity;
-    ExpectCase(core::ReadPdt(bytes, options), c, bytes);
+    ExpectCase(codecs::ReadPdt(bytes, options), c, bytes);
     const std::string path = dir / "case.PDT";
     testing_pdt::WriteFile(path, bytes);
-    ExpectCase(core::ReadPdtFile(path, options), c, bytes);
+    ExpectCase(codecs::ReadPdtFile(path, options), c, bytes);
   }
+}
+
+TEST(ReadPdt, AnInvalidFileNamesTheFieldAndItsOffset) {
+  testing_pdt::TempDir dir;
+  const auto good = MakePdt(WithRecords(5));
+  struct Case {
+    std::vector<uint8_t> bytes;
+    int capacity;
+    PdtFault fault;
+    PdtField field;
+    size_t offset;
+  };
+  const auto edit = [&](size_t at, uint8_t v) {
+    auto b = good;
+    b[at] = v;
+    return b;
+  };
+  const Case cases[] = {
+      {edit(123, 7), codecs::kPdtMaxRecords, PdtFault::BadFlag, PdtField::Flag2, 123},
+      {edit(125, 3), codecs::kPdtMaxRecords, PdtFault::BadStepAxisFlag, PdtField::StepAxisFlag, 125},
+      {good, 4, PdtFault::TooManyRecords, PdtField::Ndat, 140},
+      {Truncated(good, 20), codecs::kPdtMaxRecords, PdtFault::EndOfFile, PdtField::Text2, 12},
+      {Truncated(good, 129), codecs::kPdtMaxRecords, PdtFault::EndOfFile, PdtField::Stop, 128},
+      {Truncated(good, 200), codecs::kPdtMaxRecords, PdtFault::EndOfFile, PdtField::Reserved, 142},
+      {Truncated(good, 266), codecs::kPdtMaxRecords, PdtFault::EndOfFile, PdtField::Records, 264},
+  };
+  for (const auto& c : cases) {
+    const std::string path = dir / "fault.PDT";
+    testing_pdt::WriteFile(path, c.bytes);
+    for (const auto& r : {codecs::ReadPdt(c.bytes, {c.capacity}), codecs::ReadPdtFile(path, {c.capacity})}) {
+      SCOPED_TRACE(codecs::PdtFieldName(c.field));
+      EXPECT_EQ(r.Fault, c.fault);
+      EXPECT_EQ(r.FaultField, c.field);
+      EXPECT_EQ(r.FaultOffset, c.offset);
+    }
+  }
+  EXPECT_EQ(codecs::ReadPdt(good).FaultField, PdtField::Nothing);
+  EXPECT_STREQ(codecs::PdtFieldName(PdtField::StepAxisFlag), "step-axis flag");
 }
 
 TEST(ReadPdt, HeaderFieldsAndRawTexts) {
@@ -210,14 +250,14 @@ TEST(ReadPdt, HeaderFieldsAndRawTexts) {
   bytes[30] = 0x00;
   bytes[31] = 0x82;
   bytes[32] = 0xA0;
-  const auto r = core::ReadPdt(bytes);
+  const auto r = codecs::ReadPdt(bytes);
   ASSERT_TRUE(r.Good());
   EXPECT_EQ(r.TextsComplete(), 6);
   const size_t offsets[6] = {0, 12, 24, 46, 68, 90};
   for (size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(r.Header.Texts[i].size(), core::kPdtTextSizes[i]);
-    EXPECT_EQ(r.Header.Texts[i],
-              std::string(reinterpret_cast<const char*>(bytes.data()) + offsets[i], core::kPdtTextSizes[i]));
+    EXPECT_EQ(r.Header.Texts[i].size(), codecs::kPdtTextSizes[i]);
+    EXPECT_EQ(r.Header.Texts[i], std::string(reinterpret_cast<const char*>(bytes.data()) + offsets[i],
+                                             codecs::kPdtTextSizes[i]));
   }
   EXPECT_EQ(r.Header.Texts[0], "ANT-01      ");
   EXPECT_EQ((r.Header.Flags), (std::array<uint8_t, 3>{1, 1, 0}));
@@ -233,7 +273,7 @@ TEST(ReadPdt, TextsCompleteFollowsTheCut) {
   const auto bytes = MakePdt(PdtFields{});
   const std::pair<size_t, int> cuts[] = {{0, 0}, {12, 1}, {45, 2}, {46, 3}, {121, 5}, {122, 6}, {256, 6}};
   for (const auto& [size, texts] : cuts) {
-    EXPECT_EQ(core::ReadPdt(std::span(bytes).first(size)).TextsComplete(), texts) << size;
+    EXPECT_EQ(codecs::ReadPdt(std::span(bytes).first(size)).TextsComplete(), texts) << size;
   }
 }
 
@@ -252,7 +292,7 @@ TEST(ReadPdtFile, FilesThatCannotBeRead) {
       {std::string("x\0.PDT", 6), base::kErrBadFileName},
   };
   for (const auto& c : cases) {
-    const auto r = core::ReadPdtFile(c.path);
+    const auto r = codecs::ReadPdtFile(c.path);
     EXPECT_EQ(r.Outcome, PdtOutcome::Invalid) << c.path;
     EXPECT_EQ(r.Fault, PdtFault::OpenFailed) << c.path;
     EXPECT_EQ(r.ErrorNumber, c.error) << c.path;

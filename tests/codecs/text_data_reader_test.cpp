@@ -5,34 +5,34 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_platform.h"
+#include "base/file_error.h"
 #include "tests/support/temp_dir.h"
 
-namespace core {
+namespace codecs {
 namespace {
 
-using testing::FakePlatform;
-using testing::TempDir;
+using chart::PointBuffer;
+using core::testing::TempDir;
 
 struct Read {
   TextReadResult result;
   std::vector<std::pair<float, float>> points;
-  std::vector<Notice> messages;
+  bool pointLimitReached = false;
+  int line = 0;
 };
 
 Read ReadBytes(std::string_view bytes, TextReadRequest request = {}) {
   MemoryByteSource source(bytes);
   TextLineReader file(source);
-  chart::PointBuffer buffer;
-  FakePlatform platform;
-  Read read{ReadTextData(file, request, buffer, platform), {}, {}};
+  PointBuffer buffer;
+  const TextDataRead r = ReadTextData(file, request, buffer);
+  Read read{r.result, {}, r.pointLimitReached, r.line};
   if (read.result == TextReadResult::kRead) {
     for (int k = 1; k <= buffer.BufferCount; ++k) {
       read.points.emplace_back(buffer.BufferAngle[static_cast<size_t>(k)],
                                buffer.BufferAmplitude[static_cast<size_t>(k)]);
     }
   }
-  read.messages = platform.shown;
   return read;
 }
 
@@ -150,16 +150,16 @@ TEST(ReadTextData, At3601PointsTheRestIsRefusedOnce) {
   ASSERT_EQ(read.result, TextReadResult::kRead);
   ASSERT_EQ(read.points.size(), 3601u);
   EXPECT_EQ(read.points.back(), (std::pair<float, float>{3601, -3601}));
-  ASSERT_EQ(read.messages.size(), 1u);
-  EXPECT_EQ(read.messages[0],
-            (Notice{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、3601個以下で\r\nなくてはなりません。", 0, "データ入力エラー"}));
+  EXPECT_TRUE(read.pointLimitReached);
+  EXPECT_EQ(read.line, 3603);  // the header line, 3601 points, and the refused line
 
-  // Exactly 3601 lines, or a 3602nd line that is no data line, give no message.
+  // Exactly 3601 lines, or a 3602nd line that is no data line, do not reach the limit.
   std::string exact;
   for (int i = 1; i <= 3601; ++i) exact += "1 2\n";
-  EXPECT_TRUE(ReadBytes(exact).messages.empty());
+  EXPECT_FALSE(ReadBytes(exact).pointLimitReached);
   EXPECT_EQ(ReadBytes(exact).points.size(), 3601u);
-  EXPECT_TRUE(ReadBytes(exact + "end\n1 2\n").messages.empty());
+  EXPECT_FALSE(ReadBytes(exact + "end\n1 2\n").pointLimitReached);
+  EXPECT_EQ(ReadBytes(exact + "end\n1 2\n").line, 3602);
 }
 
 TEST(ReadTextData, BadInputEndsCleanly) {
@@ -202,23 +202,28 @@ TEST(ReadTextData, AHundredMegabyteLineIsReadPastNotKept) {
   EXPECT_EQ(line.bytes.size(), TextLineReader::kMaxLineBytes);
   EXPECT_LE(line.bytes.capacity(), 2 * TextLineReader::kMaxLineBytes);
   file.UnreadLine();
-  chart::PointBuffer buffer;
-  FakePlatform platform;
-  ASSERT_EQ(ReadTextData(file, {}, buffer, platform), TextReadResult::kRead);
+  PointBuffer buffer;
+  ASSERT_EQ(ReadTextData(file, {}, buffer).result, TextReadResult::kRead);
   EXPECT_EQ(buffer.BufferCount, 2);
   EXPECT_EQ(buffer.BufferAngle[1], 3);
 }
 
 TEST(ReadTextDataFile, FilesOnDisk) {
   TempDir dir;
-  chart::PointBuffer buffer;
-  FakePlatform platform;
+  PointBuffer buffer;
   const std::string path = dir.Write("a.txt", "x\r\n1 2\r\n3 4\r\n");
-  ASSERT_EQ(ReadTextDataFile(path, {}, buffer, platform), TextReadResult::kRead);
+  ASSERT_EQ(ReadTextDataFile(path, {}, buffer).result, TextReadResult::kRead);
   EXPECT_EQ(buffer.BufferCount, 2);
-  EXPECT_EQ(ReadTextDataFile(dir.File("missing.txt"), {}, buffer, platform), TextReadResult::kFailed);
-  EXPECT_EQ(ReadTextDataFile(dir.path().string(), {}, buffer, platform), TextReadResult::kFailed);
-  EXPECT_EQ(ReadTextDataFile(dir.Write("empty.txt", ""), {}, buffer, platform), TextReadResult::kFailed);
+  const TextDataRead missing = ReadTextDataFile(dir.File("missing.txt"), {}, buffer);
+  EXPECT_EQ(missing.result, TextReadResult::kFailed);
+  EXPECT_EQ(missing.fileError, base::kErrFileNotFound);
+  const TextDataRead folder = ReadTextDataFile(dir.path().string(), {}, buffer);
+  EXPECT_EQ(folder.result, TextReadResult::kFailed);
+  EXPECT_EQ(folder.fileError, base::kErrPathFileAccess);
+  const TextDataRead empty = ReadTextDataFile(dir.Write("empty.txt", ""), {}, buffer);
+  EXPECT_EQ(empty.result, TextReadResult::kFailed);
+  EXPECT_EQ(empty.fileError, 0);
+  EXPECT_EQ(empty.line, 0);
 }
 
 TEST(PreviewLines, First501LinesAsUtf8) {
@@ -257,4 +262,4 @@ TEST(PreviewLines, ALongUtf8LineIsCutAtACharacter) {
 }
 
 }  // namespace
-}  // namespace core
+}  // namespace codecs

@@ -158,7 +158,7 @@ TEST_F(Conversion, InputThatCannotBeOpenedLeavesTheOutputAlone) {
   WriteFile(out_, {'k', 'e', 'e', 'p'});
   const auto r = converter::ConvertPdtToText(dir_ / "missing.PDT", out_, format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
-  EXPECT_EQ(r.inputFault, core::PdtFault::OpenFailed);
+  EXPECT_EQ(r.inputFault, codecs::PdtFault::OpenFailed);
   EXPECT_EQ(r.errorNumber, base::kErrFileNotFound);
   EXPECT_EQ(ReadFile(out_), "keep");
 

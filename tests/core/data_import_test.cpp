@@ -53,12 +53,12 @@ TEST(IsPdtFileName, ExactlyUpperOrLowerCase) {
   EXPECT_FALSE(IsPdtFileName("dt"));
 }
 
-TEST(ReadPdtFile, PointsGoToTheBuffer) {
+TEST(ImportPdtFile, PointsGoToTheBuffer) {
   TempDir dir;
   chart::PointBuffer buffer;
   FakePlatform platform;
   const std::string path = dir.Write("a.pdt", PdtBytes(3, {{18000, -1234}, {-32768, 32767}, {5, 0}, {9, 9}}));
-  ASSERT_EQ(ReadPdtFile(path, buffer, platform), PdtImport::kGood);
+  ASSERT_EQ(ImportPdtFile(path, buffer, platform), PdtImport::kGood);
   EXPECT_EQ(buffer.BufferCount, 3);
   EXPECT_EQ(buffer.BufferAngle[1], 180.0f);
   EXPECT_EQ(buffer.BufferAmplitude[1], -12.34f);
@@ -70,63 +70,65 @@ TEST(ReadPdtFile, PointsGoToTheBuffer) {
   for (const int ndat : {0, -5}) {
     chart::PointBuffer empty;
     empty.BufferCount = 7;
-    ASSERT_EQ(ReadPdtFile(dir.Write("e.pdt", PdtBytes(ndat, {})), empty, platform), PdtImport::kGood) << ndat;
+    ASSERT_EQ(ImportPdtFile(dir.Write("e.pdt", PdtBytes(ndat, {})), empty, platform), PdtImport::kGood)
+        << ndat;
     EXPECT_EQ(empty.BufferCount, 0) << ndat;
   }
 }
 
-TEST(ReadPdtFile, TheBufferHoldsAtMost3602Points) {
+TEST(ImportPdtFile, TheBufferHoldsAtMost3602Points) {
   TempDir dir;
   std::vector<std::pair<int, int>> records(3603, {100, -100});
   FakePlatform platform;
   chart::PointBuffer buffer;
   records.pop_back();
-  ASSERT_EQ(ReadPdtFile(dir.Write("full.pdt", PdtBytes(3602, records)), buffer, platform), PdtImport::kGood);
+  ASSERT_EQ(ImportPdtFile(dir.Write("full.pdt", PdtBytes(3602, records)), buffer, platform),
+            PdtImport::kGood);
   EXPECT_EQ(buffer.BufferCount, 3602);
   records.emplace_back(1, 1);
   chart::PointBuffer untouched;
-  EXPECT_EQ(ReadPdtFile(dir.Write("over.pdt", PdtBytes(3603, records)), untouched, platform),
+  EXPECT_EQ(ImportPdtFile(dir.Write("over.pdt", PdtBytes(3603, records)), untouched, platform),
             PdtImport::kNotPdt);
-  EXPECT_EQ(ReadPdtFile(dir.Write("absurd.pdt", PdtBytes(32767, records)), untouched, platform),
+  EXPECT_EQ(ImportPdtFile(dir.Write("absurd.pdt", PdtBytes(32767, records)), untouched, platform),
             PdtImport::kNotPdt);
   EXPECT_EQ(untouched.BufferCount, 0);
   EXPECT_EQ(untouched.BufferAngle[1], 0);
 }
 
-TEST(ReadPdtFile, BadFilesAndSteppedScans) {
+TEST(ImportPdtFile, BadFilesAndSteppedScans) {
   TempDir dir;
   FakePlatform platform;
   chart::PointBuffer buffer;
   buffer.BufferCount = 9;
-  EXPECT_EQ(ReadPdtFile(dir.Write("short.pdt", PdtBytes(10, std::vector<std::pair<int, int>>(9, {1, 1}))),
-                        buffer, platform),
+  EXPECT_EQ(ImportPdtFile(dir.Write("short.pdt", PdtBytes(10, std::vector<std::pair<int, int>>(9, {1, 1}))),
+                          buffer, platform),
             PdtImport::kNotPdt);
-  EXPECT_EQ(ReadPdtFile(dir.Write("flag.pdt", PdtBytes(1, {{1, 1}}, 3)), buffer, platform),
+  EXPECT_EQ(ImportPdtFile(dir.Write("flag.pdt", PdtBytes(1, {{1, 1}}, 3)), buffer, platform),
             PdtImport::kNotPdt);
   std::string badFlag = PdtBytes(1, {{1, 1}});
   badFlag[123] = 2;
-  EXPECT_EQ(ReadPdtFile(dir.Write("bad.pdt", badFlag), buffer, platform), PdtImport::kNotPdt);
-  EXPECT_EQ(ReadPdtFile(dir.Write("text.pdt", "1 2\r\n3 4\r\n"), buffer, platform), PdtImport::kNotPdt);
-  EXPECT_EQ(ReadPdtFile(dir.Write("empty.pdt", ""), buffer, platform), PdtImport::kNotPdt);
-  EXPECT_EQ(ReadPdtFile(dir.File("missing.pdt"), buffer, platform), PdtImport::kNotPdt);
+  EXPECT_EQ(ImportPdtFile(dir.Write("bad.pdt", badFlag), buffer, platform), PdtImport::kNotPdt);
+  EXPECT_EQ(ImportPdtFile(dir.Write("text.pdt", "1 2\r\n3 4\r\n"), buffer, platform), PdtImport::kNotPdt);
+  EXPECT_EQ(ImportPdtFile(dir.Write("empty.pdt", ""), buffer, platform), PdtImport::kNotPdt);
+  EXPECT_EQ(ImportPdtFile(dir.File("missing.pdt"), buffer, platform), PdtImport::kNotPdt);
   EXPECT_TRUE(platform.shown.empty());
   EXPECT_EQ(buffer.BufferCount, 9);
 
-  EXPECT_EQ(ReadPdtFile(dir.Write("step.pdt", PdtBytes(1, {{1, 1}}, 1)), buffer, platform),
+  EXPECT_EQ(ImportPdtFile(dir.Write("step.pdt", PdtBytes(1, {{1, 1}}, 1)), buffer, platform),
             PdtImport::kStepAxisNotOff);
   ASSERT_EQ(platform.shown.size(), 1u);
   EXPECT_EQ(platform.shown[0], (Notice{"ｽﾃｯﾌﾟ軸がOFFではありません。", 0, "PDTﾃﾞｰﾀｴﾗｰ"}));
   EXPECT_EQ(buffer.BufferCount, 9);
 }
 
-TEST(ReadPdtFile, AnInvalidPdtFileIsReadAsTextAfterwards) {
+TEST(ImportPdtFile, AnInvalidPdtFileIsReadAsTextAfterwards) {
   // x.PDT whose flag bytes are not 0 or 1: the import goes on with the text reader.
   TempDir dir;
   const std::string path = dir.Write("x.PDT", "Angle Amp\r\n-180.0, -12.5\r\n");
   FakePlatform platform;
   chart::PointBuffer buffer;
-  ASSERT_EQ(ReadPdtFile(path, buffer, platform), PdtImport::kNotPdt);
-  ASSERT_EQ(ReadTextDataFile(path, {}, buffer, platform), TextReadResult::kRead);
+  ASSERT_EQ(ImportPdtFile(path, buffer, platform), PdtImport::kNotPdt);
+  ASSERT_EQ(codecs::ReadTextDataFile(path, {}, buffer).result, codecs::TextReadResult::kRead);
   EXPECT_EQ(buffer.BufferCount, 1);
 }
 
@@ -136,16 +138,18 @@ TEST(TextFiles, PipesAndDevicesAreRefusedAtOnce) {
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   FakePlatform platform;
   chart::PointBuffer buffer;
-  EXPECT_EQ(ReadTextDataFile(fifo, {}, buffer, platform), TextReadResult::kFailed);
-  EXPECT_FALSE(ReadPreviewLines(fifo));
-  EXPECT_EQ(ReadTextDataFile("/dev/zero", {}, buffer, platform), TextReadResult::kFailed);
-  EXPECT_FALSE(ReadPreviewLines("/dev/zero"));
+  EXPECT_EQ(codecs::ReadTextDataFile(fifo, {}, buffer).result, codecs::TextReadResult::kFailed);
+  EXPECT_FALSE(codecs::ReadPreviewLines(fifo));
+  EXPECT_EQ(codecs::ReadTextDataFile("/dev/zero", {}, buffer).result, codecs::TextReadResult::kFailed);
+  EXPECT_FALSE(codecs::ReadPreviewLines("/dev/zero"));
 }
 
 TEST(ImportTexts, ConfirmationAndFailure) {
   EXPECT_EQ(PointCountNotice(3601), (Notice{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:3601", 1, "ﾃﾞｰﾀﾎﾟｲﾝﾄ数ﾁｪｯｸ"}));
   EXPECT_EQ(PointCountNotice(0), (Notice{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:0", 1, "ﾃﾞｰﾀﾎﾟｲﾝﾄ数ﾁｪｯｸ"}));
   EXPECT_EQ(DataFileInvalidNotice(), (Notice{"ﾃﾞｰﾀﾌｧｲﾙが不正です。", 0, "ﾃﾞｰﾀ入力ｴﾗｰ"}));
+  EXPECT_EQ(TooManyTextPointsNotice(),
+            (Notice{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、3601個以下で\r\nなくてはなりません。", 0, "データ入力エラー"}));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::string SmallPdt(int ndat, int stepAxisFlag = 2) {
 // Scripted answers of the three dialogs, recording what they were asked.
 struct Dialogs {
   std::optional<std::string> file;
-  std::optional<TextReadRequest> position = TextReadRequest{};
+  std::optional<codecs::TextReadRequest> position = codecs::TextReadRequest{};
   std::optional<LineAttributes> line = LineAttributes{0x0000FF, 2, 0.5f};
   int fileAsked = 0;
   int lineAsked = 0;
@@ -83,7 +83,7 @@ TEST(RunImport, TextFileThroughTheReadPosition) {
   // A name that ends in Pdt is a text file; so is a .PDT whose content is not PDT.
   for (const char* name : {"a.Pdt", "x.PDT"}) {
     dialogs.file = dir.Write(name, "Angle Amp Other\r\n\r\n1,5,-1\r\n2,6,-2\r\n");
-    dialogs.position = TextReadRequest{3, 2, true, 1};
+    dialogs.position = codecs::TextReadRequest{3, 2, true, 1};
     ASSERT_EQ(RunImport(state, platform, dialogs.Get()), ImportOutcome::kAdded) << name;
     EXPECT_EQ(*dialogs.preview, (std::vector<std::string>{"Angle Amp Other", "", "1,5,-1", "2,6,-2"}));
     const chart::TraceRecord& t = state.store.Trace(state.store.TraceCount);
@@ -107,6 +107,9 @@ TEST(RunImport, ThreeThousandSevenHundredLines) {
   EXPECT_EQ(dialogs.preview->size(), 501u);
   EXPECT_EQ(Texts(platform), (std::vector<std::string>{"ﾃﾞｰﾀﾎﾟｲﾝﾄ数は、3601個以下で\r\nなくてはなりません。",
                                                        "ﾃﾞｰﾀﾎﾟｲﾝﾄ数:3601"}));
+  // The limit is told while the file is being read, before the count is asked.
+  EXPECT_EQ(platform.pointerDuring, (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault}));
+  EXPECT_EQ(platform.beepsBefore, (std::vector<int>{0, 0}));
   EXPECT_EQ(state.store.Trace(1).Ndat, 3601);
 }
 
@@ -116,43 +119,53 @@ TEST(RunImport, RefusalsAndCancelsLeaveTheStoreAsItWas) {
   struct Case {
     const char* name;
     std::optional<std::string> file;
-    std::optional<TextReadRequest> position;
+    std::optional<codecs::TextReadRequest> position;
     std::optional<LineAttributes> line;
     std::vector<int> answers;
     std::vector<std::string> texts;
   };
   const std::string invalid = "ﾃﾞｰﾀﾌｧｲﾙが不正です。";
   const Case cases[] = {
-      {"file dialog cancelled", std::nullopt, TextReadRequest{}, LineAttributes{}, {}, {}},
+      {"file dialog cancelled", std::nullopt, codecs::TextReadRequest{}, LineAttributes{}, {}, {}},
       {"position cancelled", good, std::nullopt, LineAttributes{}, {}, {}},
-      {"count cancelled", good, TextReadRequest{}, LineAttributes{}, {ui::kIdCancel}, {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:2"}},
-      {"line dialog cancelled", good, TextReadRequest{}, std::nullopt, {}, {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:2"}},
+      {"count cancelled",
+       good,
+       codecs::TextReadRequest{},
+       LineAttributes{},
+       {ui::kIdCancel},
+       {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:2"}},
+      {"line dialog cancelled", good, codecs::TextReadRequest{}, std::nullopt, {}, {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:2"}},
       {"no data line",
        dir.Write("words.txt", "a b\nc d\n"),
-       TextReadRequest{},
+       codecs::TextReadRequest{},
        LineAttributes{},
        {},
        {invalid}},
-      {"start row beyond the end", good, TextReadRequest{1, 2, false, 4}, LineAttributes{}, {}, {invalid}},
+      {"start row beyond the end",
+       good,
+       codecs::TextReadRequest{1, 2, false, 4},
+       LineAttributes{},
+       {},
+       {invalid}},
       {"no points",
        dir.Write("head.txt", "a\nb\n1 2\n"),
-       TextReadRequest{1, 2, false, 2},
+       codecs::TextReadRequest{1, 2, false, 2},
        LineAttributes{},
        {},
        {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:0", invalid}},
       {"empty PDT",
        dir.Write("e.pdt", SmallPdt(0)),
-       TextReadRequest{},
+       codecs::TextReadRequest{},
        LineAttributes{},
        {},
        {"ﾃﾞｰﾀﾎﾟｲﾝﾄ数:0", invalid}},
       {"stepped scan",
        dir.Write("s.pdt", SmallPdt(2, 1)),
-       TextReadRequest{},
+       codecs::TextReadRequest{},
        LineAttributes{},
        {},
        {"ｽﾃｯﾌﾟ軸がOFFではありません。"}},
-      {"missing file", dir.File("gone.txt"), TextReadRequest{}, LineAttributes{}, {}, {invalid}},
+      {"missing file", dir.File("gone.txt"), codecs::TextReadRequest{}, LineAttributes{}, {}, {invalid}},
   };
   for (const auto& c : cases) {
     DataState state;

@@ -87,7 +87,8 @@ TEST(TraceTextExport, ImportGivesBackTheSamePoints) {
     ASSERT_FALSE(WriteTraceTextFile(store, 2, path));
     chart::PointBuffer buffer;
     FakePlatform platform;
-    ASSERT_EQ(ReadTextDataFile(path, {1, 2, true, 1}, buffer, platform), TextReadResult::kRead) << name;
+    ASSERT_EQ(codecs::ReadTextDataFile(path, {1, 2, true, 1}, buffer).result, codecs::TextReadResult::kRead)
+        << name;
     ASSERT_EQ(buffer.BufferCount, static_cast<int>(points.size())) << name;
     for (size_t j = 0; j < points.size(); ++j) {
       EXPECT_EQ(buffer.BufferAngle[j + 1], points[j].first) << name << " " << j;

@@ -10,8 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "converter/pdt_text.h"
 #include "codecs/pdt_reader.h"
+#include "converter/pdt_text.h"
 
 namespace {
 
@@ -40,21 +40,23 @@ void Check(bool ok) {
   if (!ok) std::abort();
 }
 
-void CheckInvariants(const core::PdtReadResult& r, size_t size, int capacity) {
-  const size_t recordsInFile = size > core::kPdtHeaderSize ? (size - core::kPdtHeaderSize) / 4 : 0;
+void CheckInvariants(const codecs::PdtReadResult& r, size_t size, int capacity) {
+  const size_t recordsInFile = size > codecs::kPdtHeaderSize ? (size - codecs::kPdtHeaderSize) / 4 : 0;
   Check(r.Points.size() <= recordsInFile);
   Check(r.Points.capacity() <= std::max<size_t>(recordsInFile, 1));
   Check(r.Points.size() <= static_cast<size_t>(std::max(capacity, 0)));
   if (r.Good()) {
-    Check(r.Complete == core::PdtField::Records && r.Fault == core::PdtFault::None);
+    Check(r.Complete == codecs::PdtField::Records && r.Fault == codecs::PdtFault::None);
     Check(r.Points.size() == static_cast<size_t>(std::max<int>(r.Header.Ndat, 0)));
   }
-  if (r.Outcome == core::PdtOutcome::StepAxisNotOff) Check(r.Header.StepAxisFlag <= 1);
-  if (r.Outcome == core::PdtOutcome::Invalid) Check(r.Fault != core::PdtFault::None);
+  if (r.Outcome == codecs::PdtOutcome::StepAxisNotOff) Check(r.Header.StepAxisFlag <= 1);
+  if (r.Outcome == codecs::PdtOutcome::Invalid)
+    Check(r.Fault != codecs::PdtFault::None && r.FaultOffset <= size);
 }
 
-bool Same(const core::PdtReadResult& a, const core::PdtReadResult& b) {
+bool Same(const codecs::PdtReadResult& a, const codecs::PdtReadResult& b) {
   if (a.Outcome != b.Outcome || a.Fault != b.Fault || a.Complete != b.Complete) return false;
+  if (a.FaultField != b.FaultField || a.FaultOffset != b.FaultOffset) return false;
   if (a.Header.Texts != b.Header.Texts || a.Points.size() != b.Points.size()) return false;
   for (size_t i = 0; i < a.Points.size(); ++i) {
     if (a.Points[i].StoredAngle != b.Points[i].StoredAngle ||
@@ -70,12 +72,12 @@ bool Same(const core::PdtReadResult& a, const core::PdtReadResult& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
   // The plotters' buffer takes 3602 points; the converter takes any count.
-  for (const int capacity : {core::kPdtMaxRecords, 3602, 0}) {
-    core::PdtReadOptions options;
+  for (const int capacity : {codecs::kPdtMaxRecords, 3602, 0}) {
+    codecs::PdtReadOptions options;
     options.Capacity = capacity;
-    const auto r = core::ReadPdt(bytes, options);
+    const auto r = codecs::ReadPdt(bytes, options);
     CheckInvariants(r, size, capacity);
-    if (capacity == core::kPdtMaxRecords) {
+    if (capacity == codecs::kPdtMaxRecords) {
       // The converter's text of whatever was read: one line per complete field or record.
       converter::HundredthsFormatter format;
       std::string text;
@@ -91,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (f == nullptr) std::abort();
       if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
       std::fclose(f);
-      Check(Same(r, core::ReadPdtFile(ScratchFile(), options)));
+      Check(Same(r, codecs::ReadPdtFile(ScratchFile(), options)));
     }
   }
   return 0;

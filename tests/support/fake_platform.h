@@ -18,10 +18,13 @@ class FakePlatform : public ui::Platform {
   int beeps = 0;
   // Beeps counted before each message box, in order.
   std::vector<int> beepsBefore;
+  // The mouse pointer while each message box was up.
+  std::vector<int> pointerDuring;
 
   int MsgBox(const std::string& text, int flags, const std::string& title) override {
     shown.push_back({text, flags, title});
     beepsBefore.push_back(beeps);
+    pointerDuring.push_back(pointer_);
     if (answers.empty()) return ui::kIdOk;
     const int answer = answers.front();
     answers.pop_front();
