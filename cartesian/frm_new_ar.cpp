@@ -83,17 +83,17 @@ void frmNewAR::ConnectFields() {
   // decimals, amplitudes with the amplitude labels', lengths with one decimal.
   using Field = float chart::RectAxisSettings::*;
   const auto angle = [this](Field v) {
-    return [this, v] { return core::FormatDecimals(state_.axes.*v, state_.axes.Ndpa); };
+    return [this, v] { return core::FormatDecimals(state_.chart.axes.*v, state_.chart.axes.Ndpa); };
   };
   const auto amplitude = [this](Field v) {
-    return [this, v] { return core::FormatDecimals(state_.axes.*v, state_.axes.Ndpr); };
+    return [this, v] { return core::FormatDecimals(state_.chart.axes.*v, state_.chart.axes.Ndpr); };
   };
-  const auto length = [this](Field v) { return [this, v] { return LengthText(state_.axes.*v); }; };
-  fields_.Add(txtTitle, {.storedText = [this] { return state_.titles.title; }});
-  fields_.Add(txtStitle, {.storedText = [this] { return state_.titles.subtitle; }});
-  fields_.Add(txtAtitle, {.storedText = [this] { return state_.titles.angleTitle; }});
+  const auto length = [this](Field v) { return [this, v] { return LengthText(state_.chart.axes.*v); }; };
+  fields_.Add(txtTitle, {.storedText = [this] { return state_.chart.titles.title; }});
+  fields_.Add(txtStitle, {.storedText = [this] { return state_.chart.titles.subtitle; }});
+  fields_.Add(txtAtitle, {.storedText = [this] { return state_.chart.titles.angleTitle; }});
   fields_.Add(cmbRtitle, {.check = annotations::UnitCheck(), .storedText = [this] {
-                            return annotations::UnitFieldText(state_.titles.amplitudeTitle);
+                            return annotations::UnitFieldText(state_.chart.titles.amplitudeTitle);
                           }});
   fields_.Add(txtXleft,
               {.check = core::NumberCheck(), .storedText = angle(&chart::RectAxisSettings::Axleft)});
@@ -112,7 +112,7 @@ void frmNewAR::ConnectFields() {
   fields_.Add(txtWylen,
               {.check = core::LengthCheck(), .storedText = length(&chart::RectAxisSettings::Aylen)});
   fields_.AddButton(cmdMEM);
-  fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtTitle);
+  fields_.RunOkCancel(state_.flags.DialogAccepted, txtTitle);
   fields_.CancelOnEscape();
 }
 

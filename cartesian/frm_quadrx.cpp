@@ -11,9 +11,9 @@ frmQuadrx::frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs o
                      std::string commandLine)
     : ChartMainWindow(platform, "frmQuadrx", kQuadrxCaption, state, std::move(commandLine), false,
                       chart::ChartKind::kCartesian),
-      lodar(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+      lodar(platform, state.session.ChartFileName, state.flags.DialogAccepted,
             documents::LoadIntoChart(platform, state)),
-      savar(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+      savar(platform, state.session.ChartFileName, state.flags.DialogAccepted,
             documents::SaveFromChart(platform, state)),
       newAR(platform, state),
       rxt(platform, state),
@@ -39,17 +39,17 @@ void frmQuadrx::FitViewToWindow() {
   if (state_.session.NoChartYet) return;
   ui::Surface* window = GetSurface();
   if (window == nullptr) return;
-  cartesian::FitViewToWindow(state_.Refs(), *window, FitScale::kKeep, WindowDrawing());
+  cartesian::FitViewToWindow(state_.device, *window, state_.chart, FitScale::kKeep, WindowDrawing());
 }
 
 void frmQuadrx::Rebuild() {
   ui::Surface* window = GetSurface();
   if (window == nullptr) return;
-  cartesian::FitViewToWindow(state_.Refs(), *window, FitScale::kPage, WindowDrawing());
+  cartesian::FitViewToWindow(state_.device, *window, state_.chart, FitScale::kPage, WindowDrawing());
 }
 
 documents::ChartDrawer frmQuadrx::Drawer() {
-  return [this](ui::Surface* target) { DrawRectChart(state_.Refs(), target); };
+  return [this](ui::Surface* target) { DrawRectChart(state_.device, target, state_.chart); };
 }
 
 bool frmQuadrx::EditNewChart() {
@@ -60,12 +60,12 @@ bool frmQuadrx::EditNewChart() {
 
 void frmQuadrx::StartNewChart() {
   const NewRectChartValues v = newAR.Values();
-  chart::ChartTitles& t = state_.titles;
+  chart::ChartTitles& t = state_.chart.titles;
   t.title = v.title;
   t.subtitle = v.subtitle;
   t.angleTitle = v.angleTitle;
   t.amplitudeTitle = v.amplitudeTitle;
-  chart::RectAxisSettings& a = state_.axes;
+  chart::RectAxisSettings& a = state_.chart.axes;
   a.Axleft = v.Axleft;
   a.Axright = v.Axright;
   a.Xsstep = v.Xsstep;
@@ -83,7 +83,7 @@ void frmQuadrx::StartNewChart() {
   device.Measuring = true;
   device.BeginOutput(window);
   device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
-  LayoutNewRectChart(a, t, state_.legend, device.PageWidth, device.PageHeight);
+  LayoutNewRectChart(a, t, state_.chart.legend, device.PageWidth, device.PageHeight);
   Rebuild();
 }
 

@@ -50,7 +50,7 @@ void frmRxt::Layout() {
 }
 
 void frmRxt::ConnectFields() {
-  const chart::RectAxisSettings& a = state_.axes;
+  const chart::RectAxisSettings& a = state_.chart.axes;
   const chart::RectAxisSettings* axes = &a;
   const core::FieldCheck gridType = core::MakeCheck(
       [](const std::string& text) { return GridTypeValue(text) >= 0; }, core::InputErrorNotice());
@@ -69,7 +69,7 @@ void frmRxt::ConnectFields() {
   fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
                             .storedText = [axes] { return core::ColorName(axes->ScaleFont.color); }});
   fields_.Add(cmbIgrid, {.check = gridType, .storedText = [axes] { return GridTypeName(axes->Igrid); }});
-  fields_.RunOkCancel(state_.data.flags.DialogAccepted, txtAlbx);
+  fields_.RunOkCancel(state_.flags.DialogAccepted, txtAlbx);
   fields_.CancelOnEscape();
 }
 
@@ -82,7 +82,7 @@ void frmRxt::FillLists(const std::vector<core::FontEntry>& fonts) {
 }
 
 void frmRxt::Fill() {
-  const chart::RectAxisSettings& a = state_.axes;
+  const chart::RectAxisSettings& a = state_.chart.axes;
   txtAlbx.SetText(core::MmText(a.Albx));
   txtAlby.SetText(core::MmText(a.Alby));
   txtFsnumber.SetText(core::SizeText(a.ScaleFont.size));
@@ -99,7 +99,7 @@ bool frmRxt::Edit() {
 }
 
 void frmRxt::Store() {
-  chart::RectAxisSettings& a = state_.axes;
+  chart::RectAxisSettings& a = state_.chart.axes;
   a.Albx = core::FieldNumber(txtAlbx.Text());
   a.Alby = core::FieldNumber(txtAlby.Text());
   a.ScaleFont.size = core::FieldNumber(txtFsnumber.Text());

@@ -26,26 +26,12 @@ chart::RectAxisSettings InitialAxes() {
 }  // namespace
 
 QuadrxState::QuadrxState(ui::Printer* printerSurface)
-    : ChartStateBase(printerSurface, kQuadrxCaption, "awr"), axes(InitialAxes()) {}
-
-RectChartRefs QuadrxState::Refs() {
-  return {device, data.buffer, axes, titles, legend, standardLines, data.store};
-}
-
-documents::RectChartDocument QuadrxState::Document() const {
-  return documents::DocumentOfChart<documents::RectChartDocument>(*this);
-}
-
-void QuadrxState::TakeDocument(documents::RectChartDocument&& d) {
-  documents::TakeChartDocument(*this, std::move(d));
-}
-
-documents::FontListed QuadrxState::FontCheck() const {
-  return documents::FontCheckOfChart(*this);
+    : ChartStateBase(printerSurface, kQuadrxCaption, "awr") {
+  chart.axes = InitialAxes();
 }
 
 void ResetForNewChart(QuadrxState& state) {
-  chart::RectAxisSettings& a = state.axes;
+  chart::RectAxisSettings& a = state.chart.axes;
   a.Xcsstep = a.Xsstep;
   a.Ycsstep = a.Ysstep;
   a.Ndpa = 0;
@@ -58,8 +44,8 @@ void ResetForNewChart(QuadrxState& state) {
 
   chart::StandardLineTable lines;
   lines.lineWidth = 0.3f;
-  state.standardLines = lines;
-  documents::ResetNewChartAnnotations(state.titles, state.legend, state.data.store);
+  state.chart.standardLines = lines;
+  documents::ResetNewChartAnnotations(state.chart);
 }
 
 }  // namespace cartesian

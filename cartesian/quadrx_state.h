@@ -6,15 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cartesian/rect_render.h"
-#include "chart/chart_titles.h"
-#include "chart/legend_settings.h"
-#include "chart/rect_axis_settings.h"
-#include "chart/standard_lines.h"
-#include "codecs/chart_document.h"
-#include "core/data_state.h"
-#include "core/device.h"
-#include "shell/chart_session.h"
+#include "chart/rect_chart.h"
 #include "shell/chart_state_base.h"
 #include "ui/printer.h"
 
@@ -24,24 +16,16 @@ inline constexpr const char* kQuadrxCaption = "Zorvex(Quadrx)";
 // The chart kind the legend window reads to pick its position dialog.
 inline constexpr int16_t kQuadrxChartKind = 1;
 
-struct QuadrxState : documents::ChartStateBase {
+struct QuadrxState : documents::ChartStateBase<chart::RectChart> {
   // The printer gives the page size and measures texts for the record file; it may be null where
   // there is none (nothing is then laid out on a page).
   explicit QuadrxState(ui::Printer* printer = nullptr);
   QuadrxState(const QuadrxState&) = delete;
   QuadrxState& operator=(const QuadrxState&) = delete;
 
-  chart::RectAxisSettings axes;
   int16_t chartKind = kQuadrxChartKind;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
   std::string defaultsPath = "QUADRX.INI";
-
-  RectChartRefs Refs();
-  // The chart as a document, and a document taken in as the chart.
-  documents::RectChartDocument Document() const;
-  void TakeDocument(documents::RectChartDocument&& document);
-  // Whether a face is in the font table.
-  documents::FontListed FontCheck() const;
 };
 
 // The values of a new chart that the new-chart dialog does not give: fonts "ＭＳ 明朝" in Black,

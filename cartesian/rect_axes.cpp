@@ -24,8 +24,8 @@ bool IsGridLineType(int16_t igrid) {
 
 class AxesDrawer {
  public:
-  AxesDrawer(const RectChartRefs& refs, ui::Surface* target)
-      : refs_(refs), dev_(refs.device), ax_(refs.axes), target_(target), g_(ComputeRectGeometry(refs.axes)) {}
+  AxesDrawer(core::Device& device, ui::Surface* target, const chart::RectChart& chart)
+      : chart_(chart), dev_(device), ax_(chart.axes), target_(target), g_(ComputeRectGeometry(chart.axes)) {}
 
   void Draw() {
     const float S = ax_.ScaleFont.size;
@@ -111,11 +111,11 @@ class AxesDrawer {
   // height has no inside to draw a grid in (and would make that mapping divide by zero).
   void GridLine(float xa, float ya, float xb, float yb) {
     if (!(g_.x1 != g_.x0 && g_.y1 != g_.y0)) return;
-    refs_.buffer.BufferAngle[1] = xa;
-    refs_.buffer.BufferAmplitude[1] = ya;
-    refs_.buffer.BufferAngle[2] = xb;
-    refs_.buffer.BufferAmplitude[2] = yb;
-    refs_.buffer.BufferCount = 2;
+    dev_.Buffer().BufferAngle[1] = xa;
+    dev_.Buffer().BufferAmplitude[1] = ya;
+    dev_.Buffer().BufferAngle[2] = xb;
+    dev_.Buffer().BufferAmplitude[2] = yb;
+    dev_.Buffer().BufferCount = 2;
     dev_.DrawPolyline(target_, g_.x0, g_.x1, g_.y0, g_.y1, g_.x0, g_.x1, g_.y0, g_.y1, 2, ax_.Ialcol,
                       ax_.Igrid, ax_.Alwid, ax_.PatternUnit);
   }
@@ -124,7 +124,7 @@ class AxesDrawer {
   // amplitude label, then the title and the subtitle stacked under the angle-axis title. An empty
   // title reserves no room: the subtitle moves up into its place.
   void DrawTitles(float S, float xr) {
-    const chart::ChartTitles& t = refs_.titles;
+    const chart::ChartTitles& t = chart_.titles;
     const float xc = g_.x0 + ax_.Axlen / 2;
     const float A = t.angleTitleFont.size;
     dev_.SetFont(target_, t.angleTitleFont.name, A, t.angleTitleFont.color);
@@ -150,7 +150,7 @@ class AxesDrawer {
     if (!t.subtitle.empty()) dev_.DrawTextBlock(target_, xc, yt - 0.1f * G, t.subtitle);
   }
 
-  const RectChartRefs& refs_;
+  const chart::RectChart& chart_;
   core::Device& dev_;
   const chart::RectAxisSettings& ax_;
   ui::Surface* target_;
@@ -171,8 +171,8 @@ int16_t GridTypeValue(const std::string& name) {
   return -1;
 }
 
-void DrawRectAxes(const RectChartRefs& refs, ui::Surface* target) {
-  AxesDrawer(refs, target).Draw();
+void DrawRectAxes(core::Device& device, ui::Surface* target, const chart::RectChart& chart) {
+  AxesDrawer(device, target, chart).Draw();
 }
 
 }  // namespace cartesian

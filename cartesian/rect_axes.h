@@ -13,6 +13,6 @@ std::string GridTypeName(int16_t igrid);
 // The grid type of a name, or -1 for a text that is none of the six names.
 int16_t GridTypeValue(const std::string& name);
 
-void DrawRectAxes(const RectChartRefs& refs, ui::Surface* target);
+void DrawRectAxes(core::Device& device, ui::Surface* target, const chart::RectChart& chart);
 
 }  // namespace cartesian

@@ -48,24 +48,26 @@ void AxisRangeDialog::Arrange(const std::string& caption, const std::array<AxisR
 
   fields_ = std::make_unique<core::DialogFields>(*this, ok, cancel, core::kErrorBeeps);
   const auto value = [this](float chart::RectAxisSettings::*v) { return [this, v] { return ValueText(v); }; };
-  fields_->Add(Box(kLength), {.check = core::LengthCheck(),
-                              .storedText = [this] { return core::MmText(state_.axes.*axis_.length); }});
+  fields_->Add(Box(kLength), {.check = core::LengthCheck(), .storedText = [this] {
+                                return core::MmText(state_.chart.axes.*axis_.length);
+                              }});
   fields_->Add(Box(kLow), {.check = core::NumberCheck(), .storedText = value(axis_.low)});
   fields_->Add(Box(kHigh), {.check = core::NumberCheck(), .storedText = value(axis_.high)});
   fields_->Add(Box(kMajor), {.check = core::IntervalCheck(), .storedText = value(axis_.major)});
-  fields_->Add(Box(kDecimals), {.check = core::DecimalsCheck(),
-                                .storedText = [this] { return DecimalsText(state_.axes.*axis_.decimals); }});
+  fields_->Add(Box(kDecimals), {.check = core::DecimalsCheck(), .storedText = [this] {
+                                  return DecimalsText(state_.chart.axes.*axis_.decimals);
+                                }});
   fields_->Add(Box(kMinor), {.check = core::IntervalCheck(), .storedText = value(axis_.minor)});
-  fields_->RunOkCancel(state_.data.flags.DialogAccepted, Box(kLength));
+  fields_->RunOkCancel(state_.flags.DialogAccepted, Box(kLength));
   fields_->CancelOnEscape();
 }
 
 std::string AxisRangeDialog::ValueText(float chart::RectAxisSettings::*value) const {
-  return core::FormatDecimals(state_.axes.*value, state_.axes.*axis_.decimals);
+  return core::FormatDecimals(state_.chart.axes.*value, state_.chart.axes.*axis_.decimals);
 }
 
 void AxisRangeDialog::Fill() {
-  const chart::RectAxisSettings& a = state_.axes;
+  const chart::RectAxisSettings& a = state_.chart.axes;
   Box(kLength).SetText(core::MmText(a.*axis_.length));
   Box(kLow).SetText(ValueText(axis_.low));
   Box(kHigh).SetText(ValueText(axis_.high));
@@ -80,7 +82,7 @@ bool AxisRangeDialog::Edit() {
 }
 
 void AxisRangeDialog::Store() {
-  chart::RectAxisSettings& a = state_.axes;
+  chart::RectAxisSettings& a = state_.chart.axes;
   a.*axis_.length = core::FieldNumber(Box(kLength).Text());
   a.*axis_.low = core::FieldNumber(Box(kLow).Text());
   a.*axis_.high = core::FieldNumber(Box(kHigh).Text());

@@ -6,9 +6,8 @@
 
 namespace cartesian {
 
-void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale,
+void FitViewToWindow(core::Device& dev, ui::Surface& window, const chart::RectChart& chart, FitScale scale,
                      core::ViewDrawing drawing) {
-  core::Device& dev = refs.device;
   window.Cls();
   dev.Measuring = true;
   dev.ResetExtent();
@@ -16,7 +15,7 @@ void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale sc
     dev.BeginOutput(&window);
     dev.SetWorldWindow(0, 0, dev.PageWidth, dev.PageHeight);
   }
-  DrawRectChart(refs, &window);
+  DrawRectChart(dev, &window, chart);
 
   dev.BeginPictureOutput(&window);
   // Nothing measured cannot happen while the frame is drawn, but a fit to an empty box would divide
@@ -33,7 +32,7 @@ void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale sc
   dev.Measuring = false;
   if (!v) return;
   dev.SetWorldWindow(v->x1, v->y1, v->x2, v->y2);
-  if (drawing == core::ViewDrawing::kDraw) DrawRectChart(refs, &window);
+  if (drawing == core::ViewDrawing::kDraw) DrawRectChart(dev, &window, chart);
 }
 
 }  // namespace cartesian

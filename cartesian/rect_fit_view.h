@@ -16,7 +16,7 @@ enum class FitScale {
 // reuse it). A window of
 // no size is cleared and measured but not drawn on. The mouse pointer is the caller's: commands
 // that change the chart show the hourglass around this call, a resize does not.
-void FitViewToWindow(const RectChartRefs& refs, ui::Surface& window, FitScale scale = FitScale::kKeep,
-                     core::ViewDrawing drawing = core::ViewDrawing::kDraw);
+void FitViewToWindow(core::Device& device, ui::Surface& window, const chart::RectChart& chart,
+                     FitScale scale = FitScale::kKeep, core::ViewDrawing drawing = core::ViewDrawing::kDraw);
 
 }  // namespace cartesian

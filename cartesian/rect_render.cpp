@@ -10,8 +10,8 @@
 
 namespace cartesian {
 
-void DrawRectTraces(const RectChartRefs& refs, ui::Surface* target) {
-  const chart::TraceStore& store = refs.traces;
+void DrawRectTraces(core::Device& device, ui::Surface* target, const chart::RectChart& chart) {
+  const chart::TraceStore& store = chart.store;
   const int64_t traceCount = std::min<int64_t>(store.TraceCount, static_cast<int64_t>(store.Traces.size()));
   const int64_t slots = static_cast<int64_t>(std::min(store.PointAngle.size(), store.PointAmplitude.size()));
   for (int64_t k = 1; k <= traceCount; ++k) {
@@ -22,20 +22,21 @@ void DrawRectTraces(const RectChartRefs& refs, ui::Surface* target) {
     const int64_t n = std::min<int64_t>(trace.Ndat, slots - first);
     const auto from = static_cast<size_t>(first);
     const auto size = static_cast<size_t>(std::max<int64_t>(n, 0));
-    DrawDataSeries(refs, target, std::span<const float>(store.PointAngle).subspan(from, size),
+    DrawDataSeries(device, target, chart.axes, std::span<const float>(store.PointAngle).subspan(from, size),
                    std::span<const float>(store.PointAmplitude).subspan(from, size),
                    SeriesStyle{trace.Lcolor, trace.Ltype, trace.Lwidth});
   }
 }
 
-void DrawRectChart(const RectChartRefs& refs, ui::Surface* target) {
-  DrawRectAxes(refs, target);
-  DrawRectTraces(refs, target);
-  if (refs.standardLines.outputOn) DrawRectStandardLines(refs, target);
-  if (refs.legend.outputOn) {
-    const LegendPlacement p = RectLegendPlacement(refs.axes, refs.legend);
-    const annotations::LegendRefs legendRefs{refs.legend, refs.traces, refs.buffer, refs.axes.PatternUnit};
-    annotations::DrawLegendBox(refs.device, target, legendRefs, p.anchor, p.x, p.y);
+void DrawRectChart(core::Device& device, ui::Surface* target, const chart::RectChart& chart) {
+  DrawRectAxes(device, target, chart);
+  DrawRectTraces(device, target, chart);
+  if (chart.standardLines.outputOn) DrawRectStandardLines(device, target, chart);
+  if (chart.legend.outputOn) {
+    const LegendPlacement p = RectLegendPlacement(chart.axes, chart.legend);
+    const annotations::LegendRefs legendRefs{chart.legend, chart.store, device.Buffer(),
+                                             chart.axes.PatternUnit};
+    annotations::DrawLegendBox(device, target, legendRefs, p.anchor, p.x, p.y);
   }
 }
 

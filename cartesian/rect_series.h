@@ -18,10 +18,12 @@ struct SeriesStyle {
 // out in consecutive pieces that share their end points, so nothing is dropped and no slot beyond the
 // buffer is written; only a line pattern starts afresh at such a join. Nothing is drawn when the
 // data window has no extent.
-void DrawDataSeries(const RectChartRefs& refs, ui::Surface* target, std::span<const float> angles,
-                    std::span<const float> amplitudes, const SeriesStyle& style);
+void DrawDataSeries(core::Device& device, ui::Surface* target, const chart::RectAxisSettings& axes,
+                    std::span<const float> angles, std::span<const float> amplitudes,
+                    const SeriesStyle& style);
 
 // Draws the points already in buffer slots 1..n the same way.
-void DrawBufferedSeries(const RectChartRefs& refs, ui::Surface* target, int n, const SeriesStyle& style);
+void DrawBufferedSeries(core::Device& device, ui::Surface* target, const chart::RectAxisSettings& axes, int n,
+                        const SeriesStyle& style);
 
 }  // namespace cartesian

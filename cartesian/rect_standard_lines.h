@@ -5,6 +5,6 @@
 
 namespace cartesian {
 
-void DrawRectStandardLines(const RectChartRefs& refs, ui::Surface* target);
+void DrawRectStandardLines(core::Device& device, ui::Surface* target, const chart::RectChart& chart);
 
 }  // namespace cartesian

@@ -58,19 +58,18 @@ DocResult Load(const std::string& path, const FontListed& fontListed, Chart& tar
 
 }  // namespace
 
-DocResult SaveChartDocument(const std::string& path, const PolarChartDocument& chart) {
+DocResult SaveChartDocument(const std::string& path, const chart::PolarChart& chart) {
   return Save(path, chart);
 }
-DocResult SaveChartDocument(const std::string& path, const RectChartDocument& chart) {
+DocResult SaveChartDocument(const std::string& path, const chart::RectChart& chart) {
   return Save(path, chart);
 }
 
 DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed,
-                            PolarChartDocument& target) {
+                            chart::PolarChart& target) {
   return Load(path, fontListed, target);
 }
-DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed,
-                            RectChartDocument& target) {
+DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::RectChart& target) {
   return Load(path, fontListed, target);
 }
 

@@ -204,7 +204,7 @@ void ApplyFontsAndLegend(const Decoder& d, const FontsAndLegend& f, Chart& c) {
 }
 
 // Returns the version word as read (or 0 when the layout has none).
-int16_t ReadVersionAndOffsets(base::LeReader& r, PolarChartDocument& c) {
+int16_t ReadVersionAndOffsets(base::LeReader& r, chart::PolarChart& c) {
   const size_t at = r.Position();
   const int16_t version = r.I16();
   if (version != kVersionCurrent) r.Seek(at);
@@ -214,7 +214,7 @@ int16_t ReadVersionAndOffsets(base::LeReader& r, PolarChartDocument& c) {
   return version == kVersionCurrent ? version : 0;
 }
 
-int16_t ReadVersionAndOffsets(base::LeReader& r, RectChartDocument& c) {
+int16_t ReadVersionAndOffsets(base::LeReader& r, chart::RectChart& c) {
   const int16_t version = r.I16();
   if (version == kVersionCurrent || version == kVersionLegendOffsets) {
     c.legend.LegendOffsetX = r.F32();
@@ -383,12 +383,12 @@ DocResult Parse(std::span<const uint8_t> bytes, const FontListed& fontListed, Ch
 }  // namespace
 
 DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
-                             PolarChartDocument& target) {
+                             chart::PolarChart& target) {
   return Parse(bytes, fontListed, target);
 }
 
 DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
-                             RectChartDocument& target) {
+                             chart::RectChart& target) {
   return Parse(bytes, fontListed, target);
 }
 

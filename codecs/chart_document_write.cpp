@@ -110,15 +110,15 @@ void WriteFontsAndLegend(Encoder& e, const Chart& c) {
   e.w.F32(c.legend.LegendOffsetY);
 }
 
-void WriteArrowFlag(Encoder& e, const PolarChartDocument& c) {
+void WriteArrowFlag(Encoder& e, const chart::PolarChart& c) {
   e.Bool(c.titles.AngleTitleArrow);
 }
-void WriteArrowFlag(Encoder&, const RectChartDocument&) {}
+void WriteArrowFlag(Encoder&, const chart::RectChart&) {}
 
-size_t SectionAFixedBytes(const PolarChartDocument&) {
+size_t SectionAFixedBytes(const chart::PolarChart&) {
   return kPolarSectionAFixedBytes;
 }
-size_t SectionAFixedBytes(const RectChartDocument&) {
+size_t SectionAFixedBytes(const chart::RectChart&) {
   return kRectSectionAFixedBytes;
 }
 
@@ -222,10 +222,10 @@ SerializedDocument Serialize(const Chart& c) {
 
 }  // namespace
 
-SerializedDocument SerializeChartDocument(const PolarChartDocument& chart) {
+SerializedDocument SerializeChartDocument(const chart::PolarChart& chart) {
   return Serialize(chart);
 }
-SerializedDocument SerializeChartDocument(const RectChartDocument& chart) {
+SerializedDocument SerializeChartDocument(const chart::RectChart& chart) {
   return Serialize(chart);
 }
 

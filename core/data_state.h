@@ -1,15 +1,15 @@
 #pragma once
-// What one run of a plotter shares between its main window and the data windows: the traces, the
-// scratch point buffer and the hand-shake flags. The main window owns one of these and hands it
-// to every form by reference; a test builds a fresh one.
+// What the data windows work on: the chart's traces, the scratch point buffer and the hand-shake
+// flags. The plotter's state owns all three (the traces as part of its chart) and hands the data
+// windows this view of them; it is copied as the references it holds.
 #include "chart/trace_store.h"
 
 namespace core {
 
 struct DataState {
-  chart::TraceStore store;
-  chart::PointBuffer buffer;
-  chart::SharedFlags flags;
+  chart::TraceStore& store;
+  chart::PointBuffer& buffer;
+  chart::SharedFlags& flags;
 };
 
 }  // namespace core

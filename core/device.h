@@ -30,6 +30,9 @@ class Device {
   // The point buffer is where the polyline and arc drawers find and build their points.
   explicit Device(chart::PointBuffer& buffer);
 
+  // The buffer the drawers hand their points through.
+  chart::PointBuffer& Buffer() const { return buffer_; }
+
   // --- state, set by the callers ---
   int16_t OutputMode = 0;
   bool Measuring = false;

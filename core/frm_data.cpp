@@ -44,7 +44,7 @@ class Guard {
 
 }  // namespace
 
-frmData::frmData(ui::Platform& platform, DataState& state)
+frmData::frmData(ui::Platform& platform, DataState state)
     : Form(platform, "frmData"),
       state_(state),
       dataInput(platform, state.flags),

@@ -40,7 +40,7 @@ inline constexpr int kDataGridCols = 9;
 
 class frmData : public ui::Form {
  public:
-  frmData(ui::Platform& platform, DataState& state);
+  frmData(ui::Platform& platform, DataState state);
 
   // The data command of a main window: clears DataChanged, refills the grid from the store, shows
   // the window modally and reports what came back.
@@ -57,7 +57,7 @@ class frmData : public ui::Form {
   ui::Grid grdDflist{*this, "grdDflist"};
 
  private:
-  DataState& state_;
+  DataState state_;
 
  public:
   // The dialogs of the commands, created with the window and only shown and hidden afterwards.

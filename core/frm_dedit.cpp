@@ -27,7 +27,7 @@ class WaitCursor {
 
 }  // namespace
 
-frmDedit::frmDedit(ui::Platform& platform, DataState& state) : Form(platform, "frmDedit"), state_(state) {
+frmDedit::frmDedit(ui::Platform& platform, DataState state) : Form(platform, "frmDedit"), state_(state) {
   Move(2400, 1200, 4560, 6300);
   SetMinButton(false);
   grdDedit.SetCols(2);

@@ -12,7 +12,7 @@ namespace core {
 
 class frmDedit : public ui::Form {
  public:
-  frmDedit(ui::Platform& platform, DataState& state);
+  frmDedit(ui::Platform& platform, DataState state);
 
   // Opens the editor on trace n (after the question for a trace of more than 2000 points) and
   // writes the edited points back when the user confirms. True when the store was written.
@@ -34,7 +34,7 @@ class frmDedit : public ui::Form {
   bool HasPointRows() const { return grdDedit.Rows() > 1; }
   std::vector<EditorRow> CellRows() const;
 
-  DataState& state_;
+  DataState state_;
 };
 
 }  // namespace core

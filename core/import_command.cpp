@@ -27,7 +27,7 @@ bool ConfirmPointCount(ui::Platform& platform, const chart::PointBuffer& buffer)
 
 }  // namespace
 
-ImportOutcome RunImport(DataState& state, ui::Platform& platform, const ImportDialogs& dialogs) {
+ImportOutcome RunImport(const DataState& state, ui::Platform& platform, const ImportDialogs& dialogs) {
   if (const auto refused = ImportCheckNotice(CheckTraceRoom(state.store))) {
     ShowNotice(platform, *refused);
     return ImportOutcome::kStopped;

@@ -33,6 +33,6 @@ enum class ImportOutcome {
   kStopped,  // cancelled or refused (with its message); the store is as it was
 };
 
-ImportOutcome RunImport(DataState& state, ui::Platform& platform, const ImportDialogs& dialogs);
+ImportOutcome RunImport(const DataState& state, ui::Platform& platform, const ImportDialogs& dialogs);
 
 }  // namespace core

@@ -83,22 +83,22 @@ Notice OverwriteExistingQuestion() {
 }
 
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, PolarChartDocument& target) {
+                                 const FontListed& fontListed, chart::PolarChart& target) {
   return Load(platform, path, fontListed, target);
 }
 
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, RectChartDocument& target) {
+                                 const FontListed& fontListed, chart::RectChart& target) {
   return Load(platform, path, fontListed, target);
 }
 
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const PolarChartDocument& chart, bool askOverwrite) {
+                                 const chart::PolarChart& chart, bool askOverwrite) {
   return Save(platform, path, chart, askOverwrite);
 }
 
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const RectChartDocument& chart, bool askOverwrite) {
+                                 const chart::RectChart& chart, bool askOverwrite) {
   return Save(platform, path, chart, askOverwrite);
 }
 

@@ -4,8 +4,8 @@
 // operation again from the start. The open and save-as dialogs, the main windows' Save and start-up
 // loading, and the batch tool all go through these.
 //
-//   documents::PolarChartDocument doc;
-//   if (documents::LoadChartDocumentCommand(platform, path, fontListed, doc) == 0) TakeIt(doc);
+//   chart::PolarChart loaded;
+//   if (documents::LoadChartDocumentCommand(platform, path, fontListed, loaded) == 0) TakeIt(loaded);
 //   documents::SaveChartDocumentCommand(platform, path, chart, /*askOverwrite=*/false);
 #include <cstdint>
 #include <functional>
@@ -27,9 +27,9 @@ namespace documents {
 // retry reads again from the start. A file that is no readable document: two beeps and its
 // message. Returns 0 loaded, 1 not loaded.
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, PolarChartDocument& target);
+                                 const FontListed& fontListed, chart::PolarChart& target);
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, RectChartDocument& target);
+                                 const FontListed& fontListed, chart::RectChart& target);
 
 // Writes the chart to path. With askOverwrite, a file already there is only replaced after the
 // user answered OK to "このﾌｧｲﾙは既に存在します。 / 上書きしてよろしいですか". A file error: two beeps and
@@ -37,9 +37,9 @@ int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path
 // two beeps and its message, nothing written. A failed save leaves the file that was there as it
 // was. Returns 0 written, 1 not written.
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const PolarChartDocument& chart, bool askOverwrite);
+                                 const chart::PolarChart& chart, bool askOverwrite);
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const RectChartDocument& chart, bool askOverwrite);
+                                 const chart::RectChart& chart, bool askOverwrite);
 
 // The question before a save-as replaces an existing file (OK/Cancel, question icon).
 Notice OverwriteExistingQuestion();
@@ -51,16 +51,16 @@ using ChartDocumentLoad = std::function<int16_t(const std::string& path)>;
 // window's chart; 0 written, 1 not.
 using ChartDocumentSave = std::function<int16_t(const std::string& path, bool askOverwrite)>;
 
-// The two operations bound to a main window's chart state: anything with `Document()` (the chart
-// as a PolarChartDocument or RectChartDocument), `TakeDocument(document&&)` and `FontCheck()`.
-// The loader reads into a separate document and hands it over only when it loaded. The platform
-// and the state must outlive the functions.
+// The two operations bound to a main window's chart state: anything with a `chart` (a
+// chart::PolarChart or chart::RectChart) and `FontCheck()`. The loader reads into a fresh chart and
+// moves it in only when the whole document loaded. The platform and the state must outlive the
+// functions.
 template <class ChartState>
 ChartDocumentLoad LoadIntoChart(ui::Platform& platform, ChartState& state) {
   return [&platform, &state](const std::string& path) -> int16_t {
-    decltype(state.Document()) document{};
-    if (LoadChartDocumentCommand(platform, path, state.FontCheck(), document) != 0) return 1;
-    state.TakeDocument(std::move(document));
+    decltype(state.chart) loaded{};
+    if (LoadChartDocumentCommand(platform, path, state.FontCheck(), loaded) != 0) return 1;
+    state.chart = std::move(loaded);
     return 0;
   };
 }
@@ -68,7 +68,7 @@ ChartDocumentLoad LoadIntoChart(ui::Platform& platform, ChartState& state) {
 template <class ChartState>
 ChartDocumentSave SaveFromChart(ui::Platform& platform, const ChartState& state) {
   return [&platform, &state](const std::string& path, bool askOverwrite) -> int16_t {
-    return SaveChartDocumentCommand(platform, path, state.Document(), askOverwrite);
+    return SaveChartDocumentCommand(platform, path, state.chart, askOverwrite);
   };
 }
 

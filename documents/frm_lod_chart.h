@@ -4,10 +4,10 @@
 // main window's ChartFileName is the name, DialogAccepted is true and the dialog hides. When it
 // did not, the loader has told the user why and the dialog stays open.
 //
-//   frmlodah open{platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+//   frmlodah open{platform, state.session.ChartFileName, state.flags.DialogAccepted,
 //                 documents::LoadIntoChart(platform, state)};
 //   open.Show(ui::kModal);
-//   if (state.data.flags.DialogAccepted) { ...; saveAs.TakeFileChoice(open); }
+//   if (state.flags.DialogAccepted) { ...; saveAs.TakeFileChoice(open); }
 #include <string>
 
 #include "documents/chart_file_dialog.h"

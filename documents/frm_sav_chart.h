@@ -5,7 +5,7 @@
 // window's ChartFileName is the name, DialogAccepted is true and the dialog hides; otherwise it
 // stays open. Cancel puts back the name the field held when the dialog was shown.
 //
-//   frmSavah saveAs{platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+//   frmSavah saveAs{platform, state.session.ChartFileName, state.flags.DialogAccepted,
 //                   documents::SaveFromChart(platform, state)};
 #include <string>
 

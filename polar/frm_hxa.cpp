@@ -31,14 +31,14 @@ frmHxa::frmHxa(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   Layout();
 
-  const chart::PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.chart.axes;
   fields_.Add(txtAtop,
               {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Atop, a.Ndpa); }});
   fields_.Add(txtAsstep,
               {.check = AngleIntervalCheck(), .storedText = [&a] { return DecimalsText(a.Asstep, a.Ndpa); }});
   fields_.Add(txtAcsstep, {.check = core::IntervalCheck(),
                            .storedText = [&a] { return DecimalsText(a.Acsstep, a.Ndpa + 1); }});
-  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.RunOkCancel(state_.flags.DialogAccepted);
   fields_.CancelOnEscape();
 }
 
@@ -60,7 +60,7 @@ void frmHxa::Layout() {
 }
 
 void frmHxa::Fill() {
-  const chart::PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.chart.axes;
   txtAtop.SetText(DecimalsText(a.Atop, a.Ndpa));
   txtAsstep.SetText(DecimalsText(a.Asstep, a.Ndpa));
   txtAcsstep.SetText(DecimalsText(a.Acsstep, a.Ndpa + 1));
@@ -82,7 +82,7 @@ bool frmHxa::Edit() {
 }
 
 void frmHxa::Store() {
-  chart::PolarAxisSettings& a = state_.axes;
+  chart::PolarAxisSettings& a = state_.chart.axes;
   a.Atop = FieldNumber(txtAtop.Text(), a.Atop);
   a.Asstep = FieldNumber(txtAsstep.Text(), a.Asstep);
   a.Acsstep = FieldNumber(txtAcsstep.Text(), a.Acsstep);

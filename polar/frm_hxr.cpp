@@ -33,7 +33,7 @@ frmHxr::frmHxr(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
   cmdCancel.SetCaption("ｷｬﾝｾﾙ");
   Layout();
 
-  const chart::PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.chart.axes;
   fields_.Add(txtRout,
               {.check = core::NumberCheck(), .storedText = [&a] { return DecimalsText(a.Rout, a.Ndpr); }});
   fields_.Add(txtRcen,
@@ -44,7 +44,7 @@ frmHxr::frmHxr(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
                            .storedText = [&a] { return DecimalsText(a.Rcsstep, a.Ndpr + 1); }});
   fields_.Add(txtNdpr,
               {.check = core::DecimalsCheck(), .storedText = [&a] { return DecimalsCountText(a.Ndpr); }});
-  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.RunOkCancel(state_.flags.DialogAccepted);
   fields_.CancelOnEscape();
 }
 
@@ -60,7 +60,7 @@ void frmHxr::Layout() {
 }
 
 void frmHxr::Fill() {
-  const chart::PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.chart.axes;
   txtRout.SetText(DecimalsText(a.Rout, a.Ndpr));
   txtRcen.SetText(DecimalsText(a.Rcen, a.Ndpr));
   txtRsstep.SetText(DecimalsText(a.Rsstep, a.Ndpr));
@@ -74,7 +74,7 @@ bool frmHxr::Edit() {
 }
 
 void frmHxr::Store() {
-  chart::PolarAxisSettings& a = state_.axes;
+  chart::PolarAxisSettings& a = state_.chart.axes;
   a.Rout = FieldNumber(txtRout.Text(), a.Rout);
   a.Rcen = FieldNumber(txtRcen.Text(), a.Rcen);
   a.Rsstep = FieldNumber(txtRsstep.Text(), a.Rsstep);

@@ -38,7 +38,7 @@ frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
     box->SetStyle(ui::kDropdownCombo);
   Layout();
 
-  const chart::PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.chart.axes;
   // "not below 0.0001": 0.0001 itself passes.
   const core::FieldCheck radius = core::MakeCheck(
       [](const std::string& t) {
@@ -59,7 +59,7 @@ frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
   fields_.Add(cmbFcNumber, {.check = core::ColorNameCheck(),
                             .storedText = [&a] { return core::ColorName(a.ScaleFont.color); }});
   fields_.Add(cmbIgrid, {.check = GridTypeCheck(), .storedText = [&a] { return GridTypeName(a.Igrid); }});
-  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.RunOkCancel(state_.flags.DialogAccepted);
   fields_.CancelOnEscape();
 }
 
@@ -87,7 +87,7 @@ void frmHxt::FillLists(const std::vector<core::FontEntry>& fonts) {
 }
 
 void frmHxt::Fill() {
-  const chart::PolarAxisSettings& a = state_.axes;
+  const chart::PolarAxisSettings& a = state_.chart.axes;
   txtWcenx.SetText(core::MmText(a.Wcenx));
   txtWceny.SetText(core::MmText(a.Wceny));
   txtWrlen.SetText(core::MmText(a.Wrlen));
@@ -105,7 +105,7 @@ bool frmHxt::Edit() {
 }
 
 void frmHxt::Store() {
-  chart::PolarAxisSettings& a = state_.axes;
+  chart::PolarAxisSettings& a = state_.chart.axes;
   a.Wcenx = FieldNumber(txtWcenx.Text(), a.Wcenx);
   a.Wceny = FieldNumber(txtWceny.Text(), a.Wceny);
   a.Wrlen = FieldNumber(txtWrlen.Text(), a.Wrlen);

@@ -62,8 +62,8 @@ void frmNewAH::Layout() {
 }
 
 void frmNewAH::ConnectFields() {
-  const chart::ChartTitles& t = state_.titles;
-  const chart::PolarAxisSettings& a = state_.axes;
+  const chart::ChartTitles& t = state_.chart.titles;
+  const chart::PolarAxisSettings& a = state_.chart.axes;
   fields_.Add(txtTitle, {.storedText = [&t] { return t.title; }});
   fields_.Add(txtStitle, {.storedText = [&t] { return t.subtitle; }});
   fields_.Add(txtAtitle, {.storedText = [&t] { return t.angleTitle; }});
@@ -78,7 +78,7 @@ void frmNewAH::ConnectFields() {
   fields_.Add(txtWrlen,
               {.check = core::LengthCheck(), .storedText = [&a] { return DecimalsText(a.Wrlen, 1); }});
   fields_.AddButton(cmdMem);
-  fields_.RunOkCancel(state_.data.flags.DialogAccepted);
+  fields_.RunOkCancel(state_.flags.DialogAccepted);
   fields_.CancelOnEscape();
 }
 

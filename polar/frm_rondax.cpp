@@ -17,9 +17,9 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
       hxa(platform, state),
       hxr(platform, state),
       hprev(platform, state.device),
-      lodah(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+      lodah(platform, state.session.ChartFileName, state.flags.DialogAccepted,
             documents::LoadIntoChart(platform, state)),
-      savah(platform, state.session.ChartFileName, state.data.flags.DialogAccepted,
+      savah(platform, state.session.ChartFileName, state.flags.DialogAccepted,
             documents::SaveFromChart(platform, state)) {
   mnuAxt.OnClick = [this] { EditSettings(hxt); };
   mnuAxa.OnClick = [this] { EditSettings(hxa); };
@@ -43,7 +43,7 @@ void frmRondax::FitViewToWindow() {
   if (state_.session.NoChartYet) return;
   ui::Surface* window = GetSurface();
   if (window == nullptr) return;
-  polar::FitViewToWindow(state_.device, window, state_.Refs(), WindowDrawing());
+  polar::FitViewToWindow(state_.device, window, state_.chart, WindowDrawing());
 }
 
 void frmRondax::Rebuild(bool newChart) {
@@ -55,8 +55,9 @@ void frmRondax::Rebuild(bool newChart) {
     device.BeginOutput(nullptr);  // the page size alone
   }
   if (newChart)
-    LayoutNewPolarChart(device.PageWidth, device.PageHeight, state_.axes, state_.titles, state_.legend);
-  if (window != nullptr) FinishPolarRebuild(device, window, state_.Refs(), WindowDrawing());
+    LayoutNewPolarChart(device.PageWidth, device.PageHeight, state_.chart.axes, state_.chart.titles,
+                        state_.chart.legend);
+  if (window != nullptr) FinishPolarRebuild(device, window, state_.chart, WindowDrawing());
 }
 
 bool frmRondax::EditNewChart() {
@@ -67,20 +68,20 @@ bool frmRondax::EditNewChart() {
 
 void frmRondax::StartNewChart() {
   const NewChartValues v = newAH.Values();
-  state_.titles.title = v.title;
-  state_.titles.subtitle = v.subtitle;
-  state_.titles.angleTitle = v.angleTitle;
-  state_.titles.amplitudeTitle = v.amplitudeTitle;
-  state_.axes.Rout = v.Rout;
-  state_.axes.Rcen = v.Rcen;
-  state_.axes.Rsstep = v.Rsstep;
-  state_.axes.Wrlen = v.Wrlen;
+  state_.chart.titles.title = v.title;
+  state_.chart.titles.subtitle = v.subtitle;
+  state_.chart.titles.angleTitle = v.angleTitle;
+  state_.chart.titles.amplitudeTitle = v.amplitudeTitle;
+  state_.chart.axes.Rout = v.Rout;
+  state_.chart.axes.Rcen = v.Rcen;
+  state_.chart.axes.Rsstep = v.Rsstep;
+  state_.chart.axes.Wrlen = v.Wrlen;
   ResetForNewChart(state_);
   Rebuild(true);
 }
 
 documents::ChartDrawer frmRondax::Drawer() {
-  return [this](ui::Surface* target) { DrawPolarChart(state_.device, target, state_.Refs()); };
+  return [this](ui::Surface* target) { DrawPolarChart(state_.device, target, state_.chart); };
 }
 
 void frmRondax::Print(const documents::ChartOutput& out) {

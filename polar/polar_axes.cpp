@@ -149,7 +149,7 @@ void DrawAngleTitle(core::Device& device, ui::Surface* target, const chart::Pola
 
 }  // namespace
 
-void DrawPolarAxes(core::Device& device, ui::Surface* target, const PolarChartRefs& chart) {
+void DrawPolarAxes(core::Device& device, ui::Surface* target, const chart::PolarChart& chart) {
   const chart::PolarAxisSettings& axes = chart.axes;
   const chart::ChartTitles& titles = chart.titles;
   const PolarScale s = ComputePolarScale(axes);
@@ -160,7 +160,7 @@ void DrawPolarAxes(core::Device& device, ui::Surface* target, const PolarChartRe
 
   device.SetPen(target, axes.Alwid, axes.Ialcol);
   DrawCircles(device, target, axes, s, unit);
-  DrawSpokes(device, target, axes, chart.buffer, s, unit);
+  DrawSpokes(device, target, axes, device.Buffer(), s, unit);
   if (axes.Igrid == 0) {
     device.DrawLine(target, cx, cy + r, cx, cy);
   }

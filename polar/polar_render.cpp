@@ -29,21 +29,21 @@ int CopyTraceToBuffer(const chart::TraceStore& traces, int k, chart::PointBuffer
   return static_cast<int>(n);
 }
 
-void DrawPolarStandardLines(core::Device& device, ui::Surface* target, const PolarChartRefs& chart) {
+void DrawPolarStandardLines(core::Device& device, ui::Surface* target, const chart::PolarChart& chart) {
   const chart::StandardLineTable& table = chart.standardLines;
   const PolarFrame frame = ChartFrame(chart.axes);
   const LineStyle style{table.lineColor, table.lineType, table.lineWidth};
   const int count = annotations::StandardLineCount(table);
   for (int k = 1; k <= count; ++k) {
-    const int points = annotations::SampleStandardLine(table.lines[static_cast<size_t>(k)], chart.buffer);
+    const int points = annotations::SampleStandardLine(table.lines[static_cast<size_t>(k)], device.Buffer());
     if (points > 0) {
-      DrawPolarTrace(device, target, chart.buffer, frame, points, style, chart.axes.PatternUnit);
+      DrawPolarTrace(device, target, device.Buffer(), frame, points, style, chart.axes.PatternUnit);
     }
   }
   for (int k = 1; k <= count; ++k) {
-    const int points = annotations::SampleStandardLineJoin(table, k, chart.buffer);
+    const int points = annotations::SampleStandardLineJoin(table, k, device.Buffer());
     if (points > 0) {
-      DrawPolarTrace(device, target, chart.buffer, frame, points, style, chart.axes.PatternUnit);
+      DrawPolarTrace(device, target, device.Buffer(), frame, points, style, chart.axes.PatternUnit);
     }
   }
 }
@@ -87,17 +87,16 @@ LegendAnchor PolarLegendAnchor(const chart::PolarAxisSettings& axes, float angle
   return a;
 }
 
-void DrawPolarChart(core::Device& device, ui::Surface* target, const PolarChartRefs& chart) {
+void DrawPolarChart(core::Device& device, ui::Surface* target, const chart::PolarChart& chart) {
   const chart::PolarAxisSettings& axes = chart.axes;
   DrawPolarAxes(device, target, chart);
 
   const PolarFrame frame = ChartFrame(axes);
-  const int traces =
-      std::clamp<int>(chart.traces.TraceCount, 0, static_cast<int>(chart.traces.Traces.size()));
+  const int traces = std::clamp<int>(chart.store.TraceCount, 0, static_cast<int>(chart.store.Traces.size()));
   for (int k = 1; k <= traces; ++k) {
-    const chart::TraceRecord& trace = chart.traces.Trace(k);
-    const int n = CopyTraceToBuffer(chart.traces, k, chart.buffer);
-    DrawPolarTrace(device, target, chart.buffer, frame, n, {trace.Lcolor, trace.Ltype, trace.Lwidth},
+    const chart::TraceRecord& trace = chart.store.Trace(k);
+    const int n = CopyTraceToBuffer(chart.store, k, device.Buffer());
+    DrawPolarTrace(device, target, device.Buffer(), frame, n, {trace.Lcolor, trace.Ltype, trace.Lwidth},
                    axes.PatternUnit);
   }
 
@@ -106,7 +105,7 @@ void DrawPolarChart(core::Device& device, ui::Surface* target, const PolarChartR
   }
   if (chart.legend.outputOn) {
     const LegendAnchor a = PolarLegendAnchor(axes, chart.titles.angleTitleFont.size, chart.legend);
-    const annotations::LegendRefs refs{chart.legend, chart.traces, chart.buffer,
+    const annotations::LegendRefs refs{chart.legend, chart.store, device.Buffer(),
                                        UsablePatternUnit(axes.PatternUnit)};
     annotations::DrawLegendBox(device, target, refs, a.anchor, a.x, a.y);
   }

@@ -4,19 +4,19 @@
 // the same calls only grow the device's extent box.
 #include <cstdint>
 
+#include "chart/polar_chart.h"
 #include "core/device.h"
-#include "polar/polar_render_refs.h"
 #include "ui/surface.h"
 
 namespace polar {
 
 // Draws the whole chart: axes, every trace in store order, the standard lines and the legend when
 // they are switched on.
-void DrawPolarChart(core::Device& device, ui::Surface* target, const PolarChartRefs& chart);
+void DrawPolarChart(core::Device& device, ui::Surface* target, const chart::PolarChart& chart);
 
 // Every shown standard line sampled over its range, then the joins of the continuous ones, in the
 // table's shared colour, line type and width.
-void DrawPolarStandardLines(core::Device& device, ui::Surface* target, const PolarChartRefs& chart);
+void DrawPolarStandardLines(core::Device& device, ui::Surface* target, const chart::PolarChart& chart);
 
 // Copies trace k's points into buffer slots 1..n and returns n. Points the store does not hold, and
 // any beyond the buffer's capacity, are left out.

@@ -8,7 +8,7 @@ namespace polar {
 
 namespace {
 
-void FitAndDraw(core::Device& device, ui::Surface* window, const PolarChartRefs& chart,
+void FitAndDraw(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                 core::ViewDrawing drawing) {
   device.BeginPictureOutput(window);
   const std::optional<WorldWindow> v =
@@ -24,7 +24,7 @@ void FitAndDraw(core::Device& device, ui::Surface* window, const PolarChartRefs&
 
 }  // namespace
 
-void FitViewToWindow(core::Device& device, ui::Surface* window, const PolarChartRefs& chart,
+void FitViewToWindow(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                      core::ViewDrawing drawing) {
   window->Cls();
   device.Measuring = true;
@@ -41,7 +41,7 @@ void BeginPolarRebuild(core::Device& device, ui::Surface* window) {
   device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
 }
 
-void FinishPolarRebuild(core::Device& device, ui::Surface* window, const PolarChartRefs& chart,
+void FinishPolarRebuild(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                         core::ViewDrawing drawing) {
   device.Measuring = true;
   DrawPolarChart(device, window, chart);

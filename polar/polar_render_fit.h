@@ -3,9 +3,9 @@
 // with a 5 % margin on its limiting side and the window's proportions, then the chart is drawn.
 #include <optional>
 
+#include "chart/polar_chart.h"
 #include "core/device.h"
 #include "core/view_fit.h"
-#include "polar/polar_render_refs.h"
 #include "ui/surface.h"
 
 namespace polar {
@@ -16,7 +16,7 @@ using core::WorldWindow;
 // The ordinary redraw: clears the window, measures the chart, fits the world window to the window's
 // whole area and draws the chart there (unless measuring only). The device's output mode must be the
 // window's (0).
-void FitViewToWindow(core::Device& device, ui::Surface* window, const PolarChartRefs& chart,
+void FitViewToWindow(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                      core::ViewDrawing drawing = core::ViewDrawing::kDraw);
 
 // The redraw after a new chart or a chart read from a file, in two halves so that a new chart can be
@@ -24,7 +24,7 @@ void FitViewToWindow(core::Device& device, ui::Surface* window, const PolarChart
 // extent box, starts measuring, takes the printer page (BeginOutput) and sets the world window to it;
 // FinishPolarRebuild measures the chart, then fits and draws it as FitViewToWindow does.
 void BeginPolarRebuild(core::Device& device, ui::Surface* window);
-void FinishPolarRebuild(core::Device& device, ui::Surface* window, const PolarChartRefs& chart,
+void FinishPolarRebuild(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                         core::ViewDrawing drawing = core::ViewDrawing::kDraw);
 
 }  // namespace polar

@@ -21,26 +21,12 @@ chart::PolarAxisSettings InitialAxes() {
 }  // namespace
 
 RondaxState::RondaxState(ui::Printer* printerSurface)
-    : ChartStateBase(printerSurface, kRondaxCaption, "awh"), axes(InitialAxes()) {}
-
-PolarChartRefs RondaxState::Refs() {
-  return {axes, titles, legend, standardLines, data.store, data.buffer};
-}
-
-documents::PolarChartDocument RondaxState::Document() const {
-  return documents::DocumentOfChart<documents::PolarChartDocument>(*this);
-}
-
-void RondaxState::TakeDocument(documents::PolarChartDocument&& d) {
-  documents::TakeChartDocument(*this, std::move(d));
-}
-
-documents::FontListed RondaxState::FontCheck() const {
-  return documents::FontCheckOfChart(*this);
+    : ChartStateBase(printerSurface, kRondaxCaption, "awh") {
+  chart.axes = InitialAxes();
 }
 
 void ResetForNewChart(RondaxState& state) {
-  chart::PolarAxisSettings& a = state.axes;
+  chart::PolarAxisSettings& a = state.chart.axes;
   a.Rcsstep = a.Rsstep;
   a.Ndpr = 0;
   a.Atop = 0;
@@ -55,10 +41,10 @@ void ResetForNewChart(RondaxState& state) {
   a.ScaleFont = chart::FontSpec{};
   a.PatternUnit = 1.0f;
 
-  state.titles.AngleTitleArrow = true;
+  state.chart.titles.AngleTitleArrow = true;
 
-  state.standardLines = chart::StandardLineTable{};
-  documents::ResetNewChartAnnotations(state.titles, state.legend, state.data.store);
+  state.chart.standardLines = chart::StandardLineTable{};
+  documents::ResetNewChartAnnotations(state.chart);
 }
 
 }  // namespace polar

@@ -9,15 +9,7 @@
 #include <string>
 
 #include "chart/chart_kind.h"
-#include "chart/chart_titles.h"
-#include "chart/legend_settings.h"
-#include "chart/polar_axis_settings.h"
-#include "chart/standard_lines.h"
-#include "codecs/chart_document.h"
-#include "core/data_state.h"
-#include "core/device.h"
-#include "polar/polar_render_refs.h"
-#include "shell/chart_session.h"
+#include "chart/polar_chart.h"
 #include "shell/chart_state_base.h"
 #include "ui/clipboard.h"
 #include "ui/printer.h"
@@ -26,14 +18,13 @@ namespace polar {
 
 inline constexpr const char* kRondaxCaption = "Zorvex(Rondax)";
 
-struct RondaxState : documents::ChartStateBase {
+struct RondaxState : documents::ChartStateBase<chart::PolarChart> {
   // The printer gives the page size and measures texts for the record file; it may be null where
   // there is none (nothing is then laid out on a page).
   explicit RondaxState(ui::Printer* printer = nullptr);
   RondaxState(const RondaxState&) = delete;
   RondaxState& operator=(const RondaxState&) = delete;
 
-  chart::PolarAxisSettings axes;
   // The printer of a print job, opened for each job (null when the system has none), and the
   // clipboard of the clipboard export (null: none). The program sets both.
   std::function<std::unique_ptr<ui::Printer>()> openPrinter;
@@ -41,13 +32,6 @@ struct RondaxState : documents::ChartStateBase {
   chart::ChartKind chartKind = chart::ChartKind::kHalfDisc;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
   std::string defaultsPath = "RONDAX.INI";
-
-  PolarChartRefs Refs();
-  // The chart as a document, and a document taken in as the chart.
-  documents::PolarChartDocument Document() const;
-  void TakeDocument(documents::PolarChartDocument&& document);
-  // Whether a face is in the font table.
-  documents::FontListed FontCheck() const;
 };
 
 // The values of a new chart that do not come from the new-chart dialog: axis defaults, fonts "ＭＳ

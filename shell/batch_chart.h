@@ -30,7 +30,7 @@ class BatchChart {
   virtual bool New(const std::string& defaultsPath) = 0;
 
   // The chart's traces and legend, for the data and legend commands.
-  virtual core::DataState& Data() = 0;
+  virtual core::DataState Data() = 0;
   virtual chart::LegendSettings& Legend() = 0;
   // The window's redraw after a change (the extent box of the exports is the one it leaves).
   virtual void Redraw() = 0;

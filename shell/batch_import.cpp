@@ -60,7 +60,7 @@ class Subject {
 
 }  // namespace
 
-bool ImportDataSpec(core::DataState& data, BatchPlatform& platform, const DataSpec& spec) {
+bool ImportDataSpec(const core::DataState& data, BatchPlatform& platform, const DataSpec& spec) {
   Subject subject(platform, spec.file);
   const std::string name = DialogFileName(spec.file);
   core::ImportDialogs dialogs;

@@ -16,7 +16,7 @@ class BatchPlatform;
 
 // Adds the trace a --data argument names as trace TraceCount + 1. False, with the store unchanged, when the
 // file dialog's checks or the import refused it; the messages have been reported.
-bool ImportDataSpec(core::DataState& data, BatchPlatform& platform, const DataSpec& spec);
+bool ImportDataSpec(const core::DataState& data, BatchPlatform& platform, const DataSpec& spec);
 
 // Entry n of the legend gets the text, shown, and the legend is switched on, as adding entries in
 // the legend window does. Entries missing before n are added empty (a row with its line sample).

@@ -6,13 +6,13 @@
 
 #include "core/file_helpers.h"
 #include "core/notice.h"
-#include "shell/batch_import.h"
-#include "shell/batch_platform.h"
 #include "documents/export_metafile.h"
 #include "documents/export_picture.h"
 #include "documents/export_record_file.h"
 #include "documents/export_target.h"
 #include "documents/print_settings.h"
+#include "shell/batch_import.h"
+#include "shell/batch_platform.h"
 #include "ui/printer.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/output_devices.h"
@@ -138,7 +138,7 @@ class Run {
   // The data window's imports, the legend window's entries and the offset dialog's normalisations,
   // then the window's redraw, as after those windows close.
   bool AddData() {
-    core::DataState& data = chart_->Data();
+    const core::DataState data = chart_->Data();
     bool changed = false;
     for (const DataSpec& spec : o_.data) {
       if (!ImportDataSpec(data, platform_, spec)) return false;

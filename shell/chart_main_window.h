@@ -6,8 +6,8 @@
 // and where prints and clipboard copies go. The window draws into its persistent surface only
 // after a change or a resize; the surface keeps the picture in between.
 //
-// State is the plotter's chart state (RondaxState, QuadrxState): it has the chart's titles,
-// legend, standard lines, data, device, session and printer, and gives and takes its document.
+// State is the plotter's chart state (RondaxState, QuadrxState): it holds the chart, the point
+// buffer and flags beside it, the device, the session and the printer.
 #include <string>
 #include <vector>
 
@@ -87,15 +87,15 @@ class ChartMainWindow : public ui::Form {
   ChartMainWindow(ui::Platform& platform, const std::string& formName, const std::string& caption,
                   State& state, std::string commandLine, bool angleTitleUpright, chart::ChartKind legendKind)
       : Form(platform, formName),
-        title(platform, state.titles, state.data.flags, state.device),
-        stitle(platform, state.titles, state.data.flags, state.device),
-        atitle(platform, state.titles, state.data.flags, state.device, angleTitleUpright),
-        rtitle(platform, state.titles, state.data.flags, state.device),
-        data(platform, state.data),
-        expl(platform, state.legend, state.data.flags, state.device.FontTable, legendKind),
-        spcl(platform, state.standardLines, state.data.flags),
-        flWMF(platform, state.data.flags),
-        flH31(platform, state.data.flags),
+        title(platform, state.chart.titles, state.flags, state.device),
+        stitle(platform, state.chart.titles, state.flags, state.device),
+        atitle(platform, state.chart.titles, state.flags, state.device, angleTitleUpright),
+        rtitle(platform, state.chart.titles, state.flags, state.device),
+        data(platform, state.Data()),
+        expl(platform, state.chart.legend, state.flags, state.device.FontTable, legendKind),
+        spcl(platform, state.chart.standardLines, state.flags),
+        flWMF(platform, state.flags),
+        flH31(platform, state.flags),
         state_(state),
         commandLine_(std::move(commandLine)) {
     SetCaption(caption);
@@ -122,8 +122,8 @@ class ChartMainWindow : public ui::Form {
     mnuClip.OnClick = [this] {
       if (ui::Clipboard* clipboard = ChartClipboard()) CopyChartToClipboard(Output(), *clipboard);
     };
-    mnuWMF.OnClick = [this] { ExportMetafile(Output(), flWMF, state_.data.flags); };
-    mnuH31.OnClick = [this] { ExportRecordFile(Output(), flH31, state_.data.flags); };
+    mnuWMF.OnClick = [this] { ExportMetafile(Output(), flWMF, state_.flags); };
+    mnuH31.OnClick = [this] { ExportRecordFile(Output(), flH31, state_.flags); };
   }
 
   // --- What the plotter supplies ---
@@ -234,9 +234,9 @@ class ChartMainWindow : public ui::Form {
     // The dialog names the chart after its text before it tries to load; a load that failed and
     // was then cancelled must not leave Save writing to that name.
     const std::string current = state_.session.ChartFileName;
-    state_.data.flags.DialogAccepted = false;
+    state_.flags.DialogAccepted = false;
     OpenDialog().Show(ui::kModal);
-    if (!state_.data.flags.DialogAccepted) {
+    if (!state_.flags.DialogAccepted) {
       state_.session.ChartFileName = current;
       return;
     }
@@ -248,9 +248,9 @@ class ChartMainWindow : public ui::Form {
 
   void mnuFileNsave_Click() {
     const std::string current = state_.session.ChartFileName;
-    state_.data.flags.DialogAccepted = false;
+    state_.flags.DialogAccepted = false;
     SaveAsDialog().Show(ui::kModal);
-    if (!state_.data.flags.DialogAccepted) {
+    if (!state_.flags.DialogAccepted) {
       state_.session.ChartFileName = current;
       return;
     }

@@ -40,15 +40,15 @@ class WindowBatchChart : public BatchChart {
     return !state_.session.NoChartYet;
   }
 
-  core::DataState& Data() override { return state_.data; }
-  chart::LegendSettings& Legend() override { return state_.legend; }
+  core::DataState Data() override { return state_.Data(); }
+  chart::LegendSettings& Legend() override { return state_.chart.legend; }
   void Redraw() override {
     ChartChanged(state_.session);
     window_->FitViewToWindow();
   }
 
   bool Save(const std::string& path) override {
-    return SaveChartDocumentCommand(platform_, path, state_.Document(), false) == 0;
+    return SaveChartDocumentCommand(platform_, path, state_.chart, false) == 0;
   }
 
   ChartOutput Output() override { return window_->Output(); }

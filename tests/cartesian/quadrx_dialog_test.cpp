@@ -34,7 +34,7 @@ struct Dialogs : QuadrxRun {
   Dialogs() {
     newAR.FillUnits();
     rxt.FillLists(state.device.FontTable);
-    chart::RectAxisSettings& a = state.axes;
+    chart::RectAxisSettings& a = state.chart.axes;
     a.Axleft = -90, a.Axright = 90, a.Xsstep = 30, a.Xcsstep = 10, a.Axlen = 150, a.Ndpa = 1;
     a.Aytop = 5, a.Aybot = -35, a.Ysstep = 10, a.Ycsstep = 5, a.Aylen = 90, a.Ndpr = 2;
     a.Albx = 63.5f, a.Alby = 50, a.ScaleFont.size = 3.25f, a.Alwid = 0.3f, a.Igrid = 2;
@@ -154,7 +154,7 @@ TEST(QuadrxDialogs, NewChartDialogStartsWithItsOwnValues) {
 
 TEST(QuadrxDialogs, AxisDialogsShowTheChartFormatted) {
   Dialogs d;
-  d.state.axes.Ndpa = 1;
+  d.state.chart.axes.Ndpa = 1;
   d.rxa.Fill();
   EXPECT_EQ(d.rxa.txtAxlen.Text(), "150.00");
   EXPECT_EQ(d.rxa.txtAxleft.Text(), "-90.0");
@@ -189,7 +189,7 @@ TEST(QuadrxDialogs, EscapePutsTheChartValueBackAndGoesToCancel) {
     user.Escape();  // Escape on Cancel cancels
   });
   EXPECT_FALSE(d.rxa.Edit());
-  EXPECT_FALSE(d.state.data.flags.DialogAccepted);
+  EXPECT_FALSE(d.state.flags.DialogAccepted);
   EXPECT_FALSE(d.rxa.Visible());
   EXPECT_TRUE(d.platform.Messages().empty());
 
@@ -209,8 +209,8 @@ TEST(QuadrxDialogs, NewChartEscapeTakesTheCurrentChartsValue) {
   // The fields hold what the user or QUADRX.INI put there, Escape the chart's own values: angles
   // with the angle decimals, amplitudes with the amplitude decimals, lengths with one decimal.
   Dialogs d;
-  d.state.titles.title = "前回のﾀｲﾄﾙ";
-  d.state.titles.amplitudeTitle = "";
+  d.state.chart.titles.title = "前回のﾀｲﾄﾙ";
+  d.state.chart.titles.amplitudeTitle = "";
   const std::vector<std::pair<ui::Control*, std::string>> expected = {
       {&d.newAR.txtTitle, "前回のﾀｲﾄﾙ"}, {&d.newAR.cmbRtitle, "なし"}, {&d.newAR.txtXleft, "-90.0"},
       {&d.newAR.txtXright, "90.0"},      {&d.newAR.txtXsstep, "30.0"}, {&d.newAR.txtWxlen, "150.0"},
@@ -243,9 +243,9 @@ TEST(QuadrxDialogs, EnterMovesToOkAndOkAccepts) {
     user.Enter();
   });
   EXPECT_TRUE(d.rxr.Edit());
-  EXPECT_TRUE(d.state.data.flags.DialogAccepted);
+  EXPECT_TRUE(d.state.flags.DialogAccepted);
   d.rxr.Store();
-  EXPECT_FLOAT_EQ(d.state.axes.Aybot, -50);
+  EXPECT_FLOAT_EQ(d.state.chart.axes.Aybot, -50);
 }
 
 TEST(QuadrxDialogs, OkChecksFieldsTheUserNeverVisited) {
@@ -273,7 +273,7 @@ TEST(QuadrxDialogs, CloseBoxCancels) {
   });
   EXPECT_FALSE(d.rxt.Edit());
   EXPECT_FALSE(d.rxt.Visible());
-  EXPECT_FLOAT_EQ(d.state.axes.Albx, 63.5f);
+  EXPECT_FLOAT_EQ(d.state.chart.axes.Albx, 63.5f);
 }
 
 TEST(QuadrxDialogs, ReadBackLimitsTheMinorIntervalByTheMajor) {
@@ -289,7 +289,7 @@ TEST(QuadrxDialogs, ReadBackLimitsTheMinorIntervalByTheMajor) {
     d.rxa.txtXsstep.SetText(c.major);
     d.rxa.txtXcsstep.SetText(c.minor);
     d.rxa.Store();
-    EXPECT_FLOAT_EQ(d.state.axes.Xcsstep, c.expectedMinor) << c.major << " " << c.minor;
+    EXPECT_FLOAT_EQ(d.state.chart.axes.Xcsstep, c.expectedMinor) << c.major << " " << c.minor;
   }
   Dialogs d;
   d.rxr.Fill();
@@ -297,8 +297,8 @@ TEST(QuadrxDialogs, ReadBackLimitsTheMinorIntervalByTheMajor) {
   d.rxr.txtYcsstep.SetText("8");
   d.rxr.txtNdpr.SetText("2.6");
   d.rxr.Store();
-  EXPECT_FLOAT_EQ(d.state.axes.Ycsstep, 5);
-  EXPECT_EQ(d.state.axes.Ndpr, 3);
+  EXPECT_FLOAT_EQ(d.state.chart.axes.Ycsstep, 5);
+  EXPECT_EQ(d.state.chart.axes.Ndpr, 3);
 }
 
 TEST(QuadrxDialogs, LeftEqualToRightPassesTheAngleDialog) {
@@ -311,7 +311,7 @@ TEST(QuadrxDialogs, LeftEqualToRightPassesTheAngleDialog) {
   EXPECT_TRUE(d.rxa.Edit());
   EXPECT_TRUE(d.platform.Messages().empty());
   d.rxa.Store();
-  EXPECT_EQ(d.state.axes.Axleft, d.state.axes.Axright);
+  EXPECT_EQ(d.state.chart.axes.Axleft, d.state.chart.axes.Axright);
 }
 
 TEST(QuadrxDialogs, OverallDialogReadsColoursFontAndGridType) {
@@ -326,11 +326,11 @@ TEST(QuadrxDialogs, OverallDialogReadsColoursFontAndGridType) {
   });
   ASSERT_TRUE(d.rxt.Edit());
   d.rxt.Store();
-  EXPECT_EQ(d.state.axes.Ialcol, 0xFF0000u);
-  EXPECT_EQ(d.state.axes.ScaleFont.color, 0x0000FFu);
-  EXPECT_EQ(d.state.axes.ScaleFont.name, "Arial");
-  EXPECT_EQ(d.state.axes.Igrid, 5);
-  EXPECT_FLOAT_EQ(d.state.axes.Alwid, 0.5f);
+  EXPECT_EQ(d.state.chart.axes.Ialcol, 0xFF0000u);
+  EXPECT_EQ(d.state.chart.axes.ScaleFont.color, 0x0000FFu);
+  EXPECT_EQ(d.state.chart.axes.ScaleFont.name, "Arial");
+  EXPECT_EQ(d.state.chart.axes.Igrid, 5);
+  EXPECT_FLOAT_EQ(d.state.chart.axes.Alwid, 0.5f);
 }
 
 // --- The store button ---

@@ -29,20 +29,20 @@ struct QuadrxDocument : ::testing::Test, QuadrxWindowRun {
   void DecorateChart() {
     AddTrace({{-180, -35}, {-60, -15}, {0, -0.5f}, {60, -14}, {180, -33}}, 0x0000FF);
     AddTrace({{-90, -25}, {0, -20}, {90, -26}}, 0xFF0000);
-    state->data.store.Trace(2).Ltype = 3;
-    state->data.store.Trace(2).FileName = "/data/cross.pdt";
-    chart::RectAxisSettings& a = state->axes;
+    state->chart.store.Trace(2).Ltype = 3;
+    state->chart.store.Trace(2).FileName = "/data/cross.pdt";
+    chart::RectAxisSettings& a = state->chart.axes;
     a.Xcsstep = 15, a.Ycsstep = 2.5f, a.Ndpa = 1, a.Ndpr = 2, a.Igrid = 4, a.Alwid = 0.25f,
     a.Ialcol = 0x00FF00;
     a.ScaleFont = {"Arial", 3.5f, 0xFF00FF};
-    state->titles.subtitle = "Ｅ面\r\n1.5 GHz";
-    state->titles.subtitleFont = {"ＭＳ ゴシック", 4.25f, 0x0000FF};
-    chart::StandardLineTable& s = state->standardLines;
+    state->chart.titles.subtitle = "Ｅ面\r\n1.5 GHz";
+    state->chart.titles.subtitleFont = {"ＭＳ ゴシック", 4.25f, 0x0000FF};
+    chart::StandardLineTable& s = state->chart.standardLines;
     s.count = 2;
     s.lines[1] = {1, -180, -30, 0, -25, 1, 1};
     s.lines[2] = {3, -30, 180, -10, 5, 0, 0};
     s.lineColor = 0xFF00FF, s.lineType = 4, s.lineWidth = 0.5f, s.outputOn = false;
-    chart::LegendSettings& l = state->legend;
+    chart::LegendSettings& l = state->chart.legend;
     l.entryCount = 2;
     l.entryText[1] = "Co-pol";
     l.entryShown[1] = true;
@@ -54,7 +54,7 @@ struct QuadrxDocument : ::testing::Test, QuadrxWindowRun {
 };
 
 void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
-  const chart::RectAxisSettings &x = a.axes, &y = b.axes;
+  const chart::RectAxisSettings &x = a.chart.axes, &y = b.chart.axes;
   for (auto m :
        {&chart::RectAxisSettings::Axleft, &chart::RectAxisSettings::Axright, &chart::RectAxisSettings::Axlen,
         &chart::RectAxisSettings::Xsstep, &chart::RectAxisSettings::Xcsstep, &chart::RectAxisSettings::Aytop,
@@ -73,15 +73,15 @@ void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
     EXPECT_EQ(f.color, g.color);
   };
   sameFont(x.ScaleFont, y.ScaleFont);
-  EXPECT_EQ(a.titles.title, b.titles.title);
-  EXPECT_EQ(a.titles.subtitle, b.titles.subtitle);
-  EXPECT_EQ(a.titles.angleTitle, b.titles.angleTitle);
-  EXPECT_EQ(a.titles.amplitudeTitle, b.titles.amplitudeTitle);
-  sameFont(a.titles.titleFont, b.titles.titleFont);
-  sameFont(a.titles.subtitleFont, b.titles.subtitleFont);
-  sameFont(a.titles.angleTitleFont, b.titles.angleTitleFont);
-  sameFont(a.titles.amplitudeTitleFont, b.titles.amplitudeTitleFont);
-  const chart::LegendSettings &l = a.legend, &m = b.legend;
+  EXPECT_EQ(a.chart.titles.title, b.chart.titles.title);
+  EXPECT_EQ(a.chart.titles.subtitle, b.chart.titles.subtitle);
+  EXPECT_EQ(a.chart.titles.angleTitle, b.chart.titles.angleTitle);
+  EXPECT_EQ(a.chart.titles.amplitudeTitle, b.chart.titles.amplitudeTitle);
+  sameFont(a.chart.titles.titleFont, b.chart.titles.titleFont);
+  sameFont(a.chart.titles.subtitleFont, b.chart.titles.subtitleFont);
+  sameFont(a.chart.titles.angleTitleFont, b.chart.titles.angleTitleFont);
+  sameFont(a.chart.titles.amplitudeTitleFont, b.chart.titles.amplitudeTitleFont);
+  const chart::LegendSettings &l = a.chart.legend, &m = b.chart.legend;
   EXPECT_EQ(l.entryCount, m.entryCount);
   for (int k = 1; k <= l.entryCount; ++k) {
     EXPECT_EQ(l.entryText[static_cast<size_t>(k)], m.entryText[static_cast<size_t>(k)]);
@@ -96,7 +96,7 @@ void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
   EXPECT_EQ(l.LegendOffsetX, m.LegendOffsetX);
   EXPECT_EQ(l.LegendOffsetY, m.LegendOffsetY);
   sameFont(l.font, m.font);
-  const chart::StandardLineTable &s = a.standardLines, &t = b.standardLines;
+  const chart::StandardLineTable &s = a.chart.standardLines, &t = b.chart.standardLines;
   EXPECT_EQ(s.count, t.count);
   for (int k = 1; k <= s.count; ++k) {
     const chart::StandardLine &p = s.lines[static_cast<size_t>(k)], &q = t.lines[static_cast<size_t>(k)];
@@ -112,7 +112,7 @@ void ExpectSameChart(const QuadrxState& a, const QuadrxState& b) {
   EXPECT_EQ(s.lineType, t.lineType);
   EXPECT_EQ(s.lineWidth, t.lineWidth);
   EXPECT_EQ(s.outputOn, t.outputOn);
-  const chart::TraceStore &u = a.data.store, &v = b.data.store;
+  const chart::TraceStore &u = a.chart.store, &v = b.chart.store;
   ASSERT_EQ(u.TraceCount, v.TraceCount);
   ASSERT_EQ(u.TotalPoints, v.TotalPoints);
   for (int k = 1; k <= u.TraceCount; ++k) {
@@ -181,13 +181,13 @@ TEST_F(QuadrxDocument, OpenAsksBeforeDroppingChangesAndCancelKeepsTheChart) {
   EXPECT_EQ(platform.Messages()[0].text, "現在の設定値がクリヤされます。\r\nよろしいですか？");
   EXPECT_EQ(platform.Messages()[0].flags, 36);
   EXPECT_EQ(platform.Messages()[0].title, "クリヤ確認");
-  EXPECT_EQ(state->titles.title, "Unsaved");
+  EXPECT_EQ(state->chart.titles.title, "Unsaved");
 
   // Yes, then the dialog is cancelled: nothing changes.
   platform.QueueAnswer(ui::kIdYes);
   platform.QueueModal("frmLodar", [&](ui::User& u) { u.Click(w.lodar.cmbCancel); });
   w.mnuFileOpen.UserClick();
-  EXPECT_EQ(state->titles.title, "Unsaved");
+  EXPECT_EQ(state->chart.titles.title, "Unsaved");
   EXPECT_TRUE(state->session.ChartDirty);
 
   // A name that is no file keeps the dialog open until the user cancels.
@@ -203,11 +203,11 @@ TEST_F(QuadrxDocument, OpenAsksBeforeDroppingChangesAndCancelKeepsTheChart) {
   w.mnuFileOpen.UserClick();
   ASSERT_EQ(platform.Messages().size(), 2u);
   EXPECT_EQ(platform.Messages()[1].text, "ﾌｧｲﾙが見つかりません。");
-  EXPECT_EQ(state->titles.title, "Unsaved");
+  EXPECT_EQ(state->chart.titles.title, "Unsaved");
 
   platform.QueueAnswer(ui::kIdYes);
   Open(first);
-  EXPECT_EQ(state->titles.title, "ANTENNA RADIATION PATTERN");
+  EXPECT_EQ(state->chart.titles.title, "ANTENNA RADIATION PATTERN");
   EXPECT_FALSE(state->session.ChartDirty);
 }
 

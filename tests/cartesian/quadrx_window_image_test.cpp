@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cartesian/rect_render.h"
 #include "documents/print_settings.h"
 #include "quadrx_fixture.h"
 #include "quadrx_qt_app.h"
@@ -94,7 +95,7 @@ struct QtQuadrx : ::testing::Test {
 
   void AddTrace(const std::vector<std::pair<float, float>>& points, ui::Color color, int16_t type,
                 float width) {
-    documents::testing::AddTraceToStore(state->data.store, points, color, type, width);
+    documents::testing::AddTraceToStore(state->chart.store, points, color, type, width);
   }
 
   // A measured-looking pattern: a main lobe, side lobes, a cross-polar trace and a mask.
@@ -110,14 +111,14 @@ struct QtQuadrx : ::testing::Test {
     }
     AddTrace(co, kRed, 1, 0.4f);
     AddTrace(cross, kBlue, 3, 0.3f);
-    chart::StandardLineTable& s = state->standardLines;
+    chart::StandardLineTable& s = state->chart.standardLines;
     s.count = 3;
     s.lines[1] = {1, -180, -30, 0, -20, 1, 1};
     s.lines[2] = {2, -30, 30, 0.005f, -8, 1, 1};
     s.lines[3] = {1, 30, 180, 0, -20, 0, 1};
     s.lineColor = kMagenta;
     s.lineType = 4;
-    chart::LegendSettings& l = state->legend;
+    chart::LegendSettings& l = state->chart.legend;
     l.outputOn = true;
     l.frameOn = 1;
     l.entryCount = 2;
@@ -125,7 +126,7 @@ struct QtQuadrx : ::testing::Test {
     l.entryShown[1] = true;
     l.entryText[2] = "交差偏波 (Cross-pol)";
     l.entryShown[2] = true;
-    state->titles.subtitle = "測定周波数 1.5GHz\r\nＥ面";
+    state->chart.titles.subtitle = "測定周波数 1.5GHz\r\nＥ面";
     window->FitViewToWindow();
   }
 };
@@ -143,15 +144,15 @@ TEST_F(QtQuadrx, TheChartPaintedInTheWindowEachGridTypeAndLegendPositions) {
   EXPECT_GT(PixelsOf(Client(), kMagenta), 100);
 
   for (int16_t grid = 0; grid <= 5; ++grid) {
-    state->axes.Igrid = grid;
-    state->axes.Xcsstep = 15;
-    state->axes.Ycsstep = 2.5f;
+    state->chart.axes.Igrid = grid;
+    state->chart.axes.Xcsstep = 15;
+    state->chart.axes.Ycsstep = 2.5f;
     window->FitViewToWindow();
     Keep(Client(), "quadrx_grid_" + std::to_string(grid));
   }
-  state->axes.Igrid = 1;
+  state->chart.axes.Igrid = 1;
   for (int16_t position : {1, 4, 6, 11, 13, 16}) {
-    state->legend.LegendPosition = position;
+    state->chart.legend.LegendPosition = position;
     window->FitViewToWindow();
     Keep(Client(), "quadrx_legend_" + std::to_string(position));
     EXPECT_GT(PixelsOf(Client(), kRed), 200) << position;
@@ -221,7 +222,7 @@ TEST_F(QtQuadrx, PrintWritesThePageToThePdfPrinter) {
   ui::HeadlessPlatform answers;  // the question answered Yes without a message box on screen
   answers.QueueAnswer(ui::kIdYes);
   const documents::ChartOutput out{answers, state->device,
-                                   [this](ui::Surface* t) { DrawRectChart(state->Refs(), t); },
+                                   [this](ui::Surface* t) { DrawRectChart(state->device, t, state->chart); },
                                    window->GetSurface()};
   ASSERT_EQ(documents::PrintChart(out, settings), documents::PrintOutcome::kPrinted);
   const std::string pdf = ReadAll(settings.pdfFile);
@@ -230,7 +231,7 @@ TEST_F(QtQuadrx, PrintWritesThePageToThePdfPrinter) {
   if (!ShotsFolder().empty()) {
     // The chart as a document too, to open in the program itself.
     documents::SaveChartDocument((std::filesystem::path(ShotsFolder()) / "quadrx_sample.awr").string(),
-                                 state->Document());
+                                 state->chart);
     std::filesystem::copy_file(settings.pdfFile, std::filesystem::path(ShotsFolder()) / "quadrx_print.pdf",
                                std::filesystem::copy_options::overwrite_existing);
   }

@@ -48,11 +48,11 @@ TEST_F(QuadrxOutput, PrintAsksThenDrawsTheChartOnThePrinterAtTrueSize) {
   ASSERT_FALSE(jobPrinter.Ops().empty());
   EXPECT_EQ(jobPrinter.Ops().back().kind, RecordedOp::Kind::EndDoc);
   // The frame's left side stands at Albx millimetres from the page's left edge.
-  const double left = state->axes.Albx * kTwipsPerMm;
+  const double left = state->chart.axes.Albx * kTwipsPerMm;
   bool frameSide = false;
   for (const RecordedOp& op : jobPrinter.OpsOf(RecordedOp::Kind::Line)) {
     if (std::abs(op.x1 - left) < 1 && std::abs(op.x2 - left) < 1 &&
-        std::abs(std::abs(op.y2 - op.y1) - state->axes.Aylen * kTwipsPerMm) < 1) {
+        std::abs(std::abs(op.y2 - op.y1) - state->chart.axes.Aylen * kTwipsPerMm) < 1) {
       frameSide = true;
     }
   }

@@ -122,7 +122,7 @@ TEST_F(QuadrxWindow, StartUpFillsTheChoiceLists) {
 TEST_F(QuadrxWindow, NewWithoutDefaultsFileTakesTheDialogsOwnValuesAndLaysTheChartOut) {
   Start();
   NewChart();
-  const chart::RectAxisSettings& a = state->axes;
+  const chart::RectAxisSettings& a = state->chart.axes;
   EXPECT_EQ(a.Axleft, -180);
   EXPECT_EQ(a.Axright, 180);
   EXPECT_EQ(a.Xsstep, 45);
@@ -138,11 +138,11 @@ TEST_F(QuadrxWindow, NewWithoutDefaultsFileTakesTheDialogsOwnValuesAndLaysTheCha
   EXPECT_FLOAT_EQ(a.Alby, 190.0f / 2 - 40);
   // The scale labels fit one per interval: min(120 / (6 * 8) * 2, 80 / (2.5 * 8)).
   EXPECT_FLOAT_EQ(a.ScaleFont.size, 4);
-  EXPECT_FLOAT_EQ(state->titles.angleTitleFont.size, 120.0f / 35 * 2);
-  EXPECT_FLOAT_EQ(state->legend.font.size, 4);
-  EXPECT_FLOAT_EQ(state->legend.sampleLength, 12);
-  EXPECT_EQ(state->titles.title, "ANTENNA RADIATION PATTERN");
-  EXPECT_EQ(state->titles.amplitudeTitle, "(dB)");
+  EXPECT_FLOAT_EQ(state->chart.titles.angleTitleFont.size, 120.0f / 35 * 2);
+  EXPECT_FLOAT_EQ(state->chart.legend.font.size, 4);
+  EXPECT_FLOAT_EQ(state->chart.legend.sampleLength, 12);
+  EXPECT_EQ(state->chart.titles.title, "ANTENNA RADIATION PATTERN");
+  EXPECT_EQ(state->chart.titles.amplitudeTitle, "(dB)");
 
   EXPECT_EQ(window->Caption(), "Zorvex(Quadrx)-[noname.awr]");
   EXPECT_EQ(state->session.ChartFileName, "noname.awr");
@@ -161,17 +161,17 @@ TEST_F(QuadrxWindow, NewResetsEverythingTheDialogDoesNotGive) {
   Start();
   NewChart();
   AddTrace({{-90, -20}, {0, -3}, {90, -20}});
-  chart::RectAxisSettings& a = state->axes;
+  chart::RectAxisSettings& a = state->chart.axes;
   a.Ndpa = 2, a.Ndpr = 1, a.Igrid = 3, a.Alwid = 1, a.Ialcol = 0xFF, a.PatternUnit = 2;
   a.ScaleFont = {"Arial", 9, 0xFF0000};
-  state->titles.titleFont = {"Arial", 9, 0xFF};
-  state->standardLines.count = 2;
-  state->standardLines.lineWidth = 1;
-  state->legend.outputOn = true;
-  state->legend.entryCount = 1;
-  state->legend.LegendPosition = 9;
-  state->legend.LegendOffsetX = 5;
-  const int16_t slots = state->data.store.TotalPoints;
+  state->chart.titles.titleFont = {"Arial", 9, 0xFF};
+  state->chart.standardLines.count = 2;
+  state->chart.standardLines.lineWidth = 1;
+  state->chart.legend.outputOn = true;
+  state->chart.legend.entryCount = 1;
+  state->chart.legend.LegendPosition = 9;
+  state->chart.legend.LegendOffsetX = 5;
+  const int16_t slots = state->chart.store.TotalPoints;
 
   platform.QueueAnswer(ui::kIdYes);  // the chart has changes
   NewChart();
@@ -183,19 +183,19 @@ TEST_F(QuadrxWindow, NewResetsEverythingTheDialogDoesNotGive) {
   EXPECT_EQ(a.PatternUnit, 1.0f);
   EXPECT_EQ(a.ScaleFont.name, "ＭＳ 明朝");
   EXPECT_EQ(a.ScaleFont.color, ui::kBlack);
-  EXPECT_EQ(state->titles.titleFont.name, "ＭＳ 明朝");
-  EXPECT_EQ(state->titles.titleFont.color, ui::kBlack);
-  EXPECT_EQ(state->standardLines.count, 0);
-  EXPECT_FLOAT_EQ(state->standardLines.lineWidth, 0.3f);
-  EXPECT_EQ(state->standardLines.lineType, 1);
-  EXPECT_TRUE(state->standardLines.outputOn);
-  EXPECT_FALSE(state->legend.outputOn);
-  EXPECT_EQ(state->legend.entryCount, 0);
-  EXPECT_EQ(state->legend.LegendPosition, 1);
-  EXPECT_EQ(state->legend.frameOn, 0);
-  EXPECT_EQ(state->legend.LegendOffsetX, 0);
-  EXPECT_EQ(state->data.store.TraceCount, 0);
-  EXPECT_EQ(state->data.store.TotalPoints, slots);  // the old slots stay
+  EXPECT_EQ(state->chart.titles.titleFont.name, "ＭＳ 明朝");
+  EXPECT_EQ(state->chart.titles.titleFont.color, ui::kBlack);
+  EXPECT_EQ(state->chart.standardLines.count, 0);
+  EXPECT_FLOAT_EQ(state->chart.standardLines.lineWidth, 0.3f);
+  EXPECT_EQ(state->chart.standardLines.lineType, 1);
+  EXPECT_TRUE(state->chart.standardLines.outputOn);
+  EXPECT_FALSE(state->chart.legend.outputOn);
+  EXPECT_EQ(state->chart.legend.entryCount, 0);
+  EXPECT_EQ(state->chart.legend.LegendPosition, 1);
+  EXPECT_EQ(state->chart.legend.frameOn, 0);
+  EXPECT_EQ(state->chart.legend.LegendOffsetX, 0);
+  EXPECT_EQ(state->chart.store.TraceCount, 0);
+  EXPECT_EQ(state->chart.store.TotalPoints, slots);  // the old slots stay
 }
 
 TEST_F(QuadrxWindow, NewReadsQuadrxIniIntoTheDialog) {
@@ -207,11 +207,11 @@ TEST_F(QuadrxWindow, NewReadsQuadrxIniIntoTheDialog) {
   NewChart([&](ui::User&, frmNewAR& d) { shown = d.FieldTexts(); });
   EXPECT_EQ(shown, (std::vector<std::string>{"My pattern", "H-plane", "Azimuth", "(dBi)", "-90", "90", "30",
                                              "150", "10", "-30", "10", "100"}));
-  EXPECT_EQ(state->titles.subtitle, "H-plane");
-  EXPECT_EQ(state->titles.amplitudeTitle, "(dBi)");
-  EXPECT_EQ(state->axes.Axleft, -90);
-  EXPECT_EQ(state->axes.Aylen, 100);
-  EXPECT_EQ(state->axes.Ycsstep, 10);
+  EXPECT_EQ(state->chart.titles.subtitle, "H-plane");
+  EXPECT_EQ(state->chart.titles.amplitudeTitle, "(dBi)");
+  EXPECT_EQ(state->chart.axes.Axleft, -90);
+  EXPECT_EQ(state->chart.axes.Aylen, 100);
+  EXPECT_EQ(state->chart.axes.Ycsstep, 10);
 }
 
 TEST_F(QuadrxWindow, AShortDefaultsFileSetsWhatItHas) {
@@ -336,15 +336,15 @@ TEST_F(QuadrxWindow, SettingsCommandsRedrawOnlyWhenAccepted) {
     Command(
         w.mnuRtitle, w.rtitle, [&](ui::User& u) { u.Choose(w.rtitle.cmbRtitle, "なし"); }, ok);
   });
-  EXPECT_FLOAT_EQ(state->axes.Albx, 70);
-  EXPECT_EQ(state->axes.Ndpa, 1);
-  EXPECT_EQ(state->axes.Aytop, 10);
-  EXPECT_EQ(state->titles.title, "T2");
-  EXPECT_EQ(state->titles.subtitle, "S2");
-  EXPECT_EQ(state->titles.angleTitle, "A2");
-  EXPECT_EQ(state->titles.amplitudeTitle, "");
+  EXPECT_FLOAT_EQ(state->chart.axes.Albx, 70);
+  EXPECT_EQ(state->chart.axes.Ndpa, 1);
+  EXPECT_EQ(state->chart.axes.Aytop, 10);
+  EXPECT_EQ(state->chart.titles.title, "T2");
+  EXPECT_EQ(state->chart.titles.subtitle, "S2");
+  EXPECT_EQ(state->chart.titles.angleTitle, "A2");
+  EXPECT_EQ(state->chart.titles.amplitudeTitle, "");
   EXPECT_TRUE(Drew(Screen(), "-40.0") || Drew(Screen(), "-180.0"));  // the new decimals are drawn
-  EXPECT_TRUE(state->titles.AngleTitleArrow);                        // never touched by Quadrx
+  EXPECT_TRUE(state->chart.titles.AngleTitleArrow);                  // never touched by Quadrx
 }
 
 TEST_F(QuadrxWindow, AMinorIntervalLargerThanTheMajorIsReduced) {
@@ -353,10 +353,10 @@ TEST_F(QuadrxWindow, AMinorIntervalLargerThanTheMajorIsReduced) {
   frmQuadrx& w = *window;
   Command(
       w.mnuRxa, w.rxa, [&](ui::User& u) { u.Fill(w.rxa.txtXcsstep, "-90"); }, true);
-  EXPECT_EQ(state->axes.Xcsstep, 45);
+  EXPECT_EQ(state->chart.axes.Xcsstep, 45);
   Command(
       w.mnuRxr, w.rxr, [&](ui::User& u) { u.Fill(w.rxr.txtYcsstep, "2.5"); }, true);
-  EXPECT_EQ(state->axes.Ycsstep, 2.5f);
+  EXPECT_EQ(state->chart.axes.Ycsstep, 2.5f);
   EXPECT_TRUE(platform.Messages().empty());
 }
 
@@ -364,9 +364,9 @@ TEST_F(QuadrxWindow, DegenerateAxesAreDrawnWithoutDividingByZero) {
   Start();
   NewChart();
   AddTrace({{-90, -20}, {0, -3}, {90, -20}});
-  state->standardLines.count = 1;
-  state->standardLines.lines[1] = {1, -180, 180, 0, -10, 0, 1};
-  state->legend.outputOn = true;
+  state->chart.standardLines.count = 1;
+  state->chart.standardLines.lines[1] = {1, -180, 180, 0, -10, 0, 1};
+  state->chart.legend.outputOn = true;
   frmQuadrx& w = *window;
   struct Case {
     const char* what;
@@ -403,8 +403,8 @@ TEST_F(QuadrxWindow, DegenerateAxesAreDrawnWithoutDividingByZero) {
     EXPECT_TRUE(AllFinite(Screen().Ops()));
   }
   // Where a loaded document can take the chart: an interval of 0 and an axis of no length.
-  state->axes.Xsstep = 0;
-  state->axes.Axlen = 0;
+  state->chart.axes.Xsstep = 0;
+  state->chart.axes.Axlen = 0;
   window->FitViewToWindow();
   EXPECT_TRUE(AllFinite(Screen().Ops()));
 }
@@ -457,7 +457,7 @@ TEST_F(QuadrxWindow, ExitAndCloseAskWhileTheChartHasChanges) {
     state->defaultsPath = dir.File("QUADRX.INI");
     Start();
     NewChart();
-    const chart::RectAxisSettings before = state->axes;
+    const chart::RectAxisSettings before = state->chart.axes;
     const auto exit = [&] {
       byMenu ? window->mnuFileEnd.UserClick() : static_cast<void>(window->UserClose());
     };
@@ -471,7 +471,7 @@ TEST_F(QuadrxWindow, ExitAndCloseAskWhileTheChartHasChanges) {
     EXPECT_FALSE(platform.QuitRequested());
     EXPECT_TRUE(window->Visible());
     EXPECT_TRUE(state->session.ChartDirty);
-    EXPECT_EQ(state->axes.Albx, before.Albx);
+    EXPECT_EQ(state->chart.axes.Albx, before.Albx);
     platform.QueueAnswer(ui::kIdOk);
     exit();
     EXPECT_TRUE(platform.QuitRequested());
@@ -480,7 +480,7 @@ TEST_F(QuadrxWindow, ExitAndCloseAskWhileTheChartHasChanges) {
 
 // A saved Quadrx chart for the command line and for Save.
 std::string SaveSampleDocument(const std::string& path) {
-  documents::RectChartDocument d;
+  chart::RectChart d;
   d.axes.Axleft = -90, d.axes.Axright = 90, d.axes.Xsstep = 30, d.axes.Xcsstep = 10, d.axes.Axlen = 150;
   d.axes.Aytop = 0, d.axes.Aybot = -30, d.axes.Ysstep = 10, d.axes.Ycsstep = 5, d.axes.Aylen = 90;
   d.axes.Albx = 40, d.axes.Alby = 50;
@@ -501,8 +501,8 @@ TEST_F(QuadrxWindow, CommandLineOpensADocumentOfEitherCase) {
     EXPECT_TRUE(platform.Messages().empty());
     EXPECT_FALSE(state->session.NoChartYet);
     EXPECT_FALSE(state->session.ChartDirty);
-    EXPECT_EQ(state->titles.title, "SAVED");
-    EXPECT_EQ(state->axes.Albx, 40);  // not laid out again
+    EXPECT_EQ(state->chart.titles.title, "SAVED");
+    EXPECT_EQ(state->chart.axes.Albx, 40);  // not laid out again
     EXPECT_EQ(window->Caption(), "Zorvex(Quadrx)-[" + path + "]");
     for (const std::string& menu : kChartCommands) EXPECT_TRUE(Enabled(*window, menu)) << menu;
     EXPECT_TRUE(Drew(Screen(), "SAVED"));
@@ -577,7 +577,7 @@ TEST_F(QuadrxWindow, SaveAsksThenWritesTheDocument) {
   EXPECT_EQ(platform.Messages()[1].flags, 33);
   EXPECT_EQ(platform.Messages()[1].title, "ファイルの上書きチェック");
   EXPECT_FALSE(state->session.ChartDirty);
-  documents::RectChartDocument back;
+  chart::RectChart back;
   ASSERT_TRUE(documents::LoadChartDocument(path, {}, back).Ok());
   EXPECT_EQ(back.titles.title, "CHANGED");
 }
@@ -601,14 +601,14 @@ TEST_F(QuadrxWindow, DataLegendAndStandardLineWindowsMarkTheChartOnlyWhenChanged
   EXPECT_FALSE(Enabled(w, "mnuExpl"));
 
   // Switching the standard lines off changes the chart.
-  state->standardLines.count = 1;
-  state->standardLines.lines[1] = {1, -180, 180, 0, -10, 0, 1};
+  state->chart.standardLines.count = 1;
+  state->chart.standardLines.lines[1] = {1, -180, 180, 0, -10, 0, 1};
   platform.QueueModal("frmSpcl", [&](ui::User& u) {
     u.Click(w.spcl.mnuOFF);
     u.Click(w.spcl.mnuExit);
   });
   w.mnuSpcl.UserClick();
-  EXPECT_FALSE(state->standardLines.outputOn);
+  EXPECT_FALSE(state->chart.standardLines.outputOn);
   EXPECT_TRUE(state->session.ChartDirty);
   EXPECT_FALSE(Screen().Ops().empty());
 }
@@ -630,7 +630,7 @@ TEST_F(QuadrxWindow, TheLegendWindowPlacesTheLegendAtSixteenPositions) {
     u.Click(w.expl.mnuExit);
   });
   w.mnuExpl.UserClick();
-  EXPECT_EQ(state->legend.LegendPosition, 16);
+  EXPECT_EQ(state->chart.legend.LegendPosition, 16);
   EXPECT_TRUE(state->session.ChartDirty);
 }
 

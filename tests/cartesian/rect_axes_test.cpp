@@ -254,7 +254,7 @@ TEST(DrawRectAxes, SingleMajorPositionDrawsTheFrameAndTheEndLabels) {
     f.axes.Aybot = c.bottom, f.axes.Aytop = c.top, f.axes.Ysstep = f.axes.Ycsstep = c.ystep;
     f.AddTrace({{-10, -20}, {10, -20}}, fixture::kRed);
     f.AddStandardLine(1, -10, 10, 0, -20);
-    f.lines.lineColor = fixture::kRed;
+    f.standardLines.lineColor = fixture::kRed;
     const std::string file = f.RecordFile();
     EXPECT_EQ(file.find("nan"), std::string::npos);
     EXPECT_EQ(file.find("inf"), std::string::npos);
@@ -290,7 +290,7 @@ TEST(DrawRectAxes, DottedGridOnAWindowIsDots) {
     f.device.BeginOutput(&window);
     f.device.SetWorldWindow(0, 0, f.device.PageWidth, f.device.PageHeight);
     window.ClearOps();
-    DrawRectAxes(f.Refs(), &window);
+    DrawRectAxes(f.device, &window, f);
     const auto dots = window.OpsOf(ui::RecordedOp::Kind::Point);
     const auto lines = window.OpsOf(ui::RecordedOp::Kind::Line);
     if (igrid == 1) {

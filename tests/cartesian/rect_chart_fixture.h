@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "cartesian/rect_render.h"
-#include "chart/chart_titles.h"
-#include "chart/legend_settings.h"
-#include "chart/rect_axis_settings.h"
-#include "chart/standard_lines.h"
+#include "chart/rect_chart.h"
 #include "chart/trace_store.h"
 #include "core/device.h"
 #include "ui/recording_surface.h"
@@ -75,15 +72,11 @@ inline std::vector<Record> ParseRecords(const std::string& file) {
   return records;
 }
 
-struct RectChartFixture {
+// The chart itself, with the device that draws it.
+struct RectChartFixture : chart::RectChart {
   chart::PointBuffer buffer;
   core::Device device{buffer};
   ui::RecordingSurface printer{kPageWidth * kTwipsPerMm, kPageHeight* kTwipsPerMm};
-  chart::RectAxisSettings axes;
-  chart::ChartTitles titles;
-  chart::LegendSettings legend;
-  chart::StandardLineTable lines;
-  chart::TraceStore store;
 
   // Frame (40, 60)-(220, 150): -180..180 degrees by 45 across, -40..0 dB by 10 up, so one degree is
   // 0.5 mm and one dB 2.25 mm; the tick length is 2 mm.
@@ -100,8 +93,6 @@ struct RectChartFixture {
     legend.sampleLength = 12;
     device.Printer = &printer;
   }
-
-  RectChartRefs Refs() { return {device, buffer, axes, titles, legend, lines, store}; }
 
   float PageX(float angle) const {
     return axes.Albx + (angle - axes.Axleft) * axes.Axlen / (axes.Axright - axes.Axleft);
@@ -128,8 +119,8 @@ struct RectChartFixture {
   }
 
   chart::StandardLine& AddStandardLine(int16_t function, float start, float end, float a, float b) {
-    ++lines.count;
-    chart::StandardLine& line = lines.lines[static_cast<size_t>(lines.count)];
+    ++standardLines.count;
+    chart::StandardLine& line = standardLines.lines[static_cast<size_t>(standardLines.count)];
     line = chart::StandardLine{function, start, end, a, b, 0, 1};
     return line;
   }
@@ -142,7 +133,7 @@ struct RectChartFixture {
     device.RecordFile = &out;
     device.BeginOutput(&printer);
     device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
-    DrawRectChart(Refs(), &printer);
+    DrawRectChart(device, &printer, *this);
     device.EndRecordFile();
     device.RecordFile = nullptr;
     device.OutputMode = 0;

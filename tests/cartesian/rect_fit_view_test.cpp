@@ -56,7 +56,7 @@ TEST(FitViewToWindow, NewChartFillsTheWindowWithEqualScales) {
   f.device.Measuring = true;
   f.device.BeginOutput(&f.window);
   LayoutNewRectChart(f.axes, f.titles, f.legend, f.device.PageWidth, f.device.PageHeight);
-  FitViewToWindow(f.Refs(), f.window, FitScale::kPage);
+  FitViewToWindow(f.device, f.window, f, FitScale::kPage);
 
   EXPECT_FALSE(f.device.Measuring);
   const core::Device& d = f.device;
@@ -86,11 +86,11 @@ TEST(FitViewToWindow, NewChartFillsTheWindowWithEqualScales) {
 TEST(FitViewToWindow, RefitAfterAResizeKeepsTheChartCentred) {
   WindowChart f;
   f.device.BeginOutput(&f.window);
-  FitViewToWindow(f.Refs(), f.window, FitScale::kPage);
+  FitViewToWindow(f.device, f.window, f, FitScale::kPage);
   const float cx = f.device.X0 + f.device.WW / 2;
   const float cy = f.device.Y0 + f.device.WH / 2;
   f.window.SetScale(0, 0, 3000, 6000);  // narrower: now the width limits
-  FitViewToWindow(f.Refs(), f.window);
+  FitViewToWindow(f.device, f.window, f);
   EXPECT_NEAR(f.device.X0 + f.device.WW / 2, cx, 0.05);
   EXPECT_NEAR(f.device.Y0 + f.device.WH / 2, cy, 0.05);
   EXPECT_NEAR(std::fabs(f.device.WW) / 3000, std::fabs(f.device.WH) / 6000, 1e-5);
@@ -100,7 +100,7 @@ TEST(FitViewToWindow, WindowOfNoSizeIsNotDrawnOn) {
   WindowChart f;
   f.window.SetScale(0, 0, 0, 0);
   f.device.BeginOutput(&f.window);
-  FitViewToWindow(f.Refs(), f.window, FitScale::kPage);
+  FitViewToWindow(f.device, f.window, f, FitScale::kPage);
   EXPECT_FALSE(f.device.Measuring);
   EXPECT_EQ(RedLines(f.window), 0);
   EXPECT_TRUE(f.window.OpsOf(ui::RecordedOp::Kind::Text).empty());

@@ -130,13 +130,13 @@ TEST(DrawRectChart, LegendAndStandardLinesOnlyWhenTheirOutputIsOn) {
   RectChartFixture f;
   f.AddTrace({{-90, -20}, {90, -20}}, kBlue);
   f.AddStandardLine(1, -90, 90, 0, -10);
-  f.lines.lineColor = kRed;
-  f.lines.outputOn = false;
+  f.standardLines.lineColor = kRed;
+  f.standardLines.outputOn = false;
   f.legend.frameOn = 1;
   f.legend.frameColor = fixture::kMagenta;
   EXPECT_TRUE(f.LinesInColor(kCodeRed).empty());
   EXPECT_TRUE(f.LinesInColor(kCodeMagenta).empty());
-  f.lines.outputOn = true;
+  f.standardLines.outputOn = true;
   f.legend.outputOn = true;
   EXPECT_FALSE(f.LinesInColor(kCodeRed).empty());
   EXPECT_EQ(f.LinesInColor(kCodeMagenta).size(), 4u);

@@ -18,7 +18,7 @@ constexpr double kTol = 0.006;
 
 struct StandardLineChart : RectChartFixture {
   StandardLineChart() {
-    lines.lineColor = kRed;
+    standardLines.lineColor = kRed;
     axes.Aybot = -200;  // room for the logarithm's -8 decades
     axes.Aytop = 40;
     axes.Ysstep = axes.Ycsstep = 40;

@@ -48,9 +48,9 @@ inline void BuildSampleChart(RectChartFixture& f) {
   f.AddTrace(hidden, ui::kWhite, 1, 0.3f);
   f.AddTrace(partial, kGreen, 5, 0.3f);
 
-  f.lines.lineColor = kMagenta;
-  f.lines.lineType = 4;
-  f.lines.lineWidth = 0.3f;
+  f.standardLines.lineColor = kMagenta;
+  f.standardLines.lineType = 4;
+  f.standardLines.lineWidth = 0.3f;
   f.AddStandardLine(1, -180, -30, 0, -25).continuous = 1;
   f.AddStandardLine(2, -30, 30, 0.01f, -10).continuous = 1;
   f.AddStandardLine(1, 30, 180, 0, -25);

@@ -23,14 +23,14 @@ bool RunningAsRoot() {
 
 TEST(ChartDocumentFile, SaveThenOpenBothKinds) {
   TempDir dir;
-  const PolarChartDocument polarChart = SamplePolarChart();
-  const RectChartDocument rectChart = SampleRectChart();
+  const chart::PolarChart polarChart = SamplePolarChart();
+  const chart::RectChart rectChart = SampleRectChart();
   ASSERT_TRUE(SaveChartDocument(dir.File("chart.awh"), polarChart).Ok());
   ASSERT_TRUE(SaveChartDocument(dir.File("chart.awr"), rectChart).Ok());
   EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"chart.awh", "chart.awr"}));  // no temporary left
 
-  PolarChartDocument polarBack;
-  RectChartDocument rectBack;
+  chart::PolarChart polarBack;
+  chart::RectChart rectBack;
   ASSERT_TRUE(LoadChartDocument(dir.File("chart.awh"), EveryFont(), polarBack).Ok());
   ASSERT_TRUE(LoadChartDocument(dir.File("chart.awr"), EveryFont(), rectBack).Ok());
   EXPECT_EQ(Describe(polarBack), Describe(polarChart));
@@ -40,16 +40,16 @@ TEST(ChartDocumentFile, SaveThenOpenBothKinds) {
 TEST(ChartDocumentFile, SavingOverALongerDocumentLeavesNoOldTail) {
   TempDir dir;
   const std::string path = dir.File("chart.awh");
-  PolarChartDocument big = SamplePolarChart();
+  chart::PolarChart big = SamplePolarChart();
   for (int k = 0; k < 40; ++k) AppendTrace(big.store, 200, 0);
   ASSERT_TRUE(SaveChartDocument(path, big).Ok());
   const auto bigSize = fs::file_size(path);
 
-  const PolarChartDocument small = SamplePolarChart();
+  const chart::PolarChart small = SamplePolarChart();
   ASSERT_TRUE(SaveChartDocument(path, small).Ok());
   EXPECT_LT(fs::file_size(path), bigSize);
   EXPECT_EQ(ReadAll(path), SerializeChartDocument(small).bytes);
-  PolarChartDocument back;
+  chart::PolarChart back;
   ASSERT_TRUE(LoadChartDocument(path, EveryFont(), back).Ok());
   EXPECT_EQ(Describe(back), Describe(small));
 }
@@ -57,7 +57,7 @@ TEST(ChartDocumentFile, SavingOverALongerDocumentLeavesNoOldTail) {
 TEST(ChartDocumentFile, RefusedSaveWritesNothing) {
   TempDir dir;
   const std::string path = dir.File("chart.awr");
-  RectChartDocument c = SampleRectChart();
+  chart::RectChart c = SampleRectChart();
   ASSERT_TRUE(SaveChartDocument(path, c).Ok());
   const std::vector<uint8_t> before = ReadAll(path);
   c.titles.title = "Ωμέγα";
@@ -78,7 +78,7 @@ TEST(ChartDocumentFile, FailedSaveKeepsTheOldDocument) {
   ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
   const std::vector<uint8_t> before = ReadAll(path);
   fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-  PolarChartDocument other = SamplePolarChart();
+  chart::PolarChart other = SamplePolarChart();
   other.titles.title = "new";
   const DocResult r = SaveChartDocument(path, other);
   fs::permissions(dir.Path(), fs::perms::owner_all);
@@ -114,7 +114,7 @@ TEST(ChartDocumentFile, WriteFailingHalfWayKeepsTheOldDocument) {
   const std::string path = dir.File("chart.awh");
   ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
   const std::vector<uint8_t> before = ReadAll(path);
-  PolarChartDocument big = SamplePolarChart();
+  chart::PolarChart big = SamplePolarChart();
   for (int k = 0; k < 20; ++k) AppendTrace(big.store, 100, 0);
   DocResult r;
   {
@@ -147,7 +147,7 @@ TEST(ChartDocumentFile, ReplacingKeepsPermissionsAndLinks) {
   ASSERT_TRUE(SaveChartDocument(real, SamplePolarChart()).Ok());
   ::chmod(real.c_str(), 0640);
   fs::create_symlink("real.awh", link);
-  PolarChartDocument other = SamplePolarChart();
+  chart::PolarChart other = SamplePolarChart();
   other.titles.title = "through the link";
   ASSERT_TRUE(SaveChartDocument(link, other).Ok());
   EXPECT_TRUE(fs::is_symlink(link));
@@ -181,7 +181,7 @@ TEST(ChartDocumentFile, OpenFailuresLeaveTheChart) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.path);
-    PolarChartDocument target = SamplePolarChart();
+    chart::PolarChart target = SamplePolarChart();
     target.titles.title = "open";
     const std::string before = Describe(target);
     const DocResult r = LoadChartDocument(k.path, EveryFont(), target);
@@ -202,7 +202,7 @@ TEST(ChartDocumentFile, UnreadableFileIsPermissionDenied) {
   const std::string path = dir.File("chart.awr");
   ASSERT_TRUE(SaveChartDocument(path, SampleRectChart()).Ok());
   ::chmod(path.c_str(), 0);
-  RectChartDocument target;
+  chart::RectChart target;
   const DocResult r = LoadChartDocument(path, EveryFont(), target);
   EXPECT_EQ(r.status, DocStatus::kFileError);
   EXPECT_EQ(r.fileError, 70);

@@ -16,7 +16,7 @@ std::string Cp(const std::string& utf8) {
 }
 
 TEST(ChartDocumentLayout, SmallRondaxDocumentByteForByte) {
-  PolarChartDocument c;
+  chart::PolarChart c;
   c.titles.title = "Tｱ";
   c.titles.subtitle = "";
   c.titles.angleTitle = "A";
@@ -124,7 +124,7 @@ TEST(ChartDocumentLayout, SmallRondaxDocumentByteForByte) {
 }
 
 TEST(ChartDocumentLayout, QuadrxSectionAHasNoArrowFlag) {
-  RectChartDocument c = SampleRectChart();
+  chart::RectChart c = SampleRectChart();
   c.titles = {};
   c.titles.title = c.titles.subtitle = c.titles.angleTitle = c.titles.amplitudeTitle = "";
   chart::FontSpec* fonts[] = {&c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
@@ -205,7 +205,7 @@ std::vector<uint8_t> Build(const OldDocument& o) {
 }
 
 TEST(OlderLayouts, RondaxWithoutVersionWord) {
-  PolarChartDocument c;
+  chart::PolarChart c;
   const DocResult r = ParseChartDocument(Build({}), Fonts({"Arial"}), c);
   ASSERT_TRUE(r.Ok()) << r.where;
   EXPECT_EQ(c.titles.title, "OLD ﾀｲﾄﾙ");
@@ -230,7 +230,7 @@ TEST(OlderLayouts, RondaxWithoutVersionWord) {
 }
 
 TEST(OlderLayouts, RondaxCurrentVersionReadsArrowAndEntryList) {
-  PolarChartDocument c;
+  chart::PolarChart c;
   ASSERT_TRUE(ParseChartDocument(Build({.version = 10002}), EveryFont(), c).Ok());
   EXPECT_FALSE(c.titles.AngleTitleArrow);
   EXPECT_EQ(c.legend.LegendOffsetX, 4.5f);
@@ -260,7 +260,7 @@ TEST(OlderLayouts, QuadrxIntervalsAndVersions) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    RectChartDocument c;
+    chart::RectChart c;
     const DocResult r = ParseChartDocument(Build(k.doc), EveryFont(), c);
     ASSERT_TRUE(r.Ok()) << r.where << " at " << r.offset;
     EXPECT_EQ(c.axes.Xsstep, k.xs);
@@ -286,7 +286,7 @@ TEST(OlderLayouts, StandardLineCountOutsideOneToThirty) {
     bytes[3073] = static_cast<uint8_t>((m >> 8) & 0xFF);
     // Whatever follows the count is not read.
     for (size_t k = 3074; k < 3200; ++k) bytes[k] = 0xEE;
-    PolarChartDocument c;
+    chart::PolarChart c;
     ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), c).Ok());
     EXPECT_EQ(c.standardLines.count, 0);
     EXPECT_EQ(c.standardLines.lineColor, 0u);
@@ -297,11 +297,11 @@ TEST(OlderLayouts, StandardLineCountOutsideOneToThirty) {
 }
 
 TEST(SlotZeroBlock, IgnoredWhenSectionCWasRewrittenWithoutIt) {
-  PolarChartDocument c = SamplePolarChart();
+  chart::PolarChart c = SamplePolarChart();
   ASSERT_NE(c.store.PointAngle[0], 0.0f);
   std::vector<uint8_t> bytes = SerializeChartDocument(c).bytes;
   {
-    PolarChartDocument back;
+    chart::PolarChart back;
     ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), back).Ok());
     EXPECT_EQ(back.store.PointAngle[0], c.store.PointAngle[0]);
   }
@@ -310,17 +310,17 @@ TEST(SlotZeroBlock, IgnoredWhenSectionCWasRewrittenWithoutIt) {
   const size_t slotOne = bytes.size() - legendList - 7 * 8;
   ASSERT_EQ(F32At(bytes, slotOne), c.store.PointAngle[1]);
   bytes[slotOne] ^= 0x01;
-  PolarChartDocument back;
+  chart::PolarChart back;
   ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), back).Ok());
   EXPECT_EQ(back.store.PointAngle[0], 0.0f);
   EXPECT_EQ(back.store.PointAmplitude[0], 0.0f);
 }
 
 TEST(SlotZeroBlock, TrailingBytesOfAnOlderLongerFileAreNotPartOfIt) {
-  RectChartDocument c = SampleRectChart();
+  chart::RectChart c = SampleRectChart();
   std::vector<uint8_t> bytes = SerializeChartDocument(c).bytes;
   bytes.insert(bytes.end(), 700, 0x5A);
-  RectChartDocument back;
+  chart::RectChart back;
   ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), back).Ok());
   EXPECT_EQ(Describe(back), Describe(c));
 }

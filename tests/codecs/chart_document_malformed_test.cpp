@@ -21,7 +21,7 @@ constexpr size_t kTrace2 = 4136;
 constexpr size_t kEntryCount = 4228;
 
 std::vector<uint8_t> SmallDocument() {
-  PolarChartDocument c = SamplePolarChart();
+  chart::PolarChart c = SamplePolarChart();
   c.store = chart::TraceStore{};
   AppendTrace(c.store, 5, 0);
   AppendTrace(c.store, 3, 0);
@@ -46,8 +46,8 @@ struct Case {
 };
 
 // The chart the broken file is opened into: anything unlike the file's content.
-PolarChartDocument OpenChart() {
-  PolarChartDocument c = SamplePolarChart();
+chart::PolarChart OpenChart() {
+  chart::PolarChart c = SamplePolarChart();
   c.titles.title = "the chart that was open";
   AppendTrace(c.store, 9, 3.0f);
   return c;
@@ -91,14 +91,14 @@ TEST(MalformedDocument, RefusedAndTheOpenChartUntouched) {
   };
   const std::vector<uint8_t> good = SmallDocument();
   {
-    PolarChartDocument c;
+    chart::PolarChart c;
     ASSERT_TRUE(ParseChartDocument(good, EveryFont(), c).Ok());
   }
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     std::vector<uint8_t> bytes = good;
     k.spoil(bytes);
-    PolarChartDocument target = OpenChart();
+    chart::PolarChart target = OpenChart();
     const std::string before = Describe(target);
     const DocResult r = ParseChartDocument(bytes, EveryFont(), target);
     EXPECT_EQ(r.fault, k.fault) << r.where;
@@ -123,12 +123,12 @@ TEST(MalformedDocument, EveryShorterPrefixIsAnEarlyEnd) {
       const std::vector<uint8_t> prefix(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n));
       DocResult r;
       if (quadrx) {
-        RectChartDocument target = SampleRectChart();
+        chart::RectChart target = SampleRectChart();
         target.titles.title = "open";
         r = ParseChartDocument(prefix, EveryFont(), target);
         ASSERT_EQ(target.titles.title, "open") << n;
       } else {
-        PolarChartDocument target = OpenChart();
+        chart::PolarChart target = OpenChart();
         r = ParseChartDocument(prefix, EveryFont(), target);
         ASSERT_EQ(target.titles.title, "the chart that was open") << n;
       }
@@ -141,7 +141,7 @@ TEST(MalformedDocument, EveryShorterPrefixIsAnEarlyEnd) {
 TEST(MalformedDocument, FailureSaysWhere) {
   std::vector<uint8_t> bytes = SmallDocument();
   Put16(bytes, kTrace2 + 10, 1);
-  PolarChartDocument target;
+  chart::PolarChart target;
   const DocResult r = ParseChartDocument(bytes, EveryFont(), target);
   EXPECT_EQ(r.fault, DocFault::kPointBlock);
   EXPECT_EQ(r.index, 2);

@@ -15,7 +15,7 @@ using namespace documents::testing;
 
 struct Case {
   const char* name;
-  std::function<void(PolarChartDocument&)> spoil;
+  std::function<void(chart::PolarChart&)> spoil;
   DocFault fault;
   std::string message;  // empty: the message for an inconsistent chart
   int index = 0;
@@ -46,7 +46,7 @@ TEST(SaveRefusal, TextsAndCountsTheLayoutCannotHold) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    PolarChartDocument c = SamplePolarChart();
+    chart::PolarChart c = SamplePolarChart();
     k.spoil(c);
     const SerializedDocument doc = SerializeChartDocument(c);
     EXPECT_EQ(doc.result.status, DocStatus::kRefused);

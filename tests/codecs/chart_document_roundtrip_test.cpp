@@ -9,10 +9,10 @@ namespace {
 
 using namespace documents::testing;
 
-PolarChartDocument Sample(PolarChartDocument*) {
+chart::PolarChart Sample(chart::PolarChart*) {
   return SamplePolarChart();
 }
-RectChartDocument Sample(RectChartDocument*) {
+chart::RectChart Sample(chart::RectChart*) {
   return SampleRectChart();
 }
 
@@ -33,7 +33,7 @@ class ChartRoundTrip : public ::testing::Test {
   Chart chart = Sample(static_cast<Chart*>(nullptr));
 };
 
-using Kinds = ::testing::Types<PolarChartDocument, RectChartDocument>;
+using Kinds = ::testing::Types<chart::PolarChart, chart::RectChart>;
 TYPED_TEST_SUITE(ChartRoundTrip, Kinds);
 
 TYPED_TEST(ChartRoundTrip, EveryFieldComesBack) {
@@ -139,7 +139,7 @@ TYPED_TEST(ChartRoundTrip, OpeningReplacesTheWholeChart) {
 
 TEST(PolarRoundTrip, ArrowFlagBothWays) {
   for (bool arrow : {true, false}) {
-    PolarChartDocument c = SamplePolarChart();
+    chart::PolarChart c = SamplePolarChart();
     c.titles.AngleTitleArrow = arrow;
     EXPECT_EQ(RoundTrip(c).titles.AngleTitleArrow, arrow);
   }
@@ -152,7 +152,7 @@ TEST(RectRoundTrip, IntervalsTheOldRuleWouldRejectStayFloats) {
   };
   for (const Case& k : {Case{45, 20, 5, 5}, Case{30, 10, 10, 3}, Case{45, 0.0f, 10, 5},
                         Case{1e-11f, 1e-11f, 5, 5}, Case{30000, 0.5f, 10, 10}, Case{7, -2, -5, 2.5f}}) {
-    RectChartDocument c = SampleRectChart();
+    chart::RectChart c = SampleRectChart();
     c.axes.Xsstep = k.xs;
     c.axes.Xcsstep = k.xcs;
     c.axes.Ysstep = k.ys;
@@ -163,9 +163,9 @@ TEST(RectRoundTrip, IntervalsTheOldRuleWouldRejectStayFloats) {
 }
 
 TEST(FontTable, NamesNotInTheTableOpenAsMinchoOthersStay) {
-  PolarChartDocument c = SamplePolarChart();
+  chart::PolarChart c = SamplePolarChart();
   SerializedDocument doc = SerializeChartDocument(c);
-  PolarChartDocument back;
+  chart::PolarChart back;
   ASSERT_TRUE(ParseChartDocument(doc.bytes, Fonts({"Arial", "ＭＳ ゴシック"}), back).Ok());
   EXPECT_EQ(back.titles.titleFont.name, "Arial");
   EXPECT_EQ(back.titles.subtitleFont.name, "ＭＳ ゴシック");

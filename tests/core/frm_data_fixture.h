@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/frm_data.h"
+#include "tests/support/data_state_fixture.h"
 #include "store_fixture.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/temp_dir.h"
@@ -104,7 +105,7 @@ class DataWindowTest : public ::testing::Test {
   }
 
   ui::HeadlessPlatform platform;
-  DataState state;
+  OwnedDataState state;
   frmData window{platform, state};
   TempDir dir;
   std::vector<std::string> preview;

@@ -186,7 +186,7 @@ TEST_F(EditorTest, PeakSearchAndItsFirstVisibleRow) {
       {late, 20, 15},
   };
   for (const Case& c : cases) {
-    state = DataState{};
+    state = testing::OwnedDataState{};
     MakeTrace(c.amplitudes);
     RunEditor([&](ui::User& user) {
       user.Click(editor().mnuPeak);
@@ -201,7 +201,7 @@ TEST_F(EditorTest, PeakSearchAndItsFirstVisibleRow) {
     });
   }
   // The search looks at the amplitudes as the editor opened, not at the cells typed since.
-  state = DataState{};
+  state = testing::OwnedDataState{};
   MakeTrace({-3, 0, -1});
   RunEditor([&](ui::User& user) {
     user.ClickCell(editor().grdDedit, 3, 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store_fixture.h"
+#include "tests/support/data_state_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "ui/message_box.h"
@@ -54,7 +55,7 @@ std::vector<std::string> Texts(const FakePlatform& platform) {
 
 TEST(RunImport, PdtFileWithConfirmation) {
   TempDir dir;
-  DataState state;
+  testing::OwnedDataState state;
   FakePlatform platform;
   Dialogs dialogs;
   dialogs.file = dir.Write("a.pdt", SmallPdt(3));
@@ -77,7 +78,7 @@ TEST(RunImport, PdtFileWithConfirmation) {
 
 TEST(RunImport, TextFileThroughTheReadPosition) {
   TempDir dir;
-  DataState state;
+  testing::OwnedDataState state;
   FakePlatform platform;
   Dialogs dialogs;
   // A name that ends in Pdt is a text file; so is a .PDT whose content is not PDT.
@@ -99,7 +100,7 @@ TEST(RunImport, ThreeThousandSevenHundredLines) {
   TempDir dir;
   std::string text;
   for (int i = 0; i < 3700; ++i) text += std::to_string(i) + " -1\n";
-  DataState state;
+  testing::OwnedDataState state;
   FakePlatform platform;
   Dialogs dialogs;
   dialogs.file = dir.Write("long.txt", text);
@@ -168,7 +169,7 @@ TEST(RunImport, RefusalsAndCancelsLeaveTheStoreAsItWas) {
       {"missing file", dir.File("gone.txt"), codecs::TextReadRequest{}, LineAttributes{}, {}, {invalid}},
   };
   for (const auto& c : cases) {
-    DataState state;
+    testing::OwnedDataState state;
     state.store = testing::MakeStore({4});
     const chart::TraceStore before = state.store;
     FakePlatform platform;
@@ -194,7 +195,7 @@ TEST(RunImport, StoreLimits) {
   const std::string file768 = dir.Write("768.txt", text);
   const std::string file767 = dir.Write("767.txt", text.substr(4));
 
-  DataState state;
+  testing::OwnedDataState state;
   state.store.TotalPoints = 32000;
   state.store.PointAngle.assign(32000, 0);
   state.store.PointAmplitude.assign(32000, 0);
@@ -209,7 +210,7 @@ TEST(RunImport, StoreLimits) {
   EXPECT_EQ(RunImport(state, platform, dialogs.Get()), ImportOutcome::kAdded);
   EXPECT_EQ(state.store.TotalPoints, 32767);
 
-  DataState full;
+  testing::OwnedDataState full;
   for (int i = 1; i <= 100; ++i) testing::Import(full.store, 1, i);
   FakePlatform refused;
   Dialogs unused;

@@ -30,8 +30,6 @@ class HookedPlatform : public ui::HeadlessPlatform {
 template <class Doc>
 struct ChartState {
   Doc chart;
-  Doc Document() const { return chart; }
-  void TakeDocument(Doc&& document) { chart = std::move(document); }
   FontListed FontCheck() const { return EveryFont(); }
 };
 
@@ -46,8 +44,8 @@ struct DialogRig {
   SaveDialog saveAs{platform, chartFileName, dialogAccepted, SaveFromChart(platform, state)};
 };
 
-using RondaxRig = DialogRig<PolarChartDocument, frmlodah, frmSavah>;
-using QuadrxRig = DialogRig<RectChartDocument, frmLodar, frmSavar>;
+using RondaxRig = DialogRig<chart::PolarChart, frmlodah, frmSavah>;
+using QuadrxRig = DialogRig<chart::RectChart, frmLodar, frmSavar>;
 
 // A folder as the name field shows it: followed by one separator.
 inline std::string FolderText(const std::string& folder) {

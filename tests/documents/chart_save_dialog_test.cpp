@@ -202,10 +202,10 @@ class ChartDialogRoundTrip : public ::testing::Test {};
 using Rigs = ::testing::Types<RondaxRig, QuadrxRig>;
 TYPED_TEST_SUITE(ChartDialogRoundTrip, Rigs);
 
-void SetSample(PolarChartDocument& chart) {
+void SetSample(chart::PolarChart& chart) {
   chart = SamplePolarChart();
 }
-void SetSample(RectChartDocument& chart) {
+void SetSample(chart::RectChart& chart) {
   chart = SampleRectChart();
 }
 
@@ -213,7 +213,7 @@ TYPED_TEST(ChartDialogRoundTrip, SaveAsThenOpenGivesTheChartBack) {
   TempDir dir;
   TypeParam rig;
   SetSample(rig.state.chart);
-  const std::string saved = rig.state.Document().titles.title;
+  const std::string saved = rig.state.chart.titles.title;
   const std::string extension = DocumentExtension(rig.open.Kind());
   rig.platform.QueueModal(rig.saveAs.Name(), [&](ui::User& user) {
     user.OpenFolder(rig.saveAs.dirList, dir.Path().string());

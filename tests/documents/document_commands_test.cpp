@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "chart_dialog_fixture.h"
+#include "codecs/document_messages.h"
 #include "core/file_helpers.h"
 #include "documents/document_commands.h"
-#include "codecs/document_messages.h"
 
 namespace documents {
 namespace {
@@ -39,7 +39,7 @@ TEST(LoadChartDocumentCommand, MissingFileTellsTheUserAfterTwoBeeps) {
   // Also a name inside a "folder" that is a file: the search finds nothing there either.
   for (const std::string& path : {dir.File("none.awh"), dir.File("plain.txt") + "/chart.awh"}) {
     ui::HeadlessPlatform platform;
-    PolarChartDocument target = SamplePolarChart();
+    chart::PolarChart target = SamplePolarChart();
     EXPECT_EQ(LoadChartDocumentCommand(platform, path, EveryFont(), target), 1) << path;
     ASSERT_EQ(platform.Messages().size(), 1u) << path;
     const ui::MessageRecord& m = platform.Messages()[0];
@@ -56,7 +56,7 @@ TEST(LoadChartDocumentCommand, RefusedDocumentShowsItsMessageAndKeepsTheChart) {
   const std::string path = dir.File("broken.awr");
   WriteAll(path, MalformedDocument());
   ui::HeadlessPlatform platform;
-  RectChartDocument target = SampleRectChart();
+  chart::RectChart target = SampleRectChart();
   EXPECT_EQ(LoadChartDocumentCommand(platform, path, EveryFont(), target), 1);
   ASSERT_EQ(platform.Messages().size(), 1u);
   const Notice expected = UnreadableDocumentNotice();
@@ -74,7 +74,7 @@ TEST(LoadChartDocumentCommand, ShortFileOffersRetryUntilTheUserGivesUp) {
   ui::HeadlessPlatform platform;
   platform.QueueAnswer(ui::kIdRetry);
   platform.QueueAnswer(ui::kIdCancel);
-  PolarChartDocument target;
+  chart::PolarChart target;
   target.titles.title = "open chart";
   EXPECT_EQ(LoadChartDocumentCommand(platform, path, EveryFont(), target), 1);
   ASSERT_EQ(platform.Messages().size(), 2u);
@@ -97,7 +97,7 @@ TEST(LoadChartDocumentCommand, RetryReadsTheFileAgainFromTheStart) {
     WriteAll(path, SerializeChartDocument(SamplePolarChart()).bytes);
   };
   platform.QueueAnswer(ui::kIdRetry);
-  PolarChartDocument target;
+  chart::PolarChart target;
   EXPECT_EQ(LoadChartDocumentCommand(platform, path, EveryFont(), target), 0);
   EXPECT_EQ(platform.Messages().size(), 1u);
   EXPECT_EQ(Describe(target), Describe(SamplePolarChart()));
@@ -107,7 +107,7 @@ TEST(SaveChartDocumentCommand, ExistingFileIsReplacedOnlyAfterOk) {
   TempDir dir;
   const std::string path = dir.File("chart.awh");
   WriteAll(path, std::string_view("the old document"));
-  const PolarChartDocument chart = SamplePolarChart();
+  const chart::PolarChart chart = SamplePolarChart();
 
   ui::HeadlessPlatform platform;
   platform.QueueAnswer(ui::kIdCancel);
@@ -129,14 +129,14 @@ TEST(SaveChartDocumentCommand, ExistingFileIsReplacedOnlyAfterOk) {
 
 TEST(SaveChartDocumentCommand, AsksNothingForANewFileOrWhenToldNotTo) {
   TempDir dir;
-  const RectChartDocument chart = SampleRectChart();
+  const chart::RectChart chart = SampleRectChart();
   ui::HeadlessPlatform platform;
   EXPECT_EQ(SaveChartDocumentCommand(platform, dir.File("new.awr"), chart, true), 0);
   // Save to the current name: the main window has asked its own question already.
   EXPECT_EQ(SaveChartDocumentCommand(platform, dir.File("new.awr"), chart, false), 0);
   EXPECT_TRUE(platform.Messages().empty());
   EXPECT_EQ(platform.Beeps(), 0);
-  RectChartDocument back;
+  chart::RectChart back;
   ASSERT_TRUE(LoadChartDocument(dir.File("new.awr"), EveryFont(), back).Ok());
   EXPECT_EQ(Describe(back), Describe(chart));
 }
@@ -206,7 +206,7 @@ TEST(SaveChartDocumentCommand, ErrorWithoutAPromptStillSaysWhatHappened) {
 
 TEST(SaveChartDocumentCommand, RefusedChartWritesNothing) {
   TempDir dir;
-  PolarChartDocument chart = SamplePolarChart();
+  chart::PolarChart chart = SamplePolarChart();
   chart.titles.title = "Gain \xF0\x9F\x93\xA1";  // an antenna emoji, which CP932 cannot hold
   ui::HeadlessPlatform platform;
   EXPECT_EQ(SaveChartDocumentCommand(platform, dir.File("chart.awh"), chart, true), 1);
@@ -221,7 +221,7 @@ TEST(ChartDocumentBinders, LoaderHandsOverOnlyADocumentThatLoaded) {
   ASSERT_TRUE(SaveChartDocument(dir.File("good.awh"), SamplePolarChart()).Ok());
   WriteAll(dir.File("short.awh"), TruncatedDocument());
   ui::HeadlessPlatform platform;
-  ChartState<PolarChartDocument> state;
+  ChartState<chart::PolarChart> state;
   state.chart.titles.title = "open chart";
   const ChartDocumentLoad load = LoadIntoChart(platform, state);
   platform.QueueAnswer(ui::kIdCancel);

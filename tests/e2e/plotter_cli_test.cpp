@@ -57,12 +57,12 @@ ChartSummary Summarise(const Program& program, const std::string& path) {
   const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   ChartSummary s;
   if (std::string(program.extension) == "awh") {
-    documents::PolarChartDocument d;
+    chart::PolarChart d;
     if (!documents::ParseChartDocument(data, {}, d).Ok()) return s;
     Fill(d, s);
     s.axes = {d.axes.Rout, d.axes.Rcen, d.axes.Rsstep, d.axes.Wrlen};
   } else {
-    documents::RectChartDocument d;
+    chart::RectChart d;
     if (!documents::ParseChartDocument(data, {}, d).Ok()) return s;
     Fill(d, s);
     const auto& a = d.axes;
@@ -482,11 +482,11 @@ TEST_P(PlotterCli, SavingAnOlderLayoutWritesTheCurrentOne) {
   const std::span<const uint8_t> oldBytes(reinterpret_cast<const uint8_t*>(old.data()), old.size());
   std::vector<uint8_t> current;
   if (quadrx) {
-    documents::RectChartDocument d;
+    chart::RectChart d;
     ASSERT_TRUE(documents::ParseChartDocument(oldBytes, {}, d).Ok());
     current = documents::SerializeChartDocument(d).bytes;
   } else {
-    documents::PolarChartDocument d;
+    chart::PolarChart d;
     ASSERT_TRUE(documents::ParseChartDocument(oldBytes, {}, d).Ok());
     current = documents::SerializeChartDocument(d).bytes;
   }

@@ -33,7 +33,7 @@ void Check(std::span<const uint8_t> bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::span<const uint8_t> bytes(data, size);
-  Check<documents::PolarChartDocument>(bytes);
-  Check<documents::RectChartDocument>(bytes);
+  Check<chart::PolarChart>(bytes);
+  Check<chart::RectChart>(bytes);
   return 0;
 }

@@ -8,13 +8,9 @@
 #include <vector>
 
 #include "base/text_codec.h"
-#include "chart/chart_titles.h"
-#include "chart/legend_settings.h"
-#include "chart/polar_axis_settings.h"
-#include "chart/standard_lines.h"
+#include "chart/polar_chart.h"
 #include "chart/trace_store.h"
 #include "core/device.h"
-#include "polar/polar_render_refs.h"
 #include "ui/recording_surface.h"
 
 namespace polar::testing {
@@ -66,13 +62,7 @@ inline std::vector<Record> Only(const std::vector<Record>& records, char kind) {
 
 // A chart in the middle of a 280 x 200 mm page: centre (100, 50), radius 80, 0 dB on the rim and
 // -40 dB at the centre in steps of 10, angle 0 at the top, clockwise, labels every 30 degrees.
-struct ChartState {
-  chart::PolarAxisSettings axes;
-  chart::ChartTitles titles;
-  chart::LegendSettings legend;
-  chart::StandardLineTable lines;
-  chart::TraceStore store;
-
+struct ChartState : chart::PolarChart {
   ChartState() {
     axes.Wcenx = 100;
     axes.Wceny = 50;
@@ -115,10 +105,6 @@ struct ChartState {
     store.TotalPoints = static_cast<int16_t>(store.PointAngle.size());
     store.Traces.push_back(t);
     store.TraceCount = static_cast<int16_t>(store.Traces.size());
-  }
-
-  PolarChartRefs Refs(chart::PointBuffer& buffer) const {
-    return {axes, titles, legend, lines, store, buffer};
   }
 };
 

@@ -21,7 +21,7 @@ using testing::ScreenTarget;
 
 std::vector<Record> DrawAxes(const ChartState& chart) {
   RecordTarget t;
-  DrawPolarAxes(t.device, nullptr, chart.Refs(t.buffer));
+  DrawPolarAxes(t.device, nullptr, chart);
   return t.Records();
 }
 
@@ -214,7 +214,7 @@ TEST(DrawPolarAxes, GridSpokesAreLighterExceptTheVerticalOneAndInTheRecordFile) 
   ChartState chart;
   chart.axes.Alwid = 1.2f;  // 8 pixels on the screen target; 3/4 of it is 6
   ScreenTarget t;
-  DrawPolarAxes(t.device, &t.surface, chart.Refs(t.buffer));
+  DrawPolarAxes(t.device, &t.surface, chart);
   int light = 0, vertical = 0;
   for (const ui::RecordedOp& op : t.surface.OpsOf(ui::RecordedOp::Kind::Line)) {
     const bool toCentre = std::fabs(t.PageX(op.x2) - 100) < 0.01 && std::fabs(t.PageY(op.y2) - 50) < 0.01;
@@ -396,7 +396,7 @@ TEST(DrawPolarAxes, DegenerateScalesDrawWhatCanBeDrawn) {
     for (int16_t grid = 0; grid <= 5; ++grid) {
       chart.axes.Igrid = grid;
       RecordTarget t;
-      DrawPolarAxes(t.device, nullptr, chart.Refs(t.buffer));
+      DrawPolarAxes(t.device, nullptr, chart);
       const std::string file = t.out.str();
       EXPECT_EQ(file.find("nan"), std::string::npos) << c.what << " grid " << grid;
       EXPECT_EQ(file.find("inf"), std::string::npos) << c.what << " grid " << grid;

@@ -38,7 +38,7 @@ struct PolarDialogs : ::testing::Test {
     newAH.FillUnits();
     state.defaultsPath = folder.File("RONDAX.INI");
     // A chart as New leaves it.
-    chart::PolarAxisSettings& a = state.axes;
+    chart::PolarAxisSettings& a = state.chart.axes;
     a.Rout = 0;
     a.Rcen = -40;
     a.Rsstep = 10;
@@ -164,17 +164,17 @@ TEST_F(PolarDialogs, EveryFieldCheck) {
 }
 
 TEST_F(PolarDialogs, OkAcceptsAndCancelRefusesAndTheDialogsWriteNothing) {
-  const chart::PolarAxisSettings before = state.axes;
+  const chart::PolarAxisSettings before = state.chart.axes;
   platform.QueueModal("frmHxr", [this](ui::User& u) {
     u.Fill(hxr.txtRout, "5");
     u.Click(hxr.cmdOK);
   });
   EXPECT_TRUE(hxr.Edit());
-  EXPECT_EQ(state.axes.Rout, before.Rout);  // the main window copies back, not the dialog
-  EXPECT_TRUE(state.data.flags.DialogAccepted);
+  EXPECT_EQ(state.chart.axes.Rout, before.Rout);  // the main window copies back, not the dialog
+  EXPECT_TRUE(state.flags.DialogAccepted);
   platform.QueueModal("frmHxr", [this](ui::User& u) { u.Click(hxr.cmdCancel); });
   EXPECT_FALSE(hxr.Edit());
-  EXPECT_FALSE(state.data.flags.DialogAccepted);
+  EXPECT_FALSE(state.flags.DialogAccepted);
 }
 
 TEST_F(PolarDialogs, EnterMovesOnToOkAndEscapeRestoresTheChartsValue) {
@@ -184,12 +184,12 @@ TEST_F(PolarDialogs, EnterMovesOnToOkAndEscapeRestoresTheChartsValue) {
     std::string restored;
     std::string edit = "1";  // an entry the field accepts
   };
-  state.axes.Ndpr = 1;
-  state.axes.Atop = 90;
-  state.axes.Igrid = 3;
-  state.axes.Ialcol = 0xFF0000;
-  state.titles.amplitudeTitle.clear();
-  state.titles.subtitle = "E面";
+  state.chart.axes.Ndpr = 1;
+  state.chart.axes.Atop = 90;
+  state.chart.axes.Igrid = 3;
+  state.chart.axes.Ialcol = 0xFF0000;
+  state.chart.titles.amplitudeTitle.clear();
+  state.chart.titles.subtitle = "E面";
   const std::vector<Case> cases = {
       {"frmNewAH", "txtTitle", "ANTENNA RADIATION PATTERN"},
       {"frmNewAH", "txtStitle", "E面"},
@@ -239,7 +239,7 @@ TEST_F(PolarDialogs, EscapeOnAButtonAndTheCloseBoxActAsCancel) {
       u.Focus(dialog_testing::Button(newAH, button));
       u.Escape();
     });
-    state.data.flags.DialogAccepted = true;
+    state.flags.DialogAccepted = true;
     EXPECT_FALSE(newAH.Edit()) << button;
     EXPECT_FALSE(newAH.Visible());
   }
@@ -268,13 +268,13 @@ TEST_F(PolarDialogs, OkChecksFieldsThatWereNeverLeft) {
 }
 
 TEST_F(PolarDialogs, DialogsComeUpWithTheChartsValues) {
-  state.axes.Ndpa = 1;
-  state.axes.Atop = -90;
-  state.axes.Asstep = 15;
-  state.axes.Acsstep = 5;
-  state.axes.Arot = -1;
-  state.axes.Arange = 2;
-  state.axes.Ndpr = 5;  // the minor interval would want six decimals
+  state.chart.axes.Ndpa = 1;
+  state.chart.axes.Atop = -90;
+  state.chart.axes.Asstep = 15;
+  state.chart.axes.Acsstep = 5;
+  state.chart.axes.Arot = -1;
+  state.chart.axes.Arange = 2;
+  state.chart.axes.Ndpr = 5;  // the minor interval would want six decimals
   hxa.Fill();
   EXPECT_EQ(hxa.txtAtop.Text(), "-90.0");
   EXPECT_EQ(hxa.txtAsstep.Text(), "15.0");
@@ -290,8 +290,8 @@ TEST_F(PolarDialogs, DialogsComeUpWithTheChartsValues) {
   hxa.optCW.SetValue(true);
   hxa.opt360.SetValue(true);
   hxa.Store();
-  EXPECT_EQ(state.axes.Arot, 1);
-  EXPECT_EQ(state.axes.Arange, 1);
+  EXPECT_EQ(state.chart.axes.Arot, 1);
+  EXPECT_EQ(state.chart.axes.Arange, 1);
 }
 
 TEST(GridTypes, NamesAndValues) {
@@ -312,7 +312,7 @@ TEST_F(PolarDialogs, ChoosingScaleOnlyGivesGridTypeZero) {
   });
   ASSERT_TRUE(hxt.Edit());
   hxt.Store();
-  EXPECT_EQ(state.axes.Igrid, 0);
+  EXPECT_EQ(state.chart.axes.Igrid, 0);
 }
 
 // --- The store button ---

@@ -30,7 +30,7 @@ std::string RenderSample() {
   device.OutputMode = 3;
   device.BeginOutput(&printer);
   device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
-  DrawPolarChart(device, nullptr, chart.Refs(buffer));
+  DrawPolarChart(device, nullptr, chart);
   device.EndRecordFile();
   return out.str();
 }

@@ -37,7 +37,7 @@ struct Painted {
     device.Printer = &printer;
     device.OutputMode = 0;
     BeginPolarRebuild(device, &window);
-    FinishPolarRebuild(device, &window, chart.Refs(buffer));
+    FinishPolarRebuild(device, &window, chart);
   }
 
   // The pixel of a page point.

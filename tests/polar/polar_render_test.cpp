@@ -63,7 +63,7 @@ TEST(PolarLegendAnchor, PositionFiveHangsFromTheTopAndFourAndSixStand) {
   for (int16_t position : {int16_t{4}, int16_t{5}, int16_t{6}}) {
     chart.legend.LegendPosition = position;
     RecordTarget t;
-    DrawPolarChart(t.device, nullptr, chart.Refs(t.buffer));
+    DrawPolarChart(t.device, nullptr, chart);
     // The frame's bottom and top edges: the last legend lines drawn before the row's sample.
     double top = -1e9, bottom = 1e9;
     const std::vector<Record> lines = Only(t.Records(), 'L');
@@ -119,7 +119,7 @@ TEST(DrawPolarChart, DrawsTracesInStoreOrderAfterTheAxes) {
   chart.AddTrace({{0, -30}, {10, -30}}, 0xFF0000);  // Blue, 3
   chart.store.TraceCount = 3;
   RecordTarget t;
-  DrawPolarChart(t.device, nullptr, chart.Refs(t.buffer));
+  DrawPolarChart(t.device, nullptr, chart);
   std::vector<int> colours;
   for (const Record& r : Only(t.Records(), 'R')) colours.push_back(static_cast<int>(r.v[0]));
   ASSERT_GE(colours.size(), 3u);
@@ -132,11 +132,11 @@ TEST(DrawPolarChart, EqualRimAndCentreValuesDrawWithoutDividingByZero) {
   ChartState chart;
   chart.axes.Rout = chart.axes.Rcen = -20;
   chart.AddTrace({{0, -10}, {30, -30}, {60, 0}}, ui::kBlack, 3);
-  chart.lines.count = 1;
-  chart.lines.lines[1] = {1, -90, 90, 0, -3, 0, 1};
+  chart.standardLines.count = 1;
+  chart.standardLines.lines[1] = {1, -90, 90, 0, -3, 0, 1};
   chart.legend.outputOn = true;
   RecordTarget t;
-  DrawPolarChart(t.device, nullptr, chart.Refs(t.buffer));
+  DrawPolarChart(t.device, nullptr, chart);
   const std::string file = t.out.str();
   EXPECT_EQ(file.find("nan"), std::string::npos);
   EXPECT_EQ(file.find("inf"), std::string::npos);
@@ -145,15 +145,15 @@ TEST(DrawPolarChart, EqualRimAndCentreValuesDrawWithoutDividingByZero) {
 
 std::vector<Record> DrawLines(const ChartState& chart) {
   RecordTarget t;
-  DrawPolarStandardLines(t.device, nullptr, chart.Refs(t.buffer));
+  DrawPolarStandardLines(t.device, nullptr, chart);
   return Only(t.Records(), 'L');
 }
 
 TEST(DrawPolarStandardLines, SampledAtAThousandPointsPerTurn) {
   ChartState chart;
-  chart.lines.count = 2;
-  chart.lines.lines[1] = {1, -90, 90, 0, -10, 0, 1};    // a circle at 60 mm: 500 segments
-  chart.lines.lines[2] = {2, 10, 10.17f, 0, -5, 0, 1};  // under 0.18 degrees: not drawn
+  chart.standardLines.count = 2;
+  chart.standardLines.lines[1] = {1, -90, 90, 0, -10, 0, 1};    // a circle at 60 mm: 500 segments
+  chart.standardLines.lines[2] = {2, 10, 10.17f, 0, -5, 0, 1};  // under 0.18 degrees: not drawn
   const std::vector<Record> lines = DrawLines(chart);
   ASSERT_EQ(lines.size(), 500u);
   for (const Record& r : lines) {
@@ -162,17 +162,17 @@ TEST(DrawPolarStandardLines, SampledAtAThousandPointsPerTurn) {
   EXPECT_NEAR(lines.front().v[0], 40, 0.01);  // starts at -90 degrees, the left end
   EXPECT_NEAR(lines.back().v[2], 160, 0.01);  // ends at 90, the right end
 
-  chart.lines.lines[2].end = 10.19f;  // one segment
+  chart.standardLines.lines[2].end = 10.19f;  // one segment
   EXPECT_EQ(DrawLines(chart).size(), 501u);
-  chart.lines.lines[1].shown = 0;
+  chart.standardLines.lines[1].shown = 0;
   EXPECT_EQ(DrawLines(chart).size(), 1u);
 }
 
 TEST(DrawPolarStandardLines, TheLastContinuousLineIsJoinedBackToTheFirst) {
   ChartState chart;
-  chart.lines.count = 2;
-  chart.lines.lines[1] = {1, -60, -30, 0, -20, 1, 1};  // joined to line 2
-  chart.lines.lines[2] = {1, 30, 60, 0, -10, 1, 1};    // joined back to line 1
+  chart.standardLines.count = 2;
+  chart.standardLines.lines[1] = {1, -60, -30, 0, -20, 1, 1};  // joined to line 2
+  chart.standardLines.lines[2] = {1, 30, 60, 0, -10, 1, 1};    // joined back to line 1
   const std::vector<Record> lines = DrawLines(chart);
   // Each line has nearest(1000 * 30 / 360) = 83 segments, then the two joins.
   ASSERT_EQ(lines.size(), 83u * 2 + 2);
@@ -200,14 +200,14 @@ TEST(DrawPolarStandardLines, TheLastContinuousLineIsJoinedBackToTheFirst) {
 
 TEST(DrawPolarStandardLines, SharedStyleAndRangesWiderThanTheBuffer) {
   ChartState chart;
-  chart.lines.count = 1;
-  chart.lines.lines[1] = {3, -3000, 3000, 0, -20, 0, 1};  // needs 16667 samples: 3602 are taken
-  chart.lines.lineColor = ui::kWhite;
+  chart.standardLines.count = 1;
+  chart.standardLines.lines[1] = {3, -3000, 3000, 0, -20, 0, 1};  // needs 16667 samples: 3602 are taken
+  chart.standardLines.lineColor = ui::kWhite;
   EXPECT_TRUE(DrawLines(chart).empty());
-  chart.lines.lineColor = 0x00FF00;  // Green, 4
-  chart.lines.lineWidth = 0.5f;
+  chart.standardLines.lineColor = 0x00FF00;  // Green, 4
+  chart.standardLines.lineWidth = 0.5f;
   RecordTarget t;
-  DrawPolarStandardLines(t.device, nullptr, chart.Refs(t.buffer));
+  DrawPolarStandardLines(t.device, nullptr, chart);
   const std::vector<Record> records = t.Records();
   // 3601 segments of 1.67 degrees each; those below the baseline are cut away.
   const size_t drawn = Only(records, 'L').size();
@@ -224,7 +224,7 @@ TEST(DrawPolarChart, MeasuringDrawsNothingAndGrowsTheExtentBox) {
   testing::ScreenTarget t;
   t.device.Measuring = true;
   t.device.ResetExtent();
-  DrawPolarChart(t.device, &t.surface, chart.Refs(t.buffer));
+  DrawPolarChart(t.device, &t.surface, chart);
   EXPECT_TRUE(t.surface.Ops().empty());
   // The rim, the labels at both ends and the title above and below widen the box beyond the disc.
   EXPECT_LT(t.device.xmin, 20);
@@ -275,7 +275,7 @@ TEST(FitViewToWindow, ChartFillsTheWindowWithItsProportions) {
   BeginPolarRebuild(device, &window);
   EXPECT_TRUE(device.Measuring);
   EXPECT_NEAR(device.WW, device.PageWidth, 1e-3);
-  FinishPolarRebuild(device, &window, chart.Refs(buffer));
+  FinishPolarRebuild(device, &window, chart);
   EXPECT_FALSE(device.Measuring);
 
   const float xmin = device.xmin, xmax = device.xmax, ymin = device.ymin, ymax = device.ymax;
@@ -305,7 +305,7 @@ TEST(FitViewToWindow, ChartFillsTheWindowWithItsProportions) {
   // The ordinary redraw gives the same picture again.
   const size_t before = window.OpsOf(ui::RecordedOp::Kind::Line).size();
   window.ClearOps();
-  FitViewToWindow(device, &window, chart.Refs(buffer));
+  FitViewToWindow(device, &window, chart);
   EXPECT_EQ(window.OpsOf(ui::RecordedOp::Kind::Line).size(), before);
   EXPECT_EQ(window.Ops().front().kind, ui::RecordedOp::Kind::Cls);
 }

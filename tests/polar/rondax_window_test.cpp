@@ -168,7 +168,7 @@ TEST_F(RondaxWindow, NewWithoutDefaultsFileUsesTheDialogsOwnValues) {
   for (const std::string& name : kChartCommands)
     EXPECT_EQ(Enabled(*window, name), name != "mnuFileSave") << name;
 
-  const chart::PolarAxisSettings& a = s.axes;
+  const chart::PolarAxisSettings& a = s.chart.axes;
   EXPECT_EQ(a.Rout, 0);
   EXPECT_EQ(a.Rcen, -40);
   EXPECT_EQ(a.Rsstep, 10);
@@ -181,17 +181,17 @@ TEST_F(RondaxWindow, NewWithoutDefaultsFileUsesTheDialogsOwnValues) {
   EXPECT_EQ(a.Igrid, 1);
   EXPECT_FLOAT_EQ(a.Alwid, 0.3f);
   EXPECT_EQ(a.PatternUnit, 1.0f);
-  EXPECT_EQ(s.titles.amplitudeTitle, "(dB)");
-  EXPECT_TRUE(s.titles.AngleTitleArrow);
+  EXPECT_EQ(s.chart.titles.amplitudeTitle, "(dB)");
+  EXPECT_TRUE(s.chart.titles.AngleTitleArrow);
   // Laid out on the portrait page: centred across, 5 mm to the right, and half the rest above.
   EXPECT_NEAR(a.Wcenx, kPageWidthMm / 2 + 5, 1e-3);
   EXPECT_NEAR(a.Wceny, (kPageHeightMm - 60) / 2, 1e-3);
   EXPECT_GT(a.ScaleFont.size, 0);
-  EXPECT_GT(s.titles.titleFont.size, 0);
-  EXPECT_GT(s.legend.font.size, 0);
-  EXPECT_EQ(s.standardLines.count, 0);
-  EXPECT_FLOAT_EQ(s.standardLines.lineWidth, 0.2f);
-  EXPECT_TRUE(s.standardLines.outputOn);
+  EXPECT_GT(s.chart.titles.titleFont.size, 0);
+  EXPECT_GT(s.chart.legend.font.size, 0);
+  EXPECT_EQ(s.chart.standardLines.count, 0);
+  EXPECT_FLOAT_EQ(s.chart.standardLines.lineWidth, 0.2f);
+  EXPECT_TRUE(s.chart.standardLines.outputOn);
   // Drawn, under the hourglass.
   EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Arc).empty());
   EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Text).empty());
@@ -205,15 +205,15 @@ TEST_F(RondaxWindow, NewReadsTheDefaultsFileIntoTheDialog) {
   NewChart();
   EXPECT_EQ(window->newAH.FieldTexts(),
             (std::vector<std::string>{"MY PATTERN", "ﾎﾞｰﾙ", "Azimuth", "なし", "5", "-35", "5", "70"}));
-  EXPECT_EQ(state->titles.title, "MY PATTERN");
-  EXPECT_EQ(state->titles.subtitle, "ﾎﾞｰﾙ");
-  EXPECT_EQ(state->titles.angleTitle, "Azimuth");
-  EXPECT_EQ(state->titles.amplitudeTitle, "");  // "なし"
-  EXPECT_EQ(state->axes.Rout, 5);
-  EXPECT_EQ(state->axes.Rcen, -35);
-  EXPECT_EQ(state->axes.Rsstep, 5);
-  EXPECT_EQ(state->axes.Rcsstep, 5);
-  EXPECT_EQ(state->axes.Wrlen, 70);
+  EXPECT_EQ(state->chart.titles.title, "MY PATTERN");
+  EXPECT_EQ(state->chart.titles.subtitle, "ﾎﾞｰﾙ");
+  EXPECT_EQ(state->chart.titles.angleTitle, "Azimuth");
+  EXPECT_EQ(state->chart.titles.amplitudeTitle, "");  // "なし"
+  EXPECT_EQ(state->chart.axes.Rout, 5);
+  EXPECT_EQ(state->chart.axes.Rcen, -35);
+  EXPECT_EQ(state->chart.axes.Rsstep, 5);
+  EXPECT_EQ(state->chart.axes.Rcsstep, 5);
+  EXPECT_EQ(state->chart.axes.Wrlen, 70);
   EXPECT_TRUE(platform.Messages().empty());
 }
 
@@ -229,8 +229,8 @@ TEST_F(RondaxWindow, AShortDefaultsFileSetsWhatItHasAndTheDialogKeepsTheRest) {
   NewChart();
   EXPECT_EQ(window->newAH.FieldTexts(),
             (std::vector<std::string>{"T", "S", "A", "(dB)", "0", "-50", "10", "75"}));
-  EXPECT_EQ(state->axes.Rcen, -50);
-  EXPECT_EQ(state->axes.Wrlen, 75);
+  EXPECT_EQ(state->chart.axes.Rcen, -50);
+  EXPECT_EQ(state->chart.axes.Wrlen, 75);
 }
 
 TEST_F(RondaxWindow, BrokenDefaultsFilesLoadWhatTheyCanInSilence) {
@@ -307,13 +307,13 @@ TEST_F(RondaxWindow, NewKeepsThePointSlotsOfTheOldTraces) {
   NewChart();
   AddTrace({{0, -3}, {10, -4}, {20, -6}});
   AddTrace({{0, -10}, {30, -20}});
-  state->legend.entryCount = 2;
+  state->chart.legend.entryCount = 2;
   platform.QueueAnswer(ui::kIdYes);
   NewChart();
-  EXPECT_EQ(state->data.store.TraceCount, 0);
-  EXPECT_EQ(state->data.store.TotalPoints, 5);
-  EXPECT_EQ(state->legend.entryCount, 0);
-  EXPECT_FALSE(state->legend.outputOn);
+  EXPECT_EQ(state->chart.store.TraceCount, 0);
+  EXPECT_EQ(state->chart.store.TotalPoints, 5);
+  EXPECT_EQ(state->chart.legend.entryCount, 0);
+  EXPECT_FALSE(state->chart.legend.outputOn);
 }
 
 // Each settings command, cancelled and accepted, starting from a chart without changes.
@@ -332,26 +332,26 @@ TEST_F(RondaxWindow, CancelledSettingsChangeNothingAndAcceptedOnesRedraw) {
 
   const std::vector<SettingsCase> cases = {
       {"mnuAxt", "frmHxt", [](ui::User& u, frmRondax& w) { u.Fill(w.hxt.txtWrlen, "50"); },
-       [](const RondaxState& s) { EXPECT_EQ(s.axes.Wrlen, 50); }},
+       [](const RondaxState& s) { EXPECT_EQ(s.chart.axes.Wrlen, 50); }},
       {"mnuAxa", "frmHxa", [](ui::User& u, frmRondax& w) { u.Fill(w.hxa.txtAtop, "90"); },
-       [](const RondaxState& s) { EXPECT_EQ(s.axes.Atop, 90); }},
+       [](const RondaxState& s) { EXPECT_EQ(s.chart.axes.Atop, 90); }},
       {"mnuAxr", "frmHxr", [](ui::User& u, frmRondax& w) { u.Fill(w.hxr.txtRcen, "-30"); },
-       [](const RondaxState& s) { EXPECT_EQ(s.axes.Rcen, -30); }},
+       [](const RondaxState& s) { EXPECT_EQ(s.chart.axes.Rcen, -30); }},
       {"mnutitle", "frmTitle", [](ui::User& u, frmRondax& w) { u.Fill(w.title.txtTitle, "E-PLANE"); },
-       [](const RondaxState& s) { EXPECT_EQ(s.titles.title, "E-PLANE"); }},
+       [](const RondaxState& s) { EXPECT_EQ(s.chart.titles.title, "E-PLANE"); }},
       {"mnuStitle", "frmStitle", [](ui::User& u, frmRondax& w) { u.Fill(w.stitle.txtStitle, "2.45 GHz"); },
-       [](const RondaxState& s) { EXPECT_EQ(s.titles.subtitle, "2.45 GHz"); }},
+       [](const RondaxState& s) { EXPECT_EQ(s.chart.titles.subtitle, "2.45 GHz"); }},
       {"mnuAtitle", "frmAtitle", [](ui::User& u, frmRondax& w) { u.Click(w.atitle.chkArrow); },
-       [](const RondaxState& s) { EXPECT_FALSE(s.titles.AngleTitleArrow); }},
+       [](const RondaxState& s) { EXPECT_FALSE(s.chart.titles.AngleTitleArrow); }},
       {"mnuRtitle", "frmRtitle", [](ui::User& u, frmRondax& w) { u.Choose(w.rtitle.cmbRtitle, "(dBi)"); },
-       [](const RondaxState& s) { EXPECT_EQ(s.titles.amplitudeTitle, "(dBi)"); }},
+       [](const RondaxState& s) { EXPECT_EQ(s.chart.titles.amplitudeTitle, "(dBi)"); }},
   };
   for (const SettingsCase& c : cases) {
     SCOPED_TRACE(c.menu);
     ui::MenuItem& item = *window->FindMenu(c.menu);
     state->session.ChartDirty = false;
-    const chart::PolarAxisSettings axesBefore = state->axes;
-    const chart::ChartTitles titlesBefore = state->titles;
+    const chart::PolarAxisSettings axesBefore = state->chart.axes;
+    const chart::ChartTitles titlesBefore = state->chart.titles;
     Screen().ClearOps();
     platform.ClearRecords();
 
@@ -362,11 +362,11 @@ TEST_F(RondaxWindow, CancelledSettingsChangeNothingAndAcceptedOnesRedraw) {
     item.UserClick();
     EXPECT_FALSE(state->session.ChartDirty);
     EXPECT_TRUE(Screen().Ops().empty());
-    ExpectSameAxes(state->axes, axesBefore);
-    EXPECT_EQ(state->titles.title, titlesBefore.title);
-    EXPECT_EQ(state->titles.subtitle, titlesBefore.subtitle);
-    EXPECT_EQ(state->titles.amplitudeTitle, titlesBefore.amplitudeTitle);
-    EXPECT_EQ(state->titles.AngleTitleArrow, titlesBefore.AngleTitleArrow);
+    ExpectSameAxes(state->chart.axes, axesBefore);
+    EXPECT_EQ(state->chart.titles.title, titlesBefore.title);
+    EXPECT_EQ(state->chart.titles.subtitle, titlesBefore.subtitle);
+    EXPECT_EQ(state->chart.titles.amplitudeTitle, titlesBefore.amplitudeTitle);
+    EXPECT_EQ(state->chart.titles.AngleTitleArrow, titlesBefore.AngleTitleArrow);
     EXPECT_TRUE(platform.PointerHistory().empty());
 
     platform.QueueModal(c.dialog, [&](ui::User& user) {
@@ -399,7 +399,7 @@ TEST_F(RondaxWindow, AMinorIntervalLargerThanTheMajorOneIsReplaced) {
           u.Fill(window->hxa.txtAcsstep, c.minor);
         },
         true);
-    EXPECT_EQ(state->axes.Acsstep, c.expectedMinor) << c.major << " " << c.minor;
+    EXPECT_EQ(state->chart.axes.Acsstep, c.expectedMinor) << c.major << " " << c.minor;
     Command(
         window->mnuAxr, window->hxr,
         [&](ui::User& u) {
@@ -407,7 +407,7 @@ TEST_F(RondaxWindow, AMinorIntervalLargerThanTheMajorOneIsReplaced) {
           u.Fill(window->hxr.txtRcsstep, c.minor);
         },
         true);
-    EXPECT_EQ(state->axes.Rcsstep, c.expectedMinor) << c.major << " " << c.minor;
+    EXPECT_EQ(state->chart.axes.Rcsstep, c.expectedMinor) << c.major << " " << c.minor;
   }
 }
 
@@ -439,11 +439,11 @@ TEST_F(RondaxWindow, DegenerateChartsAreDrawnWithoutDividingByZero) {
   }
   // ma = 0 from a document: an angle minor interval far larger than the major one is cut back by the
   // dialog, so set it directly, as a loaded chart may hold it.
-  state->axes.Acsstep = 1e30f;
-  state->axes.Asstep = 1e-30f;
+  state->chart.axes.Acsstep = 1e30f;
+  state->chart.axes.Asstep = 1e-30f;
   window->FitViewToWindow();
   ExpectFiniteDrawing(Screen());
-  state->axes.Wrlen = 0;
+  state->chart.axes.Wrlen = 0;
   window->FitViewToWindow();
   ExpectFiniteDrawing(Screen());
 }
@@ -471,8 +471,8 @@ TEST_F(RondaxWindow, ResizingRefitsTheChartKeepingItsProportions) {
     EXPECT_NEAR(d.Y0 + d.WH / 2, (d.ymin + d.ymax) / 2, 1e-2);
     // The rim is a circle on screen, whatever the window's shape: its radius is the same in x and y.
     const RecordedOp rim = Screen().OpsOf(RecordedOp::Kind::Arc).front();
-    EXPECT_NEAR(rim.radius, state->axes.Wrlen * w / d.WW, 1);
-    EXPECT_NEAR(rim.radius, state->axes.Wrlen * h / d.WH, 1);
+    EXPECT_NEAR(rim.radius, state->chart.axes.Wrlen * w / d.WW, 1);
+    EXPECT_NEAR(rim.radius, state->chart.axes.Wrlen * h / d.WH, 1);
   }
 }
 
@@ -526,7 +526,7 @@ TEST_F(RondaxWindow, ExitQuestionDefaultsToCancel) {
 
 // A saved chart for the command line and for Save.
 std::string SaveSampleDocument(const std::string& path) {
-  documents::PolarChartDocument d;
+  chart::PolarChart d;
   d.axes.Rout = 0;
   d.axes.Rcen = -30;
   d.axes.Rsstep = 10;
@@ -550,8 +550,8 @@ TEST_F(RondaxWindow, CommandLineOpensADocument) {
     EXPECT_TRUE(platform.Messages().empty());
     EXPECT_FALSE(state->session.NoChartYet);
     EXPECT_FALSE(state->session.ChartDirty);
-    EXPECT_EQ(state->titles.title, "SAVED");
-    EXPECT_EQ(state->axes.Wcenx, 100);  // not laid out again
+    EXPECT_EQ(state->chart.titles.title, "SAVED");
+    EXPECT_EQ(state->chart.axes.Wcenx, 100);  // not laid out again
     EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");
     for (const std::string& menu : kChartCommands) EXPECT_TRUE(Enabled(*window, menu)) << menu;
     EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Arc).empty());
@@ -647,7 +647,7 @@ TEST_F(RondaxWindow, SaveAsksAndWritesTheCurrentDocument) {
   platform.QueueAnswer(ui::kIdOk);
   window->mnuFileSave.UserClick();
   EXPECT_FALSE(state->session.ChartDirty);
-  documents::PolarChartDocument back;
+  chart::PolarChart back;
   ASSERT_TRUE(documents::LoadChartDocument(path, {}, back).Ok());
   EXPECT_EQ(back.axes.Rcen, -50);
 }
@@ -676,11 +676,11 @@ TEST_F(RondaxWindow, AFailedSaveKeepsTheChangesMarked) {
 TEST_F(RondaxWindow, SettingsDialogsShowTheChartsValues) {
   Start();
   NewChart();
-  state->axes.Ndpr = 2;
-  state->axes.Rcsstep = 2.5f;
-  state->axes.Igrid = 0;
-  state->axes.Ialcol = 0x0000FF;
-  state->titles.amplitudeTitle.clear();
+  state->chart.axes.Ndpr = 2;
+  state->chart.axes.Rcsstep = 2.5f;
+  state->chart.axes.Igrid = 0;
+  state->chart.axes.Ialcol = 0x0000FF;
+  state->chart.titles.amplitudeTitle.clear();
   std::vector<std::string> hxr, hxt;
   std::string unit;
   platform.QueueModal("frmHxr", [&](ui::User& u) {
@@ -727,7 +727,7 @@ TEST_F(RondaxCommands, DataWindowRedrawsOnlyAfterAChangeAndSetsTheLegendCommand)
 
   AddTrace({{-30, -6}, {0, 0}, {30, -6}});
   platform.QueueModal("frmData", [this](ui::User& u) {
-    state->data.flags.DataChanged = true;  // as any of its commands does
+    state->flags.DataChanged = true;  // as any of its commands does
     u.Click(window->data.mnuExit);
   });
   window->mnuData.UserClick();
@@ -740,8 +740,8 @@ TEST_F(RondaxCommands, LegendAndStandardLineWindowsRedrawOnlyAfterAChange) {
   Start();
   NewChart();
   AddTrace({{-30, -6}, {0, 0}, {30, -6}});
-  state->standardLines.count = 1;  // the output switch needs a line
-  state->standardLines.lines[1] = {1, -90, 90, 0, -10, 0, 1};
+  state->chart.standardLines.count = 1;  // the output switch needs a line
+  state->chart.standardLines.lines[1] = {1, -90, 90, 0, -10, 0, 1};
   for (const bool change : {false, true}) {
     state->session.ChartDirty = false;
     Screen().ClearOps();
@@ -752,7 +752,7 @@ TEST_F(RondaxCommands, LegendAndStandardLineWindowsRedrawOnlyAfterAChange) {
     window->mnuExpl.UserClick();
     EXPECT_EQ(state->session.ChartDirty, change);
     EXPECT_EQ(Screen().Ops().empty(), !change);
-    EXPECT_EQ(state->legend.outputOn, change);
+    EXPECT_EQ(state->chart.legend.outputOn, change);
 
     state->session.ChartDirty = false;
     Screen().ClearOps();
@@ -763,7 +763,7 @@ TEST_F(RondaxCommands, LegendAndStandardLineWindowsRedrawOnlyAfterAChange) {
     window->mnuSpcl.UserClick();
     EXPECT_EQ(state->session.ChartDirty, change);
     EXPECT_EQ(Screen().Ops().empty(), !change);
-    EXPECT_EQ(state->standardLines.outputOn, !change);
+    EXPECT_EQ(state->chart.standardLines.outputOn, !change);
   }
 }
 
@@ -863,8 +863,8 @@ TEST_F(RondaxDocuments, SaveAsThenOpenBringsTheChartBack) {
   window->mnuFileOpen.UserClick();
   ASSERT_EQ(platform.Messages().size(), 1u);
   EXPECT_EQ(platform.Messages()[0].title, "クリヤ確認");
-  EXPECT_EQ(state->titles.title, "H-PLANE 9.4 GHz");
-  EXPECT_EQ(state->data.store.TraceCount, 1);
+  EXPECT_EQ(state->chart.titles.title, "H-PLANE 9.4 GHz");
+  EXPECT_EQ(state->chart.store.TraceCount, 1);
   EXPECT_FALSE(state->session.ChartDirty);
   for (const std::string& name : kChartCommands) EXPECT_TRUE(Enabled(*window, name)) << name;
   EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");

@@ -67,7 +67,7 @@ inline ChartState SampleChart() {
   chart.AddTrace(cross, 0xFF00FF, 2, 0.2f);  // Magenta, dotted
 
   // A mask: rising to -3 dB at -20 degrees, a flat top, falling again; the first two are joined on.
-  chart::StandardLineTable& lines = chart.lines;
+  chart::StandardLineTable& lines = chart.standardLines;
   lines.count = 3;
   lines.lines[1] = {1, -90, -20, 0.3f, 3, 1, 1};
   lines.lines[2] = {2, -20, 20, -0.005f, -1, 1, 1};

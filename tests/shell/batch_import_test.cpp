@@ -7,6 +7,7 @@
 
 #include "core/store_ops.h"
 #include "shell/batch_platform.h"
+#include "tests/support/data_state_fixture.h"
 #include "tests/support/temp_dir.h"
 
 namespace documents {
@@ -17,7 +18,7 @@ using core::testing::TempDir;
 struct BatchImportTest : ::testing::Test {
   std::ostringstream err;
   BatchPlatform platform{"rondax", err, {}};
-  core::DataState data;
+  core::testing::OwnedDataState data;
   TempDir dir;
 
   bool Import(const std::string& specText) {

@@ -182,8 +182,8 @@ void AppendTrace(chart::TraceStore& store, int n, float angle0, uint32_t color) 
   store.TotalPoints = static_cast<int16_t>(store.TotalPoints + n);
 }
 
-PolarChartDocument SamplePolarChart() {
-  PolarChartDocument c;
+chart::PolarChart SamplePolarChart() {
+  chart::PolarChart c;
   c.axes.Rout = 5;
   c.axes.Rcen = -35;
   c.axes.Rsstep = 10;
@@ -208,8 +208,8 @@ PolarChartDocument SamplePolarChart() {
   return c;
 }
 
-RectChartDocument SampleRectChart() {
-  RectChartDocument c;
+chart::RectChart SampleRectChart() {
+  chart::RectChart c;
   c.axes.Axleft = -180;
   c.axes.Axright = 180;
   c.axes.Axlen = 120;
@@ -233,7 +233,7 @@ RectChartDocument SampleRectChart() {
   return c;
 }
 
-std::string Describe(const PolarChartDocument& c) {
+std::string Describe(const chart::PolarChart& c) {
   std::ostringstream out;
   const auto& a = c.axes;
   Line(out, "Rout", a.Rout);
@@ -252,7 +252,7 @@ std::string Describe(const PolarChartDocument& c) {
   return out.str();
 }
 
-std::string Describe(const RectChartDocument& c) {
+std::string Describe(const chart::RectChart& c) {
   std::ostringstream out;
   const auto& a = c.axes;
   Line(out, "Axleft", a.Axleft);

@@ -12,16 +12,16 @@
 namespace documents::testing {
 
 // A chart that sets every field the layout holds to a value unlike its default.
-PolarChartDocument SamplePolarChart();
-RectChartDocument SampleRectChart();
+chart::PolarChart SamplePolarChart();
+chart::RectChart SampleRectChart();
 
 // Adds a trace of n points, the way an import appends one behind the last slot in use.
 void AppendTrace(chart::TraceStore& store, int n, float angle0, uint32_t color = 0x0000FF);
 
 // One line per field, floats as exact hex, so that two charts compare as texts with a readable
 // difference.
-std::string Describe(const PolarChartDocument& c);
-std::string Describe(const RectChartDocument& c);
+std::string Describe(const chart::PolarChart& c);
+std::string Describe(const chart::RectChart& c);
 
 // Font tables for the loader.
 FontListed EveryFont();

@@ -73,7 +73,7 @@ struct MainWindowCommands {
 
   // Adds a trace straight into the store, as an import would.
   void AddTrace(const std::vector<std::pair<float, float>>& points, ui::Color color = ui::kBlack) {
-    AddTraceToStore(Self().state->data.store, points, color);
+    AddTraceToStore(Self().state->chart.store, points, color);
   }
 
  private:
