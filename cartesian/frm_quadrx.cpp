@@ -7,10 +7,8 @@
 
 namespace cartesian {
 
-frmQuadrx::frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs outputs,
-                     std::string commandLine)
-    : ChartMainWindow(platform, "frmQuadrx", kQuadrxCaption, state, std::move(commandLine), false,
-                      chart::ChartKind::kCartesian),
+frmQuadrx::frmQuadrx(ui::Platform& platform, QuadrxState& state, std::string commandLine)
+    : ChartMainWindow(platform, "frmQuadrx", kQuadrxCaption, state, std::move(commandLine), false),
       lodar(platform, state.session.ChartFileName, state.flags.DialogAccepted,
             documents::LoadIntoChart(platform, state)),
       savar(platform, state.session.ChartFileName, state.flags.DialogAccepted,
@@ -19,8 +17,7 @@ frmQuadrx::frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs o
       rxt(platform, state),
       rxa(platform, state),
       rxr(platform, state),
-      rprev(platform, state.device),
-      outputs_(std::move(outputs)) {
+      rprev(platform, state.device) {
   mnuRxt.OnClick = [this] { EditSettings(rxt); };
   mnuRxa.OnClick = [this] { EditSettings(rxa); };
   mnuRxr.OnClick = [this] { EditSettings(rxr); };
@@ -35,11 +32,8 @@ void frmQuadrx::FillOwnLists(const std::vector<core::FontEntry>& fonts) {
   newAR.FillUnits();
 }
 
-void frmQuadrx::FitViewToWindow() {
-  if (state_.session.NoChartYet) return;
-  ui::Surface* window = GetSurface();
-  if (window == nullptr) return;
-  cartesian::FitViewToWindow(state_.device, *window, state_.chart, FitScale::kKeep, WindowDrawing());
+void frmQuadrx::FitChartToWindow(ui::Surface& window) {
+  cartesian::FitViewToWindow(state_.device, window, state_.chart, FitScale::kKeep, WindowDrawing());
 }
 
 void frmQuadrx::Rebuild() {
@@ -85,10 +79,6 @@ void frmQuadrx::StartNewChart() {
   device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
   LayoutNewRectChart(a, t, state_.chart.legend, device.PageWidth, device.PageHeight);
   Rebuild();
-}
-
-void frmQuadrx::Print(const documents::ChartOutput& out) {
-  if (outputs_.print) outputs_.print(out);
 }
 
 }  // namespace cartesian

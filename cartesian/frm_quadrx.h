@@ -1,7 +1,6 @@
 #pragma once
 // Quadrx's main window: the shared main window with the Cartesian chart's axis and label menus and
 // dialogs, drawing the chart of the run fitted to the client area.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,26 +10,17 @@
 #include "cartesian/frm_rxr.h"
 #include "cartesian/frm_rxt.h"
 #include "cartesian/quadrx_state.h"
-#include "shell/chart_main_window.h"
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
-#include "documents/print_chart.h"
-#include "ui/clipboard.h"
+#include "shell/chart_main_window.h"
 #include "ui/controls.h"
 
 namespace cartesian {
 
-// What the window prints and copies with: the system's in the program, stand-ins in tests.
-struct QuadrxOutputs {
-  ui::Clipboard& clipboard;
-  // Runs the print command on the printer of one print job.
-  std::function<documents::PrintOutcome(const documents::ChartOutput& out)> print;
-};
-
 class frmQuadrx : public documents::ChartMainWindow<QuadrxState> {
  public:
   // commandLine: the program's argument (empty: start without a chart).
-  frmQuadrx(ui::Platform& platform, QuadrxState& state, QuadrxOutputs outputs, std::string commandLine = {});
+  frmQuadrx(ui::Platform& platform, QuadrxState& state, std::string commandLine = {});
 
   QuadrxState& State() const { return state_; }
 
@@ -52,10 +42,8 @@ class frmQuadrx : public documents::ChartMainWindow<QuadrxState> {
   frmRxr rxr;
   frmRpreview rprev;
 
-  void FitViewToWindow() override;
-
  private:
-  void StartChartKind() override { state_.chartKind = kQuadrxChartKind; }
+  void FitChartToWindow(ui::Surface& window) override;
   void FillOwnLists(const std::vector<core::FontEntry>& fonts) override;
   bool EditNewChart() override;
   void StartNewChart() override;
@@ -64,13 +52,9 @@ class frmQuadrx : public documents::ChartMainWindow<QuadrxState> {
   documents::ChartSaveDialog& SaveAsDialog() override { return savar; }
   documents::PreviewWindow& PreviewDialog() override { return rprev; }
   documents::ChartDrawer Drawer() override;
-  void Print(const documents::ChartOutput& out) override;
-  ui::Clipboard* ChartClipboard() override { return &outputs_.clipboard; }
 
   // The redraw after a new or a loaded chart: the page gives text its scale before measuring.
   void Rebuild();
-
-  QuadrxOutputs outputs_;
 };
 
 }  // namespace cartesian

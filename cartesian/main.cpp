@@ -13,12 +13,19 @@
 namespace {
 
 // What the window works with, made before the window so that it can take them by reference.
+// Printing goes to the default printer, or to a PDF file when the environment names one.
 struct QuadrxResources {
   explicit QuadrxResources(const documents::PrintSettings& settings)
       : printSettings(settings),
         layoutPrinter(documents::OpenLayoutPrinter(settings)),
         clipboard(ui::qt::CreateClipboard()),
-        state(layoutPrinter.get()) {}
+        state(layoutPrinter.get()) {
+    state.openPrinter = [this]() {
+      std::string error;
+      return documents::OpenChartPrinter(printSettings, error);
+    };
+    state.clipboard = clipboard.get();
+  }
 
   documents::PrintSettings printSettings;
   std::unique_ptr<ui::Printer> layoutPrinter;
@@ -30,13 +37,7 @@ class QuadrxProgram : private QuadrxResources, public cartesian::frmQuadrx {
  public:
   QuadrxProgram(ui::Platform& platform, std::string commandLine)
       : QuadrxResources(documents::PrintSettingsFromEnvironment()),
-        frmQuadrx(platform, state, Outputs(), std::move(commandLine)) {}
-
- private:
-  cartesian::QuadrxOutputs Outputs() {
-    return {*clipboard,
-            [this](const documents::ChartOutput& out) { return documents::PrintChart(out, printSettings); }};
-  }
+        frmQuadrx(platform, state, std::move(commandLine)) {}
 };
 
 // The command line as one text, as the program was given it.

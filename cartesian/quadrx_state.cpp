@@ -26,7 +26,7 @@ chart::RectAxisSettings InitialAxes() {
 }  // namespace
 
 QuadrxState::QuadrxState(ui::Printer* printerSurface)
-    : ChartStateBase(printerSurface, kQuadrxCaption, "awr") {
+    : ChartStateBase(printerSurface, kQuadrxCaption, "awr", chart::ChartKind::kCartesian, "QUADRX.INI") {
   chart.axes = InitialAxes();
 }
 

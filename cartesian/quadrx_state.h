@@ -3,9 +3,6 @@
 // reference to its dialogs, the renderer and the file commands: the chart (axes, titles, legend,
 // standard lines, traces), the scratch point buffer and the hand-shake flags, the drawing device,
 // and the document state. A test builds a fresh one; nothing lives outside it.
-#include <cstdint>
-#include <string>
-
 #include "chart/rect_chart.h"
 #include "shell/chart_state_base.h"
 #include "ui/printer.h"
@@ -13,8 +10,6 @@
 namespace cartesian {
 
 inline constexpr const char* kQuadrxCaption = "Zorvex(Quadrx)";
-// The chart kind the legend window reads to pick its position dialog.
-inline constexpr int16_t kQuadrxChartKind = 1;
 
 struct QuadrxState : documents::ChartStateBase<chart::RectChart> {
   // The printer gives the page size and measures texts for the record file; it may be null where
@@ -22,10 +17,6 @@ struct QuadrxState : documents::ChartStateBase<chart::RectChart> {
   explicit QuadrxState(ui::Printer* printer = nullptr);
   QuadrxState(const QuadrxState&) = delete;
   QuadrxState& operator=(const QuadrxState&) = delete;
-
-  int16_t chartKind = kQuadrxChartKind;
-  // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
-  std::string defaultsPath = "QUADRX.INI";
 };
 
 // The values of a new chart that the new-chart dialog does not give: fonts "ＭＳ 明朝" in Black,

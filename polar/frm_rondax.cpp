@@ -2,7 +2,6 @@
 
 #include "codecs/defaults_file.h"
 #include "documents/defaults_store.h"
-#include "documents/print_chart.h"
 #include "polar/polar_layout.h"
 #include "polar/polar_render.h"
 #include "polar/polar_render_fit.h"
@@ -10,8 +9,7 @@
 namespace polar {
 
 frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string commandLine)
-    : ChartMainWindow(platform, "frmRondax", kRondaxCaption, state, std::move(commandLine), true,
-                      state.chartKind),
+    : ChartMainWindow(platform, "frmRondax", kRondaxCaption, state, std::move(commandLine), true),
       newAH(platform, state),
       hxt(platform, state),
       hxa(platform, state),
@@ -30,20 +28,13 @@ frmRondax::frmRondax(ui::Platform& platform, RondaxState& state, std::string com
   mnuRtitle.OnClick = [this] { EditSettings(rtitle); };
 }
 
-void frmRondax::StartChartKind() {
-  state_.chartKind = chart::ChartKind::kHalfDisc;
-}
-
 void frmRondax::FillOwnLists(const std::vector<core::FontEntry>& fonts) {
   hxt.FillLists(fonts);
   newAH.FillUnits();
 }
 
-void frmRondax::FitViewToWindow() {
-  if (state_.session.NoChartYet) return;
-  ui::Surface* window = GetSurface();
-  if (window == nullptr) return;
-  polar::FitViewToWindow(state_.device, window, state_.chart, WindowDrawing());
+void frmRondax::FitChartToWindow(ui::Surface& window) {
+  polar::FitViewToWindow(state_.device, &window, state_.chart, WindowDrawing());
 }
 
 void frmRondax::Rebuild(bool newChart) {
@@ -82,11 +73,6 @@ void frmRondax::StartNewChart() {
 
 documents::ChartDrawer frmRondax::Drawer() {
   return [this](ui::Surface* target) { DrawPolarChart(state_.device, target, state_.chart); };
-}
-
-void frmRondax::Print(const documents::ChartOutput& out) {
-  std::unique_ptr<ui::Printer> printer = state_.openPrinter ? state_.openPrinter() : nullptr;
-  documents::PrintChart(out, printer.get());
 }
 
 }  // namespace polar

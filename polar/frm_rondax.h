@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/chart_main_window.h"
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
 #include "polar/frm_hprev.h"
@@ -13,6 +12,7 @@
 #include "polar/frm_hxt.h"
 #include "polar/frm_new_ah.h"
 #include "polar/rondax_state.h"
+#include "shell/chart_main_window.h"
 #include "ui/controls.h"
 
 namespace polar {
@@ -42,10 +42,8 @@ class frmRondax : public documents::ChartMainWindow<RondaxState> {
   documents::frmlodah lodah;
   documents::frmSavah savah;
 
-  void FitViewToWindow() override;
-
  private:
-  void StartChartKind() override;
+  void FitChartToWindow(ui::Surface& window) override;
   void FillOwnLists(const std::vector<core::FontEntry>& fonts) override;
   bool EditNewChart() override;
   void StartNewChart() override;
@@ -54,8 +52,6 @@ class frmRondax : public documents::ChartMainWindow<RondaxState> {
   documents::ChartSaveDialog& SaveAsDialog() override { return savah; }
   documents::PreviewWindow& PreviewDialog() override { return hprev; }
   documents::ChartDrawer Drawer() override;
-  void Print(const documents::ChartOutput& out) override;
-  ui::Clipboard* ChartClipboard() override { return state_.clipboard; }
 
   // The redraw after a new or a loaded chart; a new chart is laid out on the page first.
   void Rebuild(bool newChart);

@@ -21,7 +21,7 @@ chart::PolarAxisSettings InitialAxes() {
 }  // namespace
 
 RondaxState::RondaxState(ui::Printer* printerSurface)
-    : ChartStateBase(printerSurface, kRondaxCaption, "awh") {
+    : ChartStateBase(printerSurface, kRondaxCaption, "awh", chart::ChartKind::kHalfDisc, "RONDAX.INI") {
   chart.axes = InitialAxes();
 }
 

@@ -2,12 +2,13 @@
 // The main window both plotters share: the menu bar of every command, the dialogs that do not
 // depend on the kind of chart, and the command handlers whose steps are the same in Rondax and
 // Quadrx. A plotter's window derives from it, adds the axis and label items and its own dialogs,
-// and supplies what differs: how the chart is drawn, fitted and laid out, the new-chart dialog,
-// and where prints and clipboard copies go. The window draws into its persistent surface only
-// after a change or a resize; the surface keeps the picture in between.
+// and supplies what differs: how the chart is drawn, fitted and laid out, and the new-chart
+// dialog. Prints and clipboard copies go where the state says. The window draws into its persistent surface
+// only after a change or a resize; the surface keeps the picture in between.
 //
 // State is the plotter's chart state (RondaxState, QuadrxState): it holds the chart, the point
 // buffer and flags beside it, the device, the session and the printer.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "documents/frm_lod_chart.h"
 #include "documents/frm_sav_chart.h"
 #include "documents/preview_window.h"
+#include "documents/print_chart.h"
 #include "shell/chart_session.h"
 #include "shell/export_commands.h"
 #include "ui/clipboard.h"
@@ -70,8 +72,12 @@ class ChartMainWindow : public ui::Form {
   frmflWMF flWMF;
   frmflH31 flH31;
 
-  // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart).
-  virtual void FitViewToWindow() = 0;
+  // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart or
+  // no client area).
+  void FitViewToWindow() {
+    if (state_.session.NoChartYet) return;
+    if (ui::Surface* window = GetSurface()) FitChartToWindow(*window);
+  }
 
   // For a window that will never be shown (the command line's): its redraws measure and fit the
   // chart, which the exports and prints take from it, but leave out the drawing nobody would see.
@@ -82,17 +88,17 @@ class ChartMainWindow : public ui::Form {
   ChartOutput Output() { return {GetPlatform(), state_.device, Drawer(), GetSurface()}; }
 
  protected:
-  // angleTitleUpright and legendKind are what the angle-title dialog and the legend window need
-  // to know of the chart.
+  // angleTitleUpright is what the angle-title dialog needs to know of the chart; the legend window
+  // takes the state's chart kind.
   ChartMainWindow(ui::Platform& platform, const std::string& formName, const std::string& caption,
-                  State& state, std::string commandLine, bool angleTitleUpright, chart::ChartKind legendKind)
+                  State& state, std::string commandLine, bool angleTitleUpright)
       : Form(platform, formName),
         title(platform, state.chart.titles, state.flags, state.device),
         stitle(platform, state.chart.titles, state.flags, state.device),
         atitle(platform, state.chart.titles, state.flags, state.device, angleTitleUpright),
         rtitle(platform, state.chart.titles, state.flags, state.device),
         data(platform, state.Data()),
-        expl(platform, state.chart.legend, state.flags, state.device.FontTable, legendKind),
+        expl(platform, state.chart.legend, state.flags, state.device.FontTable, state.chartKind),
         spcl(platform, state.chart.standardLines, state.flags),
         flWMF(platform, state.flags),
         flH31(platform, state.flags),
@@ -113,22 +119,25 @@ class ChartMainWindow : public ui::Form {
     mnuFileOpen.OnClick = [this] { mnuFileOpen_Click(); };
     mnuFileNsave.OnClick = [this] { mnuFileNsave_Click(); };
     mnuFileSave.OnClick = [this] { mnuFileSave_Click(); };
-    mnuFilePrint.OnClick = [this] { Print(Output()); };
+    mnuFilePrint.OnClick = [this] {
+      std::unique_ptr<ui::Printer> printer = state_.openPrinter ? state_.openPrinter() : nullptr;
+      PrintChart(Output(), printer.get());
+    };
     mnuFilePreview.OnClick = [this] { PreviewDialog().ShowPreview(*this, Drawer()); };
     mnuFileEnd.OnClick = [this] { Unload(ui::kUnloadCode); };
     mnuData.OnClick = [this] { mnuData_Click(); };
     mnuExpl.OnClick = [this] { AfterChange(expl.Open()); };
     mnuSpcl.OnClick = [this] { AfterChange(spcl.Open()); };
     mnuClip.OnClick = [this] {
-      if (ui::Clipboard* clipboard = ChartClipboard()) CopyChartToClipboard(Output(), *clipboard);
+      if (state_.clipboard != nullptr) CopyChartToClipboard(Output(), *state_.clipboard);
     };
     mnuWMF.OnClick = [this] { ExportMetafile(Output(), flWMF, state_.flags); };
     mnuH31.OnClick = [this] { ExportRecordFile(Output(), flH31, state_.flags); };
   }
 
   // --- What the plotter supplies ---
-  // Sets the state's chart kind at start-up.
-  virtual void StartChartKind() = 0;
+  // Measures the chart, fits it to the window's client area and draws it there.
+  virtual void FitChartToWindow(ui::Surface& window) = 0;
   // Fills the choice lists of the plotter's own dialogs from the font table.
   virtual void FillOwnLists(const std::vector<core::FontEntry>& fonts) = 0;
   // The new-chart dialog: filled from the start-up defaults and shown; true on OK.
@@ -143,10 +152,6 @@ class ChartMainWindow : public ui::Form {
   virtual PreviewWindow& PreviewDialog() = 0;
   // Draws the chart of the state through the device layer.
   virtual ChartDrawer Drawer() = 0;
-  // Runs the print command with one print job's printer.
-  virtual void Print(const ChartOutput& out) = 0;
-  // The clipboard of the clipboard export (null: none).
-  virtual ui::Clipboard* ChartClipboard() = 0;
 
   // Fill, show, and on OK mark the chart changed, copy back and redraw.
   template <typename Dialog>
@@ -167,7 +172,6 @@ class ChartMainWindow : public ui::Form {
   void Form_Load() {
     ui::Platform& platform = GetPlatform();
     core::Device& device = state_.device;
-    StartChartKind();
     state_.session.NoChartYet = true;
     device.OutputMode = 0;
     // Pen widths are given in device units per pixel, the mean of across and up.

@@ -1,15 +1,19 @@
 #pragma once
 // The part of a plotter's chart state that is the same in Rondax and Quadrx: the chart itself, the
-// scratch point buffer and the hand-shake flags beside it, the drawing device, the document state
-// and the printer. The plotter's state adds its own settings.
+// scratch point buffer and the hand-shake flags beside it, the drawing device, the document state,
+// the printers and the clipboard, the chart kind and where the start-up defaults are.
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "chart/chart_kind.h"
 #include "chart/trace_store.h"
 #include "codecs/chart_document.h"
 #include "core/data_state.h"
 #include "core/device.h"
 #include "shell/chart_session.h"
+#include "ui/clipboard.h"
 #include "ui/printer.h"
 
 namespace documents {
@@ -19,9 +23,11 @@ template <class Chart>
 struct ChartStateBase {
   // The printer gives the page size and measures texts for the record file; it may be null where
   // there is none (nothing is then laid out on a page). caption is the window's caption without a
-  // chart, extension the document extension without the dot.
-  ChartStateBase(ui::Printer* printerSurface, std::string caption, std::string extension)
-      : device(buffer), printer(printerSurface) {
+  // chart, extension the document extension without the dot; defaults is the defaults file of a new
+  // chart.
+  ChartStateBase(ui::Printer* printerSurface, std::string caption, std::string extension,
+                 chart::ChartKind kind, std::string defaults)
+      : device(buffer), printer(printerSurface), chartKind(kind), defaultsPath(std::move(defaults)) {
     session.programCaption = std::move(caption);
     session.extension = std::move(extension);
     device.Printer = printer;
@@ -36,6 +42,13 @@ struct ChartStateBase {
   core::Device device;  // draws through buffer
   ChartSession session;
   ui::Printer* printer;
+  // The printer of a print job, opened for each job (null when the system has none), and the
+  // clipboard of the clipboard export (null: none). The program sets both.
+  std::function<std::unique_ptr<ui::Printer>()> openPrinter;
+  ui::Clipboard* clipboard = nullptr;
+  chart::ChartKind chartKind;
+  // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
+  std::string defaultsPath;
 
   // What the data windows work on: the chart's traces, the buffer and the flags.
   core::DataState Data() { return {chart.store, buffer, flags}; }

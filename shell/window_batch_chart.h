@@ -1,14 +1,17 @@
 #pragma once
 // The command line's chart, the same for both plotters: the plotter's main window run on the batch
-// platform, its commands driven as a user would. The plotter says how its window is made.
+// platform, its commands driven as a user would.
 //
-// State is the plotter's chart state; NewDialog is its new-chart dialog (with an OK button cmdOK).
+// State is the plotter's chart state, Window its main window (made from the platform, the state
+// and the command line), NewDialog its new-chart dialog (with an OK button cmdOK).
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "documents/document_commands.h"
 #include "shell/batch_chart.h"
 #include "shell/batch_platform.h"
+#include "shell/batch_run.h"
 #include "shell/chart_main_window.h"
 #include "shell/chart_session.h"
 #include "ui/printer.h"
@@ -16,8 +19,8 @@
 
 namespace documents {
 
-template <class State, class NewDialog>
-class WindowBatchChart : public BatchChart {
+template <class State, class Window, class NewDialog>
+class WindowBatchChart final : public BatchChart {
  public:
   WindowBatchChart(BatchPlatform& platform, ui::Printer& printer, const std::string& newDialogName)
       : platform_(platform), state_(&printer) {
@@ -53,23 +56,29 @@ class WindowBatchChart : public BatchChart {
 
   ChartOutput Output() override { return window_->Output(); }
 
- protected:
-  // Ends the window before the end of something the plotter gave it.
-  void CloseWindow() { window_.reset(); }
-  // The plotter's main window over state, with commandLine its program argument.
-  virtual std::unique_ptr<ChartMainWindow<State>> MakeWindow(BatchPlatform& platform, State& state,
-                                                             const std::string& commandLine) = 0;
-
  private:
   void Start(const std::string& commandLine) {
-    window_ = MakeWindow(platform_, state_, commandLine);
+    window_ = std::make_unique<Window>(platform_, state_, commandLine);
     window_->NeverShown();
     window_->Show();
   }
 
   BatchPlatform& platform_;
   State state_;
-  std::unique_ptr<ChartMainWindow<State>> window_;
+  std::unique_ptr<Window> window_;
 };
+
+// The command line of such a plotter: info names it, newDialogName is the form name of its
+// new-chart dialog.
+template <class State, class Window, class NewDialog>
+BatchProgram WindowBatchProgram(BatchProgramInfo info, std::string newDialogName) {
+  BatchProgram program;
+  program.info = std::move(info);
+  program.makeChart = [newDialogName](BatchPlatform& platform,
+                                      ui::Printer& printer) -> std::unique_ptr<BatchChart> {
+    return std::make_unique<WindowBatchChart<State, Window, NewDialog>>(platform, printer, newDialogName);
+  };
+  return program;
+}
 
 }  // namespace documents

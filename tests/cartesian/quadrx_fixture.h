@@ -48,6 +48,19 @@ struct QuadrxRun {
 
 namespace cartesian::testing {
 
+// The printer of one print job: what it recorded is left in kept when the job ends.
+class JobPrinter : public ui::RecordingSurface {
+ public:
+  explicit JobPrinter(ui::RecordingSurface& kept)
+      : RecordingSurface(kept.ScaleWidth(), kept.ScaleHeight()), kept_(kept) {}
+  JobPrinter(const JobPrinter&) = delete;
+  JobPrinter& operator=(const JobPrinter&) = delete;
+  ~JobPrinter() override { kept_ = *this; }
+
+ private:
+  ui::RecordingSurface& kept_;
+};
+
 // Quadrx's main window headless: windows draw on recording surfaces, the printer of a print job is a
 // recording one of the same page, the clipboard the program's own.
 struct QuadrxWindowRun
@@ -68,10 +81,11 @@ struct QuadrxWindowRun
 
   // Starts the program with this command line (in a window nobody will see, as the command line's).
   void Start(const std::string& commandLine = {}, bool neverShown = false) {
-    QuadrxOutputs outputs{clipboard, [this](const documents::ChartOutput& out) {
-                            return documents::PrintChart(out, &jobPrinter);
-                          }};
-    window = std::make_unique<frmQuadrx>(platform, *state, std::move(outputs), commandLine);
+    state->openPrinter = [this] {
+      return std::unique_ptr<ui::Printer>(std::make_unique<JobPrinter>(jobPrinter));
+    };
+    state->clipboard = &clipboard;
+    window = std::make_unique<frmQuadrx>(platform, *state, commandLine);
     if (neverShown) window->NeverShown();
     window->Show();
   }

@@ -70,10 +70,12 @@ struct QtQuadrx : ::testing::Test {
     layoutPrinter = documents::OpenLayoutPrinter(settings);
     state = std::make_unique<QuadrxState>(layoutPrinter.get());
     state->defaultsPath = dir.File("QUADRX.INI");
-    window = std::make_unique<frmQuadrx>(platform, *state,
-                                         QuadrxOutputs{clipboard, [this](const documents::ChartOutput& out) {
-                                                         return documents::PrintChart(out, settings);
-                                                       }});
+    state->openPrinter = [this] {
+      std::string error;
+      return documents::OpenChartPrinter(settings, error);
+    };
+    state->clipboard = &clipboard;
+    window = std::make_unique<frmQuadrx>(platform, *state);
     window->Move(0, 0, 12000, 8400);
     window->Show();
     QCoreApplication::processEvents();

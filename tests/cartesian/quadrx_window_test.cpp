@@ -42,7 +42,7 @@ TEST_F(QuadrxWindow, StartsWithoutAChart) {
   const frmQuadrx& w = *window;
   EXPECT_EQ(w.Caption(), "Zorvex(Quadrx)");
   EXPECT_EQ(w.FontName(), "ＭＳ 明朝");
-  EXPECT_EQ(state->chartKind, 1);
+  EXPECT_EQ(state->chartKind, chart::ChartKind::kCartesian);
   EXPECT_EQ(state->device.OutputMode, 0);
   EXPECT_TRUE(state->session.NoChartYet);
   EXPECT_FALSE(state->session.ChartDirty);

@@ -104,8 +104,7 @@ TEST_F(WindowMatch, QuadrxExportsTheSameBytesAsItsWindow) {
   const std::string doc = dir / "chart.awr";
   MakeAndExport(kQuadrx, doc);
   cartesian::QuadrxState state(printer.get());
-  ui::MemoryClipboard clipboard;
-  cartesian::frmQuadrx window(platform, state, cartesian::QuadrxOutputs{clipboard, {}}, doc);
+  cartesian::frmQuadrx window(platform, state, doc);
   window.Show();
   ASSERT_FALSE(state.session.NoChartYet);
   ExportFromWindow(window);
