@@ -16,8 +16,8 @@ namespace cartesian::testing {
 
 inline constexpr double kTwipsPerMm = 56.69;
 
-using core::testing::ReadAll;
-using core::testing::TempDir;
+using test_support::ReadAll;
+using test_support::TempDir;
 
 struct QuadrxRun {
   ui::HeadlessPlatform platform;

@@ -16,7 +16,7 @@
 #include "cartesian/rect_render.h"
 #include "documents/print_settings.h"
 #include "quadrx_fixture.h"
-#include "quadrx_qt_app.h"
+#include "tests/support/qt_app.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/image_surface.h"
 #include "ui/qt/qt_platform.h"
@@ -55,7 +55,7 @@ int PixelsOf(const QImage& image, ui::Color color) {
 constexpr ui::Color kRed = 0x0000FF, kBlue = 0xFF0000, kMagenta = 0xFF00FF;
 
 struct QtQuadrx : ::testing::Test {
-  QtQuadrx() { EnsureWindowApplication(); }
+  QtQuadrx() { test_support::QtApp(); }
 
   TempDir dir;
   documents::PrintSettings settings = documents::PrintSettingsFrom(nullptr, "297x210");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "quadrx_fixture.h"
-#include "quadrx_qt_app.h"
+#include "tests/support/qt_app.h"
 #include "ui/qt/output_devices.h"
 
 namespace cartesian::testing {
@@ -16,7 +16,7 @@ using ui::RecordedOp;
 
 struct QuadrxOutput : ::testing::Test, QuadrxWindowRun {
   QuadrxOutput() {
-    EnsureWindowApplication();  // the clipboard carries an SVG as well, drawn by Qt
+    test_support::QtApp();  // the clipboard carries an SVG as well, drawn by Qt
     ui::qt::EnsureGuiApplication();
     Start();
     NewChart();

@@ -10,11 +10,14 @@
 
 #include "codecs/chart_document.h"
 #include "tests/support/chart_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 namespace documents {
 namespace {
 
 using namespace documents::testing;
+
+using test_support::TempDir;
 namespace fs = std::filesystem;
 
 bool RunningAsRoot() {
@@ -77,11 +80,11 @@ TEST(ChartDocumentFile, FailedSaveKeepsTheOldDocument) {
   const std::string path = dir.File("chart.awh");
   ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
   const std::vector<uint8_t> before = ReadAll(path);
-  fs::permissions(dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   chart::PolarChart other = SamplePolarChart();
   other.titles.title = "new";
   const DocResult r = SaveChartDocument(path, other);
-  fs::permissions(dir.Path(), fs::perms::owner_all);
+  fs::permissions(dir.path(), fs::perms::owner_all);
   EXPECT_EQ(r.status, DocStatus::kFileError);
   EXPECT_EQ(r.fileError, 70);  // permission denied
   EXPECT_EQ(ReadAll(path), before);
@@ -135,7 +138,7 @@ TEST(ChartDocumentFile, SaveIntoAMissingFolderIsPathNotFound) {
   EXPECT_EQ(r.Code(), 1);
   EXPECT_TRUE(dir.Entries().empty());
   // A name that is only a folder, or nothing at all, is a bad file name.
-  EXPECT_EQ(SaveChartDocument(dir.Path().string() + "/", SamplePolarChart()).fileError, 64);
+  EXPECT_EQ(SaveChartDocument(dir.path().string() + "/", SamplePolarChart()).fileError, 64);
   EXPECT_EQ(SaveChartDocument("", SamplePolarChart()).fileError, 64);
   EXPECT_TRUE(dir.Entries().empty());
 }

@@ -5,11 +5,14 @@
 
 #include "codecs/document_messages.h"
 #include "tests/support/chart_fixtures.h"
+#include "tests/support/temp_dir.h"
 
 namespace documents {
 namespace {
 
 using namespace documents::testing;
+
+using test_support::TempDir;
 
 const std::vector<std::string> kRondaxBuiltIn = {
     "ANTENNA RADIATION PATTERN", "", "Angle(degrees)", "(dB)", "0", "-40", "10", "60"};
@@ -94,7 +97,7 @@ TEST(DefaultsFile, LongLineIsCutAtACharacterBoundary) {
 TEST(DefaultsFile, MissingOrUnreadableFileGivesNoLines) {
   TempDir dir;
   EXPECT_TRUE(LoadDefaults(dir.File("RONDAX.INI"), kRondaxDefaultsLines).empty());
-  EXPECT_TRUE(LoadDefaults(dir.Path().string(), kRondaxDefaultsLines).empty());
+  EXPECT_TRUE(LoadDefaults(dir.path().string(), kRondaxDefaultsLines).empty());
 }
 
 TEST(DefaultsFile, RefusesWhatALineCannotHoldAndKeepsTheOldFile) {

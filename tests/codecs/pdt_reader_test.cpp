@@ -187,21 +187,21 @@ void ExpectCase(const codecs::PdtReadResult& r, const OutcomeCase& c, const std:
 }
 
 TEST(ReadPdt, OutcomesFromMemoryAndFromFile) {
-  testing_pdt::TempDir dir;
+  test_support::TempDir dir;
   for (const auto& c : OutcomeCases()) {
     SCOPED_TRACE(c.name);
     const auto bytes = c.bytes();
     codecs::PdtReadOptions options;
     options.Capacity = c.capacity;
     ExpectCase(codecs::ReadPdt(bytes, options), c, bytes);
-    const std::string path = dir / "case.PDT";
+    const std::string path = dir.File("case.PDT");
     testing_pdt::WriteFile(path, bytes);
     ExpectCase(codecs::ReadPdtFile(path, options), c, bytes);
   }
 }
 
 TEST(ReadPdt, AnInvalidFileNamesTheFieldAndItsOffset) {
-  testing_pdt::TempDir dir;
+  test_support::TempDir dir;
   const auto good = MakePdt(WithRecords(5));
   struct Case {
     std::vector<uint8_t> bytes;
@@ -225,7 +225,7 @@ TEST(ReadPdt, AnInvalidFileNamesTheFieldAndItsOffset) {
       {Truncated(good, 266), codecs::kPdtMaxRecords, PdtFault::EndOfFile, PdtField::Records, 264},
   };
   for (const auto& c : cases) {
-    const std::string path = dir / "fault.PDT";
+    const std::string path = dir.File("fault.PDT");
     testing_pdt::WriteFile(path, c.bytes);
     for (const auto& r : {codecs::ReadPdt(c.bytes, {c.capacity}), codecs::ReadPdtFile(path, {c.capacity})}) {
       SCOPED_TRACE(codecs::PdtFieldName(c.field));
@@ -278,16 +278,16 @@ TEST(ReadPdt, TextsCompleteFollowsTheCut) {
 }
 
 TEST(ReadPdtFile, FilesThatCannotBeRead) {
-  testing_pdt::TempDir dir;
+  test_support::TempDir dir;
   std::filesystem::create_directory(dir.path() / "folder.PDT");
   struct Case {
     std::string path;
     int error;
   };
   const Case cases[] = {
-      {dir / "missing.PDT", base::kErrFileNotFound},
-      {dir / "no/such/folder/x.PDT", base::kErrPathNotFound},
-      {dir / "folder.PDT", base::kErrPathFileAccess},
+      {dir.File("missing.PDT"), base::kErrFileNotFound},
+      {dir.File("no/such/folder/x.PDT"), base::kErrPathNotFound},
+      {dir.File("folder.PDT"), base::kErrPathFileAccess},
       {"", base::kErrBadFileName},
       {std::string("x\0.PDT", 6), base::kErrBadFileName},
   };

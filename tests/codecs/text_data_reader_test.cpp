@@ -12,7 +12,7 @@ namespace codecs {
 namespace {
 
 using chart::PointBuffer;
-using core::testing::TempDir;
+using test_support::TempDir;
 
 struct Read {
   TextReadResult result;

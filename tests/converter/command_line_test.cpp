@@ -32,40 +32,40 @@ class CommandLine : public ::testing::Test {
   void SetUp() override {
     PdtFields good;
     good.records = testing_pdt::SweepRecords(3);
-    WriteFile(dir_ / "A.PDT", MakePdt(good));
-    WriteFile(dir_ / "b.pdt", MakePdt(good));
+    WriteFile(dir_.File("A.PDT"), MakePdt(good));
+    WriteFile(dir_.File("b.pdt"), MakePdt(good));
     PdtFields stepped = good;
     stepped.stepAxis = 1;
-    WriteFile(dir_ / "S.PDT", MakePdt(stepped));
+    WriteFile(dir_.File("S.PDT"), MakePdt(stepped));
     PdtFields cut = good;
     cut.ndat = 9;
-    WriteFile(dir_ / "C.PDT", MakePdt(cut));
+    WriteFile(dir_.File("C.PDT"), MakePdt(cut));
     std::filesystem::create_directory(dir_.path() / "out");
   }
   std::string Expected(const std::string& pdt) {
     converter::HundredthsFormatter f;
-    const std::string probe = dir_ / "probe.txt";
+    const std::string probe = dir_.File("probe.txt");
     std::filesystem::remove(probe);
-    converter::ConvertPdtToText(dir_ / pdt, probe, f);
+    converter::ConvertPdtToText(dir_.File(pdt), probe, f);
     return ReadFile(probe);
   }
-  testing_pdt::TempDir dir_;
+  test_support::TempDir dir_;
 };
 
 TEST_F(CommandLine, OneFile) {
-  const std::string out = dir_ / "A.txt";
-  CliRun r = Bincvt({dir_ / "A.PDT", out});
+  const std::string out = dir_.File("A.txt");
+  CliRun r = Bincvt({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadFile(out), Expected("A.PDT"));
 
   // An existing output is kept unless --force is given.
   WriteFile(out, {'o', 'l', 'd'});
-  r = Bincvt({dir_ / "A.PDT", out});
+  r = Bincvt({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "bincvt: " + out + ": このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n");
   EXPECT_EQ(ReadFile(out), "old");
-  r = Bincvt({"--force", dir_ / "A.PDT", out});
+  r = Bincvt({"--force", dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(ReadFile(out), Expected("A.PDT"));
 }
@@ -75,21 +75,24 @@ TEST_F(CommandLine, RefusalsUseTheWindowsMessages) {
     std::vector<std::string> args;
     std::string err;
   };
-  const std::string a = dir_ / "A.PDT";
+  const std::string a = dir_.File("A.PDT");
   const Case cases[] = {
-      {{dir_ / "A.Pdt", dir_ / "x.txt"}, "bincvt: " + dir_ / "A.Pdt" + ": 入力ﾌｧｲﾙ名が不正です。\n"},
-      {{a, dir_ / ""}, "bincvt: " + dir_ / "" + ": 出力ﾌｧｲﾙ名が不正です。\n"},
+      {{dir_.File("A.Pdt"), dir_.File("x.txt")},
+       "bincvt: " + dir_.File("A.Pdt") + ": 入力ﾌｧｲﾙ名が不正です。\n"},
+      {{a, dir_.File("")}, "bincvt: " + dir_.File("") + ": 出力ﾌｧｲﾙ名が不正です。\n"},
       {{a, a}, "bincvt: " + a + ": 出力ﾌｧｲﾙ名が不正です。\n"},
-      {{dir_ / "none.PDT", dir_ / "x.txt"}, "bincvt: " + dir_ / "none.PDT" + ": ﾌｧｲﾙが見つかりません。\n"},
-      {{dir_ / "S.PDT", dir_ / "s.txt"}, "bincvt: " + dir_ / "S.PDT" + ": ｽﾃｯﾌﾟ軸がOFFではありません。\n"},
-      {{dir_ / "C.PDT", dir_ / "c.txt"},
-       "bincvt: " + dir_ / "C.PDT" +
+      {{dir_.File("none.PDT"), dir_.File("x.txt")},
+       "bincvt: " + dir_.File("none.PDT") + ": ﾌｧｲﾙが見つかりません。\n"},
+      {{dir_.File("S.PDT"), dir_.File("s.txt")},
+       "bincvt: " + dir_.File("S.PDT") + ": ｽﾃｯﾌﾟ軸がOFFではありません。\n"},
+      {{dir_.File("C.PDT"), dir_.File("c.txt")},
+       "bincvt: " + dir_.File("C.PDT") +
            ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n"},
-      {{a, dir_ / "no/such/x.txt"},
-       "bincvt: " + dir_ / "no/such/x.txt" +
+      {{a, dir_.File("no/such/x.txt")},
+       "bincvt: " + dir_.File("no/such/x.txt") +
            ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (cannot write the output: Path not found)\n"},
-      {{a, dir_ / (std::string(300, 'x') + ".txt")},
-       "bincvt: " + a + " -> " + dir_ / (std::string(300, 'x') + ".txt") +
+      {{a, dir_.File(std::string(300, 'x') + ".txt")},
+       "bincvt: " + a + " -> " + dir_.File(std::string(300, 'x') + ".txt") +
            ": 入力ﾌｧｲﾙ名 or 出力ﾌｧｲﾙ名が、不正です。 (Bad file name)\n"},
   };
   for (const auto& c : cases) {
@@ -98,35 +101,36 @@ TEST_F(CommandLine, RefusalsUseTheWindowsMessages) {
     EXPECT_EQ(r.err, c.err);
   }
   // What the failures leave: six lines for the step axis, the lines before the cut otherwise.
-  EXPECT_EQ(ReadFile(dir_ / "s.txt"), Expected("S.PDT"));
-  EXPECT_EQ(ReadFile(dir_ / "c.txt"), Expected("C.PDT"));
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "x.txt"));
+  EXPECT_EQ(ReadFile(dir_.File("s.txt")), Expected("S.PDT"));
+  EXPECT_EQ(ReadFile(dir_.File("c.txt")), Expected("C.PDT"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.File("x.txt")));
 }
 
 TEST_F(CommandLine, BatchNamesOutputsAsTheWindowProposes) {
-  const std::string out = dir_ / "out";
-  WriteFile(dir_ / "out/S.txt", {'o', 'l', 'd'});
-  CliRun r =
-      Bincvt({"-d", out, dir_ / "A.PDT", dir_ / "b.pdt", dir_ / "S.PDT", dir_ / "C.PDT", dir_ / "x.Pdt"});
+  const std::string out = dir_.File("out");
+  WriteFile(dir_.File("out/S.txt"), {'o', 'l', 'd'});
+  CliRun r = Bincvt({"-d", out, dir_.File("A.PDT"), dir_.File("b.pdt"), dir_.File("S.PDT"),
+                     dir_.File("C.PDT"), dir_.File("x.Pdt")});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "bincvt: " + out + "/S.txt: このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n" +
-                       "bincvt: " + dir_ / "C.PDT" +
+                       "bincvt: " + dir_.File("C.PDT") +
                        ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n" +
-                       "bincvt: " + dir_ / "x.Pdt" + ": 入力ﾌｧｲﾙ名が不正です。\n");
+                       "bincvt: " + dir_.File("x.Pdt") + ": 入力ﾌｧｲﾙ名が不正です。\n");
   EXPECT_EQ(ReadFile(out + "/A.txt"), Expected("A.PDT"));
   EXPECT_EQ(ReadFile(out + "/b.txt"), Expected("b.pdt"));
   EXPECT_EQ(ReadFile(out + "/S.txt"), "old");
 
   // Two inputs of one batch aiming at one output: the second never replaces the first, even forced.
   std::filesystem::create_directory(dir_.path() / "sub");
-  WriteFile(dir_ / "sub/A.PDT", MakePdt({}));
-  r = Bincvt({"--force", "--dir=" + out + "/", dir_ / "A.PDT", dir_ / "sub/A.PDT", dir_ / "A.PDT"});
+  WriteFile(dir_.File("sub/A.PDT"), MakePdt({}));
+  r = Bincvt(
+      {"--force", "--dir=" + out + "/", dir_.File("A.PDT"), dir_.File("sub/A.PDT"), dir_.File("A.PDT")});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "bincvt: " + out + "/A.txt: このﾌｧｲﾙは既に存在します。 (written by this run)\n" +
                        "bincvt: " + out + "/A.txt: このﾌｧｲﾙは既に存在します。 (written by this run)\n");
   EXPECT_EQ(ReadFile(out + "/A.txt"), Expected("A.PDT"));
 
-  r = Bincvt({"-f", "-d", out, dir_ / "A.PDT", dir_ / "b.pdt"});
+  r = Bincvt({"-f", "-d", out, dir_.File("A.PDT"), dir_.File("b.pdt")});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
 }
@@ -151,7 +155,7 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
   EXPECT_NE(help.out.find("Usage: bincvt"), std::string::npos);
   EXPECT_EQ(help.err, "");
   // After "--" a name that looks like an option is a file.
-  const CliRun dashed = Bincvt({"--", "-x.PDT", dir_ / "y.txt"});
+  const CliRun dashed = Bincvt({"--", "-x.PDT", dir_.File("y.txt")});
   EXPECT_EQ(dashed.code, 1);
   EXPECT_EQ(dashed.err, "bincvt: -x.PDT: ﾌｧｲﾙが見つかりません。\n");
 }

@@ -10,10 +10,10 @@
 namespace {
 
 using converter::ConversionStatus;
+using test_support::TempDir;
 using testing_pdt::MakePdt;
 using testing_pdt::PdtFields;
 using testing_pdt::ReadFile;
-using testing_pdt::TempDir;
 using testing_pdt::WriteFile;
 
 std::string Pad(const std::string& s, size_t n) {
@@ -62,8 +62,8 @@ class Conversion : public ::testing::Test {
     return converter::ConvertPdtToText(in_, out_, format_);
   }
   TempDir dir_;
-  std::string in_ = dir_ / "IN.PDT";
-  std::string out_ = dir_ / "OUT.txt";
+  std::string in_ = dir_.File("IN.PDT");
+  std::string out_ = dir_.File("OUT.txt");
   converter::HundredthsFormatter format_;
 };
 
@@ -156,22 +156,22 @@ TEST_F(Conversion, FailuresKeepTheLinesBeforeThem) {
 
 TEST_F(Conversion, InputThatCannotBeOpenedLeavesTheOutputAlone) {
   WriteFile(out_, {'k', 'e', 'e', 'p'});
-  const auto r = converter::ConvertPdtToText(dir_ / "missing.PDT", out_, format_);
+  const auto r = converter::ConvertPdtToText(dir_.File("missing.PDT"), out_, format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
   EXPECT_EQ(r.inputFault, codecs::PdtFault::OpenFailed);
   EXPECT_EQ(r.errorNumber, base::kErrFileNotFound);
   EXPECT_EQ(ReadFile(out_), "keep");
 
-  const std::string other = dir_ / "other.txt";
-  converter::ConvertPdtToText(dir_ / "missing.PDT", other, format_);
+  const std::string other = dir_.File("other.txt");
+  converter::ConvertPdtToText(dir_.File("missing.PDT"), other, format_);
   EXPECT_FALSE(std::filesystem::exists(other));
 }
 
 TEST_F(Conversion, OutputThatCannotBeWritten) {
   std::filesystem::create_directory(dir_.path() / "folder.txt");
   const std::pair<std::string, int> cases[] = {
-      {dir_ / "no/such/folder/OUT.txt", base::kErrPathNotFound},
-      {dir_ / "folder.txt", base::kErrPathFileAccess},
+      {dir_.File("no/such/folder/OUT.txt"), base::kErrPathNotFound},
+      {dir_.File("folder.txt"), base::kErrPathFileAccess},
   };
   WriteFile(in_, MakePdt(BaseFields()));
   for (const auto& [path, error] : cases) {

@@ -56,7 +56,7 @@ class BincvtWindow : public ::testing::Test {
 
   std::string Expected(const std::string& pdt) {
     converter::HundredthsFormatter format;
-    const std::string probe = dir_ / "probe.txt";
+    const std::string probe = dir_.File("probe.txt");
     std::filesystem::remove(probe);
     converter::ConvertPdtToText(in_ + "/" + pdt, probe, format);
     return ReadFile(probe);
@@ -72,9 +72,9 @@ class BincvtWindow : public ::testing::Test {
     EXPECT_EQ(platform_.Beeps(), beeps);
   }
 
-  testing_pdt::TempDir dir_;
-  std::string in_ = dir_ / "in";
-  std::string out_ = dir_ / "out";
+  test_support::TempDir dir_;
+  std::string in_ = dir_.File("in");
+  std::string out_ = dir_.File("out");
   ui::HeadlessPlatform platform_;
   frmBincvt form_{platform_};
   ui::User user_{form_};
@@ -193,7 +193,7 @@ TEST_F(BincvtWindow, TypingAnInputNameProposesTheOutputName) {
 }
 
 TEST_F(BincvtWindow, RefusalsBeforeAnythingIsOpened) {
-  const std::string longName = dir_ / (std::string(300, 'x') + ".PDT");
+  const std::string longName = dir_.File(std::string(300, 'x') + ".PDT");
   struct Case {
     std::string input, output;
     const char* text;

@@ -8,18 +8,18 @@
 namespace {
 
 using converter::PathCheck;
-using testing_pdt::TempDir;
+using test_support::TempDir;
 
 TEST(PathChecks, InTheOrderTheUserMeetsThem) {
   TempDir dir;
-  const std::string in = dir / "IN.PDT";
-  const std::string out = dir / "OUT.txt";
+  const std::string in = dir.File("IN.PDT");
+  const std::string out = dir.File("OUT.txt");
   testing_pdt::WriteFile(in, testing_pdt::MakePdt({}));
-  testing_pdt::WriteFile(dir / "old.txt", {'x'});
+  testing_pdt::WriteFile(dir.File("old.txt"), {'x'});
   std::filesystem::create_directory(dir.path() / "folder.PDT");
   std::filesystem::create_directory(dir.path() / "folder.txt");
-  testing_pdt::WriteFile(dir / "plain", {'x'});
-  const std::string tooLong = dir / (std::string(300, 'a') + ".PDT");
+  testing_pdt::WriteFile(dir.File("plain"), {'x'});
+  const std::string tooLong = dir.File(std::string(300, 'a') + ".PDT");
 
   struct Case {
     std::string input, output;
@@ -28,23 +28,23 @@ TEST(PathChecks, InTheOrderTheUserMeetsThem) {
     int error;
   };
   const Case cases[] = {
-      {dir / "IN.Pdt", out, PathCheck::BadInputName, false, 0},
-      {dir / "missing.Pdt", "", PathCheck::BadInputName, false, 0},  // the input name is checked first
+      {dir.File("IN.Pdt"), out, PathCheck::BadInputName, false, 0},
+      {dir.File("missing.Pdt"), "", PathCheck::BadInputName, false, 0},  // the input name is checked first
       {in, "", PathCheck::BadOutputName, false, 0},
-      {in, dir / "", PathCheck::BadOutputName, false, 0},
+      {in, dir.File(""), PathCheck::BadOutputName, false, 0},
       {in, "A:", PathCheck::BadOutputName, false, 0},
-      {dir / "missing.PDT", out, PathCheck::InputNotFound, false, 0},
-      {dir / "folder.PDT", out, PathCheck::InputNotFound, false, 0},  // a folder is no file
-      {dir / "plain/IN.PDT", out, PathCheck::InputNotFound, false, 0},
+      {dir.File("missing.PDT"), out, PathCheck::InputNotFound, false, 0},
+      {dir.File("folder.PDT"), out, PathCheck::InputNotFound, false, 0},  // a folder is no file
+      {dir.File("plain/IN.PDT"), out, PathCheck::InputNotFound, false, 0},
       {"*.PDT", out, PathCheck::InputNotFound, false, 0},  // no wildcard matching
       {tooLong, out, PathCheck::Rejected, false, base::kErrBadFileName},
-      {in, dir / (std::string(300, 'b') + ".txt"), PathCheck::Rejected, false, base::kErrBadFileName},
+      {in, dir.File(std::string(300, 'b') + ".txt"), PathCheck::Rejected, false, base::kErrBadFileName},
       {in, out, PathCheck::Ok, false, 0},
-      {in, dir / "OUT", PathCheck::Ok, false, 0},         // no extension needed
-      {in, dir / "folder.txt", PathCheck::Ok, false, 0},  // fails later, when it is opened
-      {in, dir / "old.txt", PathCheck::Ok, true, 0},
+      {in, dir.File("OUT"), PathCheck::Ok, false, 0},         // no extension needed
+      {in, dir.File("folder.txt"), PathCheck::Ok, false, 0},  // fails later, when it is opened
+      {in, dir.File("old.txt"), PathCheck::Ok, true, 0},
       {in, in, PathCheck::BadOutputName, false, 0},  // converting a file onto itself would destroy it
-      {in, dir / "./IN.PDT", PathCheck::BadOutputName, false, 0},
+      {in, dir.File("./IN.PDT"), PathCheck::BadOutputName, false, 0},
   };
   for (const auto& c : cases) {
     const auto r = converter::CheckPaths(c.input, c.output);

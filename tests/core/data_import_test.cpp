@@ -13,8 +13,8 @@
 namespace core {
 namespace {
 
+using test_support::TempDir;
 using testing::FakePlatform;
-using testing::TempDir;
 
 void PutInt16(std::string& bytes, size_t at, int value) {
   bytes[at] = static_cast<char>(value & 0xFF);

@@ -8,10 +8,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "codecs/metafile_file.h"
 #include "tests/core/device_fixture.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/wmf_reader.h"
 #include "ui/metafile_dc.h"
 
@@ -226,9 +226,8 @@ int RunProgram(const std::vector<std::string>& args, const std::filesystem::path
 TEST_F(MetafileTest, Wmf2gdDrawsTheDeviceOutput) {
   const std::string wmf2gd = "/usr/bin/wmf2gd";
   if (access(wmf2gd.c_str(), X_OK) != 0) GTEST_SKIP() << "wmf2gd (libwmf-bin) is not installed";
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("zx-device-wmf-" + std::to_string(std::random_device{}()));
-  ASSERT_TRUE(std::filesystem::create_directory(dir));
+  const test_support::TempDir folder;
+  const std::filesystem::path dir = folder.path();
   for (int k = 0; k < 30; ++k) {
     device.SetPen(nullptr, 0.1f + 0.05f * static_cast<float>(k % 5), k % 2 == 0 ? ui::kBlack : 0x0000FF);
     device.DrawLine(nullptr, 10, 20 + 2.5f * static_cast<float>(k), 110, 20 + 2.5f * static_cast<float>(k));
@@ -251,7 +250,6 @@ TEST_F(MetafileTest, Wmf2gdDrawsTheDeviceOutput) {
   const std::string output((std::istreambuf_iterator<char>(logText)), std::istreambuf_iterator<char>());
   EXPECT_EQ(status, 0) << output;
   EXPECT_GT(std::filesystem::file_size(png), 100u);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

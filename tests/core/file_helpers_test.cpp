@@ -9,8 +9,8 @@
 namespace core {
 namespace {
 
+using test_support::TempDir;
 using testing::FakePlatform;
-using testing::TempDir;
 
 TEST(FileExists, FilesFoldersAndMissingNames) {
   TempDir temp;

@@ -16,6 +16,8 @@
 
 namespace core::testing {
 
+using test_support::TempDir;
+
 class DataWindowTest : public ::testing::Test {
  protected:
   using Script = std::function<void(ui::User&)>;

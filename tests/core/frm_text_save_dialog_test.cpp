@@ -9,8 +9,8 @@
 namespace core {
 namespace {
 
+using test_support::ReadAll;
 using testing::DataWindowTest;
-using testing::ReadAll;
 using Texts = std::vector<std::string>;
 
 class TextSaveTest : public DataWindowTest {

@@ -11,8 +11,8 @@
 namespace core {
 namespace {
 
+using test_support::TempDir;
 using testing::FakePlatform;
-using testing::TempDir;
 
 std::string SmallPdt(int ndat, int stepAxisFlag = 2) {
   std::string bytes(256, '\0');

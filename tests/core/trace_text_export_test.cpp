@@ -16,9 +16,9 @@
 namespace core {
 namespace {
 
+using test_support::ReadAll;
+using test_support::TempDir;
 using testing::FakePlatform;
-using testing::ReadAll;
-using testing::TempDir;
 
 chart::TraceStore StoreOf(const std::string& name, const std::vector<std::pair<float, float>>& points,
                           float deltaA = 0, float deltaR = 0) {

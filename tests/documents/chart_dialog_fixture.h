@@ -11,8 +11,11 @@
 #include "documents/frm_sav_chart.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/temp_dir.h"
 
 namespace documents::testing {
+
+using test_support::TempDir;
 
 // The platform of the tests, with a hook that runs when a message box comes up (before it is
 // answered): where the test repairs the disk that made an operation fail, to see the retry work.
@@ -53,7 +56,7 @@ inline std::string FolderText(const std::string& folder) {
 }
 
 inline std::string Joined(const TempDir& dir, const std::string& name = {}) {
-  return dir.Path().string() + "/" + name;
+  return dir.path().string() + "/" + name;
 }
 
 }  // namespace documents::testing

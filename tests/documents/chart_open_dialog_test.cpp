@@ -6,11 +6,14 @@
 
 #include "chart_dialog_fixture.h"
 #include "codecs/document_messages.h"
+#include "tests/support/temp_dir.h"
 
 namespace documents {
 namespace {
 
 using namespace documents::testing;
+
+using test_support::TempDir;
 namespace fs = std::filesystem;
 
 // Sections A and B that read, and a trace count no document can hold.
@@ -26,9 +29,9 @@ TEST(ChartOpenDialog, NameFieldFollowsTheFolderWithOneSeparator) {
   rig.open.Load();
   EXPECT_EQ(rig.open.txtFileName.Text(), FolderText(rig.open.dirList.Path()));
   rig.platform.QueueModal("frmlodah", [&](ui::User& user) {
-    user.OpenFolder(rig.open.dirList, dir.Path().string());
+    user.OpenFolder(rig.open.dirList, dir.path().string());
     EXPECT_EQ(rig.open.txtFileName.Text(), Joined(dir));
-    EXPECT_EQ(rig.open.filList.Path(), dir.Path().string());
+    EXPECT_EQ(rig.open.filList.Path(), dir.path().string());
     // The root ends with the separator already.
     user.OpenFolder(rig.open.dirList, "/");
     EXPECT_EQ(rig.open.txtFileName.Text(), "/");
@@ -47,7 +50,7 @@ TEST(ChartOpenDialog, OpensTheFileClickedInTheList) {
   EXPECT_EQ(rig.open.Caption(), "入力ファイル名選択");
   EXPECT_EQ(rig.open.lblFileName.Caption(), "ﾌｧｲﾙ名(*.awh)(&N):");
   rig.platform.QueueModal("frmlodah", [&](ui::User& user) {
-    user.OpenFolder(rig.open.dirList, dir.Path().string());
+    user.OpenFolder(rig.open.dirList, dir.path().string());
     EXPECT_EQ(rig.open.filList.Items(), std::vector<std::string>{"a.awh"});
     user.ClickFile(rig.open.filList, "a.awh");
     EXPECT_EQ(rig.open.txtFileName.Text(), dir.File("a.awh"));
@@ -72,7 +75,7 @@ TEST(ChartOpenDialog, QuadrxListsItsOwnDocuments) {
   QuadrxRig rig;
   EXPECT_EQ(rig.open.Name(), "frmLodar");
   EXPECT_EQ(rig.open.lblFileName.Caption(), "ﾌｧｲﾙ名(*.awr)(&N):");
-  rig.open.dirList.SetPath(dir.Path().string());
+  rig.open.dirList.SetPath(dir.path().string());
   EXPECT_EQ(rig.open.filList.Items(), std::vector<std::string>{"b.awr"});
 }
 
@@ -147,7 +150,7 @@ TEST(ChartOpenDialog, EachShowReadsTheListsAgainAndKeepsTheName) {
   TempDir dir;
   RondaxRig rig;
   rig.platform.QueueModal("frmlodah", [&](ui::User& user) {
-    user.OpenFolder(rig.open.dirList, dir.Path().string());
+    user.OpenFolder(rig.open.dirList, dir.path().string());
     EXPECT_TRUE(rig.open.filList.Items().empty());
     user.Click(rig.open.cmbCancel);
   });

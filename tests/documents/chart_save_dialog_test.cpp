@@ -5,11 +5,14 @@
 #include <filesystem>
 
 #include "chart_dialog_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace documents {
 namespace {
 
 using namespace documents::testing;
+
+using test_support::TempDir;
 namespace fs = std::filesystem;
 
 struct Completion {
@@ -104,7 +107,7 @@ TEST(ChartSaveDialog, CancelPutsBackTheNameOfWhenItWasShown) {
   TempDir dir;
   RondaxRig rig;
   rig.platform.QueueModal("frmSavah", [&](ui::User& user) {
-    user.OpenFolder(rig.saveAs.dirList, dir.Path().string());
+    user.OpenFolder(rig.saveAs.dirList, dir.path().string());
     user.Focus(rig.saveAs.txtFileName);
     user.Type("first");
     user.Click(rig.saveAs.cmdOK);
@@ -171,7 +174,7 @@ TEST(ChartSaveDialog, TakesTheOpenDialogsChoice) {
   ASSERT_TRUE(SaveChartDocument(dir.File("a.awh"), SamplePolarChart()).Ok());
   RondaxRig rig;
   rig.platform.QueueModal("frmlodah", [&](ui::User& user) {
-    user.OpenFolder(rig.open.dirList, dir.Path().string());
+    user.OpenFolder(rig.open.dirList, dir.path().string());
     user.ClickFile(rig.open.filList, "a.awh");
     user.Click(rig.open.cmbOK);
   });
@@ -180,8 +183,8 @@ TEST(ChartSaveDialog, TakesTheOpenDialogsChoice) {
 
   rig.saveAs.TakeFileChoice(rig.open);
   EXPECT_EQ(rig.saveAs.drvList.Drive(), "/");
-  EXPECT_EQ(rig.saveAs.dirList.Path(), dir.Path().string());
-  EXPECT_EQ(rig.saveAs.filList.Path(), dir.Path().string());
+  EXPECT_EQ(rig.saveAs.dirList.Path(), dir.path().string());
+  EXPECT_EQ(rig.saveAs.filList.Path(), dir.path().string());
   EXPECT_EQ(rig.saveAs.filList.Items(), std::vector<std::string>{"a.awh"});
   EXPECT_EQ(rig.saveAs.txtFileName.Text(), dir.File("a.awh"));
   // Shown for the first time afterwards, the dialog keeps what it took.
@@ -216,7 +219,7 @@ TYPED_TEST(ChartDialogRoundTrip, SaveAsThenOpenGivesTheChartBack) {
   const std::string saved = rig.state.chart.titles.title;
   const std::string extension = DocumentExtension(rig.open.Kind());
   rig.platform.QueueModal(rig.saveAs.Name(), [&](ui::User& user) {
-    user.OpenFolder(rig.saveAs.dirList, dir.Path().string());
+    user.OpenFolder(rig.saveAs.dirList, dir.path().string());
     user.Focus(rig.saveAs.txtFileName);
     user.Type("chart");
     user.Click(rig.saveAs.cmdOK);
@@ -232,7 +235,7 @@ TYPED_TEST(ChartDialogRoundTrip, SaveAsThenOpenGivesTheChartBack) {
   rig.dialogAccepted = false;
   rig.chartFileName.clear();
   rig.platform.QueueModal(rig.open.Name(), [&](ui::User& user) {
-    user.OpenFolder(rig.open.dirList, dir.Path().string());
+    user.OpenFolder(rig.open.dirList, dir.path().string());
     user.ClickFile(rig.open.filList, "chart." + extension);
     user.Click(rig.open.cmbOK);
   });

@@ -8,11 +8,14 @@
 #include "codecs/document_messages.h"
 #include "core/file_helpers.h"
 #include "documents/document_commands.h"
+#include "tests/support/temp_dir.h"
 
 namespace documents {
 namespace {
 
 using namespace documents::testing;
+
+using test_support::TempDir;
 namespace fs = std::filesystem;
 
 constexpr int kRetryCancelExclamation = ui::kMbRetryCancel | ui::kMbIconExclamation;

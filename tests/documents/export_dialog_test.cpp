@@ -10,10 +10,13 @@
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/temp_dir.h"
 #include "ui/key_codes.h"
 
 namespace documents::testing {
 namespace {
+
+using test_support::TempDir;
 
 TEST(CompleteExportName, CompletesOrReplacesTheExtensionOfTheFileName) {
   struct Case {
@@ -45,7 +48,7 @@ TEST(CompleteExportName, CompletesOrReplacesTheExtensionOfTheFileName) {
 
 class ExportDialog : public ::testing::Test {
  protected:
-  std::string Folder() const { return dir.Path().string(); }
+  std::string Folder() const { return dir.path().string(); }
   std::string File(const std::string& name) const { return dir.File(name); }
   // Opens the test folder in the dialog's folder list.
   void GoToFolder(ui::User& user) { user.OpenFolder(wmf.dirList, Folder()); }

@@ -7,10 +7,13 @@
 #include "documents/export_metafile.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
+#include "tests/support/temp_dir.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {
 namespace {
+
+using test_support::TempDir;
 
 uint16_t WordAt(const std::vector<uint8_t>& bytes, size_t offset) {
   return static_cast<uint16_t>(bytes.at(offset) | (bytes.at(offset + 1) << 8));

@@ -7,10 +7,13 @@
 #include "documents/export_picture.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
+#include "tests/support/temp_dir.h"
 #include "ui/qt/output_devices.h"
 
 namespace documents::testing {
 namespace {
+
+using test_support::TempDir;
 
 class ChartPicture : public ::testing::Test {
  protected:

@@ -8,10 +8,13 @@
 #include "documents/export_record_file.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
+#include "tests/support/temp_dir.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {
 namespace {
+
+using test_support::TempDir;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -8,12 +8,15 @@
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/temp_dir.h"
 #include "ui/printer.h"
 #include "ui/qt/output_devices.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {
 namespace {
+
+using test_support::TempDir;
 
 constexpr double kMarginMm = 10 / 72.0 * 25.4;  // the PDF printer's 10-point margins
 constexpr double kDpi = 100;

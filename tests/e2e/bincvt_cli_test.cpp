@@ -50,8 +50,8 @@ class BincvtProgram : public ::testing::Test {
     for (auto& a : argStore) argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    const std::string outPath = dir_ / ".stdout";
-    const std::string errPath = dir_ / ".stderr";
+    const std::string outPath = dir_.File(".stdout");
+    const std::string errPath = dir_.File(".stderr");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -72,7 +72,7 @@ class BincvtProgram : public ::testing::Test {
     return r;
   }
 
-  testing_pdt::TempDir dir_;
+  test_support::TempDir dir_;
 };
 
 const char* const kThreePointText =
@@ -99,39 +99,41 @@ PdtFields ThreePoints() {
 }
 
 TEST_F(BincvtProgram, ConvertsOneFileAndKeepsWhatExists) {
-  WriteFile(dir_ / "A.PDT", MakePdt(ThreePoints()));
-  const std::string out = dir_ / "A.txt";
-  Result r = Run({dir_ / "A.PDT", out});
+  WriteFile(dir_.File("A.PDT"), MakePdt(ThreePoints()));
+  const std::string out = dir_.File("A.txt");
+  Result r = Run({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(ReadFile(out), kThreePointText);
 
   WriteFile(out, {'o', 'l', 'd'});
-  r = Run({dir_ / "A.PDT", out});
+  r = Run({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "bincvt: " + out + ": このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n");
   EXPECT_EQ(ReadFile(out), "old");
 
-  r = Run({"--force", dir_ / "A.PDT", out});
+  r = Run({"--force", dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(ReadFile(out), kThreePointText);
 }
 
 TEST_F(BincvtProgram, BatchReportsEachFailureAndConvertsTheRest) {
-  WriteFile(dir_ / "A.PDT", MakePdt(ThreePoints()));
+  WriteFile(dir_.File("A.PDT"), MakePdt(ThreePoints()));
   PdtFields stepped = ThreePoints();
   stepped.stepAxis = 0;
-  WriteFile(dir_ / "S.pdt", MakePdt(stepped));
+  WriteFile(dir_.File("S.pdt"), MakePdt(stepped));
   PdtFields cut = ThreePoints();
   cut.ndat = 4;
-  WriteFile(dir_ / "C.PDT", MakePdt(cut));
+  WriteFile(dir_.File("C.PDT"), MakePdt(cut));
   std::filesystem::create_directory(dir_.path() / "out");
-  const std::string out = dir_ / "out";
+  const std::string out = dir_.File("out");
 
-  const Result r = Run({"-d", out, dir_ / "A.PDT", dir_ / "S.pdt", dir_ / "missing.PDT", dir_ / "C.PDT"});
+  const Result r =
+      Run({"-d", out, dir_.File("A.PDT"), dir_.File("S.pdt"), dir_.File("missing.PDT"), dir_.File("C.PDT")});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, "bincvt: " + dir_ / "S.pdt" + ": ｽﾃｯﾌﾟ軸がOFFではありません。\n" + "bincvt: " +
-                       dir_ / "missing.PDT" + ": ﾌｧｲﾙが見つかりません。\n" + "bincvt: " + dir_ / "C.PDT" +
+  EXPECT_EQ(r.err, "bincvt: " + dir_.File("S.pdt") + ": ｽﾃｯﾌﾟ軸がOFFではありません。\n" +
+                       "bincvt: " + dir_.File("missing.PDT") + ": ﾌｧｲﾙが見つかりません。\n" +
+                       "bincvt: " + dir_.File("C.PDT") +
                        ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n");
   EXPECT_EQ(ReadFile(out + "/A.txt"), kThreePointText);
   const std::string text = kThreePointText;

@@ -97,7 +97,7 @@ std::string DefaultsFile(const Program& program, const std::string& last) {
 class PlotterCli : public ::testing::TestWithParam<Program> {
  protected:
   const Program& P() const { return GetParam(); }
-  std::string Doc(const std::string& base) const { return dir / (base + "." + P().extension); }
+  std::string Doc(const std::string& base) const { return dir.File(base + "." + P().extension); }
   Result Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
     return plotter_e2e::Run(P(), args, dir.path().string(), env);
   }
@@ -106,9 +106,9 @@ class PlotterCli : public ::testing::TestWithParam<Program> {
   }
   // A chart of two traces made by the command line, for the commands that load one.
   std::string MakeChart(const std::string& base = "chart") {
-    WriteFile(dir / "e.txt", PatternText(20));
+    WriteFile(dir.File("e.txt"), PatternText(20));
     const std::string doc = Doc(base);
-    const Result r = Run({"--new", "--data", dir / "e.txt", "--legend", "E面", "--data",
+    const Result r = Run({"--new", "--data", dir.File("e.txt"), "--legend", "E面", "--data",
                           std::string(ZX_SOURCE_DIR) + "/samples/HORN_H.PDT", "--save", doc});
     EXPECT_EQ(r.code, 0) << r.err;
     return doc;
@@ -154,16 +154,16 @@ TEST_P(PlotterCli, UsageErrorsExitWithTwoAndTouchNothing) {
 }
 
 TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
-  WriteFile(dir / "e.txt", PatternText(20));
-  WriteFile(dir / "h.txt", "a b c\r\n" + PatternText(-40));
-  const std::string out = dir / "n";
+  WriteFile(dir.File("e.txt"), PatternText(20));
+  WriteFile(dir.File("h.txt"), "a b c\r\n" + PatternText(-40));
+  const std::string out = dir.File("n");
   const Result r = Run({"--new",
                         "--data",
-                        dir / "e.txt",
+                        dir.File("e.txt"),
                         "--legend",
                         "E面",
                         "--data",
-                        dir / "h.txt:1:2:3:color=Red,type=2,width=0.5",
+                        dir.File("h.txt:1:2:3:color=Red,type=2,width=0.5"),
                         "--data",
                         std::string(ZX_SOURCE_DIR) + "/samples/HORN_H.PDT",
                         "--legend",
@@ -201,7 +201,7 @@ TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
   const std::string wmf = ReadFile(out + ".wmf");
   ASSERT_GE(wmf.size(), 22U);
   EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
-  const Result gd = RunTool({"wmf2gd", "-o", dir / "n.gd.png", out + ".wmf"}, dir.path().string());
+  const Result gd = RunTool({"wmf2gd", "-o", dir.File("n.gd.png"), out + ".wmf"}, dir.path().string());
   if (gd.code >= 0) EXPECT_EQ(gd.code, 0) << gd.err;
 
   // The pictures are the metafile's area at true size: the SVG's millimetres, the PNG's pixels at
@@ -236,17 +236,17 @@ TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
 
 TEST_P(PlotterCli, ExportsOfALoadedChartShareOneLoad) {
   const std::string doc = MakeChart();
-  const Result r = Run({"--export", dir / "a.svg", "--export", dir / "a.h31", doc});
+  const Result r = Run({"--export", dir.File("a.svg"), "--export", dir.File("a.h31"), doc});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_NE(ReadFile(dir / "a.svg").find("<svg"), std::string::npos);
-  EXPECT_NE(ReadFile(dir / "a.h31").find("ANTENNA RADIATION PATTERN"), std::string::npos);
+  EXPECT_NE(ReadFile(dir.File("a.svg")).find("<svg"), std::string::npos);
+  EXPECT_NE(ReadFile(dir.File("a.h31")).find("ANTENNA RADIATION PATTERN"), std::string::npos);
 }
 
 TEST_P(PlotterCli, ALoadedChartTakesMoreTracesWithTheNextDefaultLine) {
   const std::string doc = MakeChart();  // two traces, a legend entry for the first
-  WriteFile(dir / "more.txt", PatternText(0));
-  const Result r = Run({"--data", dir / "more.txt", "--legend", "added", "--save", Doc("more"), doc});
+  WriteFile(dir.File("more.txt"), PatternText(0));
+  const Result r = Run({"--data", dir.File("more.txt"), "--legend", "added", "--save", Doc("more"), doc});
   ASSERT_EQ(r.code, 0) << r.err;
   const ChartSummary s = Summarise(P(), Doc("more"));
   EXPECT_EQ(s.traces, 3);
@@ -256,13 +256,14 @@ TEST_P(PlotterCli, ALoadedChartTakesMoreTracesWithTheNextDefaultLine) {
 
 TEST_P(PlotterCli, NewChartsTakeTheDefaultsFileNamedAndNotTheCurrentFolders) {
   // The current folder's defaults file is the window's; the command line reads only the one named.
-  WriteFile(dir / (std::string(P().extension) == "awh" ? "RONDAX.INI" : "QUADRX.INI"), "FROM THE FOLDER\r\n");
+  WriteFile(dir.File(std::string(P().extension) == "awh" ? "RONDAX.INI" : "QUADRX.INI"),
+            "FROM THE FOLDER\r\n");
   Result r = Run({"--new", "--save", Doc("builtin")});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Summarise(P(), Doc("builtin")).title, "ANTENNA RADIATION PATTERN");
 
-  WriteFile(dir / "my.ini", DefaultsFile(P(), "60"));
-  r = Run({"--new", "--defaults", dir / "my.ini", "--save", Doc("mine")});
+  WriteFile(dir.File("my.ini"), DefaultsFile(P(), "60"));
+  r = Run({"--new", "--defaults", dir.File("my.ini"), "--save", Doc("mine")});
   ASSERT_EQ(r.code, 0) << r.err;
   const ChartSummary s = Summarise(P(), Doc("mine"));
   EXPECT_EQ(s.title, "MY TITLE");
@@ -271,23 +272,23 @@ TEST_P(PlotterCli, NewChartsTakeTheDefaultsFileNamedAndNotTheCurrentFolders) {
   EXPECT_FLOAT_EQ(s.axes[std::string(P().extension) == "awh" ? 1 : 5], -30);
 
   // A field the dialog's check refuses is reported with its message, and no chart is made.
-  WriteFile(dir / "bad.ini", DefaultsFile(P(), "abc"));
-  r = Run({"--new", "--defaults", dir / "bad.ini", "--save", Doc("bad")});
+  WriteFile(dir.File("bad.ini"), DefaultsFile(P(), "abc"));
+  r = Run({"--new", "--defaults", dir.File("bad.ini"), "--save", Doc("bad")});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, Err(dir / "bad.ini", "入力パラメータが不正です。"));
+  EXPECT_EQ(r.err, Err(dir.File("bad.ini"), "入力パラメータが不正です。"));
   EXPECT_FALSE(std::filesystem::exists(Doc("bad")));
 
-  r = Run({"--new", "--defaults", dir / "none.ini", "--save", Doc("bad")});
+  r = Run({"--new", "--defaults", dir.File("none.ini"), "--save", Doc("bad")});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, Err(dir / "none.ini", "ﾌｧｲﾙが見つかりません。"));
+  EXPECT_EQ(r.err, Err(dir.File("none.ini"), "ﾌｧｲﾙが見つかりません。"));
   EXPECT_FALSE(std::filesystem::exists(Doc("bad")));
 }
 
 TEST_P(PlotterCli, NormalisationOfEveryTrace) {
-  WriteFile(dir / "e.txt", PatternText(20));
-  WriteFile(dir / "h.txt", PatternText(-40));
-  const Result r = Run(
-      {"--new", "--data", dir / "e.txt", "--data", dir / "h.txt", "--normalise", "both", "--save", Doc("n")});
+  WriteFile(dir.File("e.txt"), PatternText(20));
+  WriteFile(dir.File("h.txt"), PatternText(-40));
+  const Result r = Run({"--new", "--data", dir.File("e.txt"), "--data", dir.File("h.txt"), "--normalise",
+                        "both", "--save", Doc("n")});
   ASSERT_EQ(r.code, 0) << r.err;
   const ChartSummary s = Summarise(P(), Doc("n"));
   ASSERT_EQ(s.traces, 2);
@@ -299,82 +300,84 @@ TEST_P(PlotterCli, NormalisationOfEveryTrace) {
 
 TEST_P(PlotterCli, OutputsAreCheckedBeforeAnyWorkAndReplacedOnlyWithForce) {
   const std::string doc = MakeChart();
-  WriteFile(dir / "old.svg", "old");
-  Result r = Run({"--export", dir / "new.png", "--export", dir / "old.svg", doc});
+  WriteFile(dir.File("old.svg"), "old");
+  Result r = Run({"--export", dir.File("new.png"), "--export", dir.File("old.svg"), doc});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, Err(dir / "old.svg", "このﾌｧｲﾙは既に存在します。 (use --force to overwrite)"));
-  EXPECT_EQ(ReadFile(dir / "old.svg"), "old");
-  EXPECT_FALSE(std::filesystem::exists(dir / "new.png"));  // checked before any work
+  EXPECT_EQ(r.err, Err(dir.File("old.svg"), "このﾌｧｲﾙは既に存在します。 (use --force to overwrite)"));
+  EXPECT_EQ(ReadFile(dir.File("old.svg")), "old");
+  EXPECT_FALSE(std::filesystem::exists(dir.File("new.png")));  // checked before any work
 
   // So is a folder that is not there.
-  r = Run({"--export", dir / "new.png", "--save", dir / ("no/such/x." + std::string(P().extension)), doc});
+  r = Run(
+      {"--export", dir.File("new.png"), "--save", dir.File("no/such/x." + std::string(P().extension)), doc});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, Err(dir / ("no/such/x." + std::string(P().extension)), "指定されたパスが存在しません。"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "new.png"));
+  EXPECT_EQ(r.err,
+            Err(dir.File("no/such/x." + std::string(P().extension)), "指定されたパスが存在しません。"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("new.png")));
 
-  r = Run({"--force", "--export", dir / "new.png", "--export", dir / "old.svg", doc});
+  r = Run({"--force", "--export", dir.File("new.png"), "--export", dir.File("old.svg"), doc});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(ReadFile(dir / "old.svg").find("<svg"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(dir / "new.png"));
+  EXPECT_NE(ReadFile(dir.File("old.svg")).find("<svg"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("new.png")));
 }
 
 TEST_P(PlotterCli, DataFilesTheImportRefuses) {
-  WriteFile(dir / "words.txt", "no numbers\r\nat all\r\n");
-  WriteFile(dir / "empty.txt", "");
+  WriteFile(dir.File("words.txt"), "no numbers\r\nat all\r\n");
+  WriteFile(dir.File("empty.txt"), "");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {dir / "missing.txt", "ﾌｧｲﾙが見つかりません。"},
-      {dir / "empty.txt", "このﾌｧｲﾙにはﾃﾞｰﾀがありません。"},
-      {dir / "words.txt", "ﾃﾞｰﾀﾌｧｲﾙが不正です。"},
+      {dir.File("missing.txt"), "ﾌｧｲﾙが見つかりません。"},
+      {dir.File("empty.txt"), "このﾌｧｲﾙにはﾃﾞｰﾀがありません。"},
+      {dir.File("words.txt"), "ﾃﾞｰﾀﾌｧｲﾙが不正です。"},
   };
   for (const auto& [file, message] : cases) {
-    const Result r = Run({"--new", "--data", file, "--export", dir / "x.svg"});
+    const Result r = Run({"--new", "--data", file, "--export", dir.File("x.svg")});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, Err(file, message));
-    EXPECT_FALSE(std::filesystem::exists(dir / "x.svg"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x.svg")));
   }
 }
 
 TEST_P(PlotterCli, ChartsThatCannotBeOpened) {
-  WriteFile(dir / "short." + std::string(P().extension), "abc");
-  WriteFile(dir / "chart.txt", "abc");
+  WriteFile(dir.File("short.") + std::string(P().extension), "abc");
+  WriteFile(dir.File("chart.txt"), "abc");
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {dir / "chart.txt", "ﾌｧｲﾙ名が不正です。"},
+      {dir.File("chart.txt"), "ﾌｧｲﾙ名が不正です。"},
       {Doc("missing"), "ﾌｧｲﾙが見つかりません。"},
-      {dir / "short." + std::string(P().extension),
+      {dir.File("short.") + std::string(P().extension),
        "ファイルのEOF記号が標準と異なります。または、EOF記号を越えてデータを読み込もうとしました。"},
   };
   for (const auto& [chart, message] : cases) {
-    const Result r = Run({"--export", dir / "x.svg", chart});
+    const Result r = Run({"--export", dir.File("x.svg"), chart});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, Err(chart, message));
-    EXPECT_FALSE(std::filesystem::exists(dir / "x.svg"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("x.svg")));
   }
 }
 
 TEST_P(PlotterCli, PrintingToAFileWithThePageCheck) {
   const std::string doc = MakeChart();
-  Result r = Run({"--print", "--to-pdf", dir / "p.pdf", doc});
+  Result r = Run({"--print", "--to-pdf", dir.File("p.pdf"), doc});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");  // no question
-  EXPECT_TRUE(ReadFile(dir / "p.pdf").starts_with("%PDF"));
-  const Result text = RunTool({"pdftotext", dir / "p.pdf", "-"}, dir.path().string());
+  EXPECT_TRUE(ReadFile(dir.File("p.pdf")).starts_with("%PDF"));
+  const Result text = RunTool({"pdftotext", dir.File("p.pdf"), "-"}, dir.path().string());
   if (text.code >= 0) EXPECT_NE(text.out.find("ANTENNA RADIATION PATTERN"), std::string::npos) << text.out;
-  const Result info = RunTool({"pdfinfo", dir / "p.pdf"}, dir.path().string());
+  const Result info = RunTool({"pdfinfo", dir.File("p.pdf")}, dir.path().string());
   if (info.code >= 0) EXPECT_NE(info.out.find("(A4)"), std::string::npos) << info.out;
 
   // The environment's print file stands in for the printer, as for the window.
-  r = Run({"--print", doc}, {"ZORVEX_PRINT_PDF=" + (dir / "env.pdf")});
+  r = Run({"--print", doc}, {"ZORVEX_PRINT_PDF=" + (dir.File("env.pdf"))});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(ReadFile(dir / "env.pdf").starts_with("%PDF"));
+  EXPECT_TRUE(ReadFile(dir.File("env.pdf")).starts_with("%PDF"));
 
   // A chart larger than the page is refused.
-  WriteFile(dir / "big.ini", DefaultsFile(P(), "400"));
-  r = Run({"--new", "--defaults", dir / "big.ini", "--print", "--to-pdf", dir / "big.pdf"});
+  WriteFile(dir.File("big.ini"), DefaultsFile(P(), "400"));
+  r = Run({"--new", "--defaults", dir.File("big.ini"), "--print", "--to-pdf", dir.File("big.pdf")});
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, Err(dir / "big.pdf",
+  EXPECT_EQ(r.err, Err(dir.File("big.pdf"),
                        "ｸﾞﾗﾌが、印字領域からはみ出していますので、印刷できません。 "
                        "ﾌﾟﾘﾝﾀあるいは、ｸﾞﾗﾌの設定を変更をしてください。"));
-  EXPECT_FALSE(std::filesystem::exists(dir / "big.pdf"));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("big.pdf")));
 }
 
 TEST_P(PlotterCli, SavingAChartAgainKeepsItAndMayReplaceIt) {

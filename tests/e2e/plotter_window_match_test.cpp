@@ -39,20 +39,21 @@ struct GuiApplication {
 
 struct WindowMatch : ::testing::Test, GuiApplication {
   WindowMatch() {
-    WriteFile(dir / "e.txt", "Angle Amp\r\n-90 -20\r\n-45 -8\r\n0 -1.5\r\n45 -6\r\n90 -25\r\n");
+    WriteFile(dir.File("e.txt"), "Angle Amp\r\n-90 -20\r\n-45 -8\r\n0 -1.5\r\n45 -6\r\n90 -25\r\n");
   }
 
   // The chart, made and saved by the command line, then exported by it.
   void MakeAndExport(const Program& program, const std::string& doc) {
     const Result made =
         plotter_e2e::Run(program,
-                         {"--new", "--data", dir / "e.txt", "--legend", "垂直偏波", "--data",
+                         {"--new", "--data", dir.File("e.txt"), "--legend", "垂直偏波", "--data",
                           std::string(ZX_SOURCE_DIR) + "/samples/ARRAY2_E.PDT:color=Blue,type=4", "--legend",
                           "Array", "--save", doc},
                          dir.path().string());
     ASSERT_EQ(made.code, 0) << made.err;
-    const Result exported = plotter_e2e::Run(
-        program, {"--export", dir / "cli.wmf", "--export", dir / "cli.h31", doc}, dir.path().string());
+    const Result exported =
+        plotter_e2e::Run(program, {"--export", dir.File("cli.wmf"), "--export", dir.File("cli.h31"), doc},
+                         dir.path().string());
     ASSERT_EQ(exported.code, 0) << exported.err;
   }
 
@@ -60,12 +61,12 @@ struct WindowMatch : ::testing::Test, GuiApplication {
   template <class Window>
   void ExportFromWindow(Window& window) {
     platform.QueueModal("frmflWMF", [&](ui::User& u) {
-      u.Fill(window.flWMF.txtFileName, dir / "window.wmf");
+      u.Fill(window.flWMF.txtFileName, dir.File("window.wmf"));
       u.Click(window.flWMF.cmdOK);
     });
     window.mnuWMF.UserClick();
     platform.QueueModal("frmflH31", [&](ui::User& u) {
-      u.Fill(window.flH31.txtFileName, dir / "window.h31");
+      u.Fill(window.flH31.txtFileName, dir.File("window.h31"));
       u.Click(window.flH31.cmdOK);
     });
     window.mnuH31.UserClick();
@@ -73,12 +74,12 @@ struct WindowMatch : ::testing::Test, GuiApplication {
   }
 
   void ExpectSameFiles() {
-    const std::string cliWmf = ReadFile(dir / "cli.wmf");
-    const std::string cliH31 = ReadFile(dir / "cli.h31");
+    const std::string cliWmf = ReadFile(dir.File("cli.wmf"));
+    const std::string cliH31 = ReadFile(dir.File("cli.h31"));
     ASSERT_GT(cliWmf.size(), 22U);
     ASSERT_GT(cliH31.size(), 2U);
-    EXPECT_TRUE(cliWmf == ReadFile(dir / "window.wmf")) << "the metafiles differ";
-    EXPECT_TRUE(cliH31 == ReadFile(dir / "window.h31")) << "the record files differ";
+    EXPECT_TRUE(cliWmf == ReadFile(dir.File("window.wmf"))) << "the metafiles differ";
+    EXPECT_TRUE(cliH31 == ReadFile(dir.File("window.h31"))) << "the record files differ";
     // The legend's Japanese text is in both, in CP932.
     EXPECT_NE(cliH31.find("\x90\x82\x92\xBC\x95\xCE\x94\x67"), std::string::npos);
   }
@@ -90,7 +91,7 @@ struct WindowMatch : ::testing::Test, GuiApplication {
 };
 
 TEST_F(WindowMatch, RondaxExportsTheSameBytesAsItsWindow) {
-  const std::string doc = dir / "chart.awh";
+  const std::string doc = dir.File("chart.awh");
   MakeAndExport(kRondax, doc);
   polar::RondaxState state(printer.get());
   polar::frmRondax window(platform, state, doc);
@@ -101,7 +102,7 @@ TEST_F(WindowMatch, RondaxExportsTheSameBytesAsItsWindow) {
 }
 
 TEST_F(WindowMatch, QuadrxExportsTheSameBytesAsItsWindow) {
-  const std::string doc = dir / "chart.awr";
+  const std::string doc = dir.File("chart.awr");
   MakeAndExport(kQuadrx, doc);
   cartesian::QuadrxState state(printer.get());
   cartesian::frmQuadrx window(platform, state, doc);

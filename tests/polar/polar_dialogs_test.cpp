@@ -26,7 +26,7 @@ const char* const kUnit = "入力した振幅軸ﾀｲﾄﾙが不正です。";
 struct PolarDialogs : ::testing::Test {
   ui::HeadlessPlatform platform;
   RondaxState state;
-  TempFolder folder;
+  TempDir folder;
   frmNewAH newAH{platform, state};
   frmHxa hxa{platform, state};
   frmHxr hxr{platform, state};

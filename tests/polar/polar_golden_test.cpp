@@ -1,16 +1,14 @@
 // The whole sample chart written as a record file, compared byte for byte with the stored one, so that
-// any change of the chart's geometry shows in review. ZX_UPDATE_GOLDEN=1 rewrites the stored file.
+// any change of the chart's geometry shows in review (tests/support/golden.h: ZX_UPDATE_GOLDEN=1).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
 #include "polar/polar_render.h"
 #include "tests/polar/chart_fixture.h"
 #include "tests/polar/sample_chart.h"
+#include "tests/support/golden.h"
 
 namespace polar {
 namespace {
@@ -35,38 +33,8 @@ std::string RenderSample() {
   return out.str();
 }
 
-const char* GoldenPath() {
-  return ZX_SOURCE_DIR "/tests/polar/golden/sample_chart.h31";
-}
-
 TEST(PolarGolden, SampleChartRecordFile) {
-  const std::string actual = RenderSample();
-  const char* update = std::getenv("ZX_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream out(GoldenPath(), std::ios::binary);
-    out << actual;
-    ASSERT_TRUE(out.good());
-    GTEST_SKIP() << "rewrote " << GoldenPath();
-  }
-  std::ifstream in(GoldenPath(), std::ios::binary);
-  ASSERT_TRUE(in.good()) << GoldenPath() << " is missing; run with ZX_UPDATE_GOLDEN=1 to write it";
-  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (actual != expected) {
-    // Name the first line that differs, to make the review easier.
-    std::istringstream a(actual), e(expected);
-    std::string la, le;
-    int line = 0;
-    while (true) {
-      ++line;
-      const bool moreA = static_cast<bool>(std::getline(a, la));
-      const bool moreE = static_cast<bool>(std::getline(e, le));
-      if (!moreA && !moreE) break;
-      if (la != le || moreA != moreE) {
-        ADD_FAILURE() << "line " << line << ": expected \"" << le << "\", drawn \"" << la << "\"";
-        break;
-      }
-    }
-  }
+  test_support::ExpectMatchesGolden(RenderSample(), "tests/polar/golden/sample_chart.h31");
 }
 
 TEST(PolarGolden, SampleChartIsPlausible) {

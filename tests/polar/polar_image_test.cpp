@@ -15,7 +15,7 @@
 #include "polar/polar_render_fit.h"
 #include "tests/polar/chart_fixture.h"
 #include "tests/polar/sample_chart.h"
-#include "tests/ui_qt/qt_test_app.h"
+#include "tests/support/qt_app.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/image_surface.h"
 
@@ -81,7 +81,7 @@ struct Painted {
 class PolarImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qttest::EnsureApplication();
+    test_support::QtApp();
     ui::qt::RegisterFontSubstitutions();
   }
 };

@@ -24,8 +24,7 @@ inline constexpr double kPageWidthMm = 202.94;
 inline constexpr double kPageHeightMm = 289.94;
 inline constexpr double kTwips = 56.69;
 
-// A folder of its own under the system's temporary folder, removed afterwards.
-using TempFolder = core::testing::TempDir;
+using test_support::TempDir;
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -33,7 +32,7 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
 }
 
 inline std::string ReadBytes(const std::string& path) {
-  return core::testing::ReadAll(path);
+  return test_support::ReadAll(path);
 }
 
 struct RondaxFixture
@@ -41,7 +40,7 @@ struct RondaxFixture
       documents::testing::MainWindowCommands<RondaxFixture, frmRondax, frmNewAH, &frmRondax::newAH> {
   ui::HeadlessPlatform platform;  // windows draw on recording surfaces
   ui::RecordingSurface printer{kPageWidthMm * kTwips, kPageHeightMm* kTwips};
-  TempFolder folder;
+  TempDir folder;
   std::unique_ptr<RondaxState> state;
   std::unique_ptr<frmRondax> window;
 

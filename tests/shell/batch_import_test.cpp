@@ -13,7 +13,7 @@
 namespace documents {
 namespace {
 
-using core::testing::TempDir;
+using test_support::TempDir;
 
 struct BatchImportTest : ::testing::Test {
   std::ostringstream err;

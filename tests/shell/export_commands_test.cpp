@@ -10,12 +10,15 @@
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/temp_dir.h"
 #include "ui/clipboard.h"
 #include "ui/qt/output_devices.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {
 namespace {
+
+using test_support::TempDir;
 
 class ExportCommand : public ::testing::Test {
  protected:

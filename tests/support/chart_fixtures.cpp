@@ -1,13 +1,10 @@
 #include "tests/support/chart_fixtures.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 
 namespace documents::testing {
@@ -320,28 +317,6 @@ float F32At(const std::vector<uint8_t>& bytes, size_t offset) {
   uint32_t v = 0;
   for (int k = 3; k >= 0; --k) v = (v << 8) | bytes.at(offset + static_cast<size_t>(k));
   return std::bit_cast<float>(v);
-}
-
-TempDir::TempDir() {
-  std::random_device device;
-  path_ = std::filesystem::temp_directory_path() /
-          ("zx-documents-" + std::to_string(::getpid()) + "-" + std::to_string(device()));
-  std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                               ec);
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::vector<std::string> TempDir::Entries() const {
-  std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(path_))
-    names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path) {

@@ -47,22 +47,6 @@ class Bytes {
 int16_t I16At(const std::vector<uint8_t>& bytes, size_t offset);
 float F32At(const std::vector<uint8_t>& bytes, size_t offset);
 
-// A fresh folder under the system's temporary folder, removed again by the destructor.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
-  // Names of everything in the folder, sorted.
-  std::vector<std::string> Entries() const;
-
- private:
-  std::filesystem::path path_;
-};
-
 std::vector<uint8_t> ReadAll(const std::string& path);
 void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes);
 void WriteAll(const std::string& path, std::string_view bytes);

@@ -1,45 +1,36 @@
 #pragma once
-// A fresh folder under the system's temporary directory, removed with everything in it when the
-// test ends.
-#include <stdlib.h>
-
+// A fresh folder of the test's own under the system's temporary folder (mkdtemp: mode 0700, a name
+// nobody could have planted), removed with everything in it when the test ends, even where the
+// test took its permissions away.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace core::testing {
+namespace test_support {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zx_test_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
+  // Throws std::runtime_error when no folder can be made, so that a test fails instead of
+  // writing into a folder that is not its own.
+  TempDir();
+  ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  std::string File(std::string_view name) const { return (path_ / name).string(); }
+  // The path of a file in the folder (it need not exist).
+  std::string File(std::string_view name) const;
   // Writes bytes exactly as given and returns the file's path.
-  std::string Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream(path_ / name, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return File(name);
-  }
+  std::string Write(std::string_view name, std::string_view bytes) const;
+  // Names of everything in the folder, sorted.
+  std::vector<std::string> Entries() const;
 
  private:
   std::filesystem::path path_;
 };
 
-inline std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadAll(const std::string& path);
 
-}  // namespace core::testing
+}  // namespace test_support

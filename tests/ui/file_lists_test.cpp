@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 #include "base/file_error.h"
 #include "base/file_pattern.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/temp_dir.h"
 #include "ui/controls.h"
 #include "ui/key_codes.h"
 
@@ -17,26 +16,14 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device rd;
-    path_ = fs::temp_directory_path() / ("zx_ui_files_" + std::to_string(rd()) + std::to_string(rd()));
-    fs::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const fs::path& Path() const { return path_; }
-  void Touch(const std::string& name) const { std::ofstream(path_ / name) << "x"; }
-  void Folder(const std::string& name) const { fs::create_directories(path_ / name); }
+using test_support::TempDir;
 
- private:
-  fs::path path_;
-};
+void Touch(const TempDir& dir, const std::string& name) {
+  dir.Write(name, "x");
+}
+void MakeFolder(const TempDir& dir, const std::string& name) {
+  fs::create_directories(dir.path() / name);
+}
 
 class FileListsForm : public ui::Form {
  public:
@@ -52,15 +39,15 @@ class FileListsTest : public ::testing::Test {
   void SetUp() override {
     for (const char* name :
          {"b.pdt", "a.PDT", "C.Pdt", "d.txt", ".hidden.pdt", "x.pdt.bak", "y.pdtx", "ﾃﾞｰﾀ.PDT"}) {
-      temp.Touch(name);
+      Touch(temp, name);
     }
-    temp.Folder("sub.pdt");  // a folder never shows among the files
-    temp.Folder("Beta");
-    temp.Folder("alpha");
-    temp.Folder(".git");
+    MakeFolder(temp, "sub.pdt");  // a folder never shows among the files
+    MakeFolder(temp, "Beta");
+    MakeFolder(temp, "alpha");
+    MakeFolder(temp, ".git");
     form.Show();
   }
-  TempFolder temp;
+  TempDir temp;
   ui::HeadlessPlatform platform;
   FileListsForm form{platform};
   ui::User user{form};
@@ -68,7 +55,7 @@ class FileListsTest : public ::testing::Test {
 
 TEST_F(FileListsTest, FileListMatchesThePatternWithoutRegardToCaseSorted) {
   form.filInp.SetPattern("*.PDT");
-  form.filInp.SetPath(temp.Path().string());
+  form.filInp.SetPath(temp.path().string());
   EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt", "C.Pdt", "ﾃﾞｰﾀ.PDT"}));
   form.filInp.SetPattern("*.txt;?.PDT");
   EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt", "C.Pdt", "d.txt"}));
@@ -80,10 +67,10 @@ TEST_F(FileListsTest, FileListMatchesThePatternWithoutRegardToCaseSorted) {
 
 TEST_F(FileListsTest, RefreshShowsNewFilesAndKeepsTheSelection) {
   form.filInp.SetPattern("*.pdt");
-  form.filInp.SetPath(temp.Path().string());
+  form.filInp.SetPath(temp.path().string());
   form.filInp.SetFileName("b.pdt");
   EXPECT_EQ(form.filInp.FileName(), "b.pdt");
-  temp.Touch("0first.PDT");
+  Touch(temp, "0first.PDT");
   EXPECT_EQ(form.filInp.ListCount(), 4);  // not yet
   form.filInp.Refresh();
   EXPECT_EQ(form.filInp.List(0), "0first.PDT");
@@ -95,7 +82,7 @@ TEST_F(FileListsTest, RefreshShowsNewFilesAndKeepsTheSelection) {
 }
 
 TEST_F(FileListsTest, ClickingAFileMovesTheFocusAndRaisesClickEachTime) {
-  form.filInp.SetPath(temp.Path().string());
+  form.filInp.SetPath(temp.path().string());
   form.filInp.SetPattern("*.PDT");
   int clicks = 0;
   form.filInp.OnClick = [&] {
@@ -106,51 +93,51 @@ TEST_F(FileListsTest, ClickingAFileMovesTheFocusAndRaisesClickEachTime) {
   user.ClickFile(form.filInp, "C.Pdt");
   user.ClickFile(form.filInp, "C.Pdt");
   EXPECT_EQ(clicks, 2);
-  EXPECT_EQ(form.txtName.Text(), (temp.Path() / "C.Pdt").string());
+  EXPECT_EQ(form.txtName.Text(), (temp.path() / "C.Pdt").string());
   EXPECT_EQ(form.ActiveControl(), &form.txtName);
 }
 
 TEST_F(FileListsTest, FolderListShowsThePathItsAncestorsAndSortedSubfolders) {
-  form.dirInp.SetPath(temp.Path().string() + "/");  // a trailing separator is dropped
-  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
-  EXPECT_EQ(form.dirInp.List(-1), temp.Path().string());
-  EXPECT_EQ(form.dirInp.List(-2), temp.Path().parent_path().string());
+  form.dirInp.SetPath(temp.path().string() + "/");  // a trailing separator is dropped
+  EXPECT_EQ(form.dirInp.Path(), temp.path().string());
+  EXPECT_EQ(form.dirInp.List(-1), temp.path().string());
+  EXPECT_EQ(form.dirInp.List(-2), temp.path().parent_path().string());
   EXPECT_EQ(form.dirInp.List(-form.dirInp.Depth()), "/");
   EXPECT_EQ(form.dirInp.List(-form.dirInp.Depth() - 1), "");
   EXPECT_EQ(form.dirInp.ListIndex(), -1);
-  EXPECT_EQ(form.dirInp.Items(), (Names{(temp.Path() / "alpha").string(), (temp.Path() / "Beta").string(),
-                                        (temp.Path() / "sub.pdt").string()}));
+  EXPECT_EQ(form.dirInp.Items(), (Names{(temp.path() / "alpha").string(), (temp.path() / "Beta").string(),
+                                        (temp.path() / "sub.pdt").string()}));
 }
 
 TEST_F(FileListsTest, OpeningAFolderChangesThePathAndAMissingOneRaisesPathNotFound) {
-  form.dirInp.SetPath(temp.Path().string());
+  form.dirInp.SetPath(temp.path().string());
   std::vector<std::string> changes;
   form.dirInp.OnChange = [&] {
     changes.push_back(form.dirInp.Path());
     form.filInp.SetPath(form.dirInp.Path());
   };
   user.DoubleClick(form.dirInp, 1);  // Beta
-  EXPECT_EQ(changes, (Names{(temp.Path() / "Beta").string()}));
-  EXPECT_EQ(form.filInp.Path(), (temp.Path() / "Beta").string());
-  user.OpenFolder(form.dirInp, (temp.Path() / "Beta" / "..").string());
-  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
+  EXPECT_EQ(changes, (Names{(temp.path() / "Beta").string()}));
+  EXPECT_EQ(form.filInp.Path(), (temp.path() / "Beta").string());
+  user.OpenFolder(form.dirInp, (temp.path() / "Beta" / "..").string());
+  EXPECT_EQ(form.dirInp.Path(), temp.path().string());
 
   try {
-    form.dirInp.SetPath((temp.Path() / "gone").string());
+    form.dirInp.SetPath((temp.path() / "gone").string());
     FAIL() << "no error";
   } catch (const ui::ControlError& e) {
     EXPECT_EQ(e.Number(), base::kErrPathNotFound);
   }
-  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
-  EXPECT_THROW(form.filInp.SetPath((temp.Path() / "d.txt").string()), ui::ControlError);
+  EXPECT_EQ(form.dirInp.Path(), temp.path().string());
+  EXPECT_THROW(form.filInp.SetPath((temp.path() / "d.txt").string()), ui::ControlError);
 
   // A folder the user opens that has gone away beeps and leaves the list readable.
-  temp.Folder("vanishing");
+  MakeFolder(temp, "vanishing");
   form.dirInp.Refresh();
-  fs::remove(temp.Path() / "vanishing");
-  user.OpenFolder(form.dirInp, (temp.Path() / "vanishing").string());
+  fs::remove(temp.path() / "vanishing");
+  user.OpenFolder(form.dirInp, (temp.path() / "vanishing").string());
   EXPECT_EQ(platform.Beeps(), 1);
-  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
+  EXPECT_EQ(form.dirInp.Path(), temp.path().string());
 }
 
 TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
@@ -158,11 +145,11 @@ TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
   EXPECT_EQ(form.drvInp.Drive(), "/");
 
   // A machine with a second drive that is not ready.
-  const std::string absent = (temp.Path() / "drive_b").string();
+  const std::string absent = (temp.path() / "drive_b").string();
   platform.SetRoots({"/", absent});
   FileListsForm other(platform);
   other.Show();
-  other.dirInp.SetPath(temp.Path().string());
+  other.dirInp.SetPath(temp.path().string());
   int failures = 0;
   other.drvInp.OnChange = [&] {
     try {
@@ -176,7 +163,7 @@ TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
   otherUser.ChooseDrive(other.drvInp, absent);
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(other.drvInp.Drive(), "/");
-  EXPECT_EQ(other.dirInp.Path(), temp.Path().string());  // the folder stays
+  EXPECT_EQ(other.dirInp.Path(), temp.path().string());  // the folder stays
   try {
     other.dirInp.SetPath(absent);
     FAIL() << "no error";
@@ -188,7 +175,7 @@ TEST_F(FileListsTest, DrivesAreTheRootsAndAFailingDriveChangeCanBeCaught) {
   otherUser.ChooseDrive(other.drvInp, absent);
   EXPECT_EQ(other.dirInp.Path(), absent);
   otherUser.ChooseDrive(other.drvInp, "/");
-  EXPECT_EQ(other.dirInp.Path(), temp.Path().string());
+  EXPECT_EQ(other.dirInp.Path(), temp.path().string());
   // The user opening the root entry does go to the root.
   otherUser.DoubleClick(other.dirInp, -other.dirInp.Depth());
   EXPECT_EQ(other.dirInp.Path(), "/");
@@ -218,32 +205,32 @@ class PlatformStartedIn : public ui::HeadlessPlatform {
 // somebody asks for the items. What changes in the folder in between shows, as it would have
 // after a Refresh.
 TEST(LazyFileLists, AListBuiltOnTheCurrentFolderReadsItWhenItsItemsAreFirstAskedFor) {
-  TempFolder temp;
-  temp.Touch("b.pdt");
-  temp.Touch("gone.pdt");
-  temp.Folder("alpha");
-  PlatformStartedIn platform(temp.Path());
+  TempDir temp;
+  Touch(temp, "b.pdt");
+  Touch(temp, "gone.pdt");
+  MakeFolder(temp, "alpha");
+  PlatformStartedIn platform(temp.path());
   FileListsForm form(platform);
   // What needs no reading is there at once.
-  EXPECT_EQ(form.filInp.Path(), temp.Path().string());
+  EXPECT_EQ(form.filInp.Path(), temp.path().string());
   EXPECT_EQ(form.filInp.FileName(), "");
-  EXPECT_EQ(form.dirInp.Path(), temp.Path().string());
-  EXPECT_EQ(form.dirInp.List(-1), temp.Path().string());
+  EXPECT_EQ(form.dirInp.Path(), temp.path().string());
+  EXPECT_EQ(form.dirInp.List(-1), temp.path().string());
   EXPECT_EQ(form.dirInp.ListIndex(), -1);
 
-  temp.Touch("a.PDT");
-  temp.Touch(".hidden.pdt");
-  fs::remove(temp.Path() / "gone.pdt");
-  temp.Folder("Beta");
+  Touch(temp, "a.PDT");
+  Touch(temp, ".hidden.pdt");
+  fs::remove(temp.path() / "gone.pdt");
+  MakeFolder(temp, "Beta");
   form.Show();
   EXPECT_EQ(form.filInp.ListCount(), 2);
   EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt"}));
-  EXPECT_EQ(form.dirInp.List(1), (temp.Path() / "Beta").string());
-  const Names folders{(temp.Path() / "alpha").string(), (temp.Path() / "Beta").string()};
+  EXPECT_EQ(form.dirInp.List(1), (temp.path() / "Beta").string());
+  const Names folders{(temp.path() / "alpha").string(), (temp.path() / "Beta").string()};
   EXPECT_EQ(form.dirInp.Items(), folders);
   // Once read, the items stay until the folder is read again, which gives the same.
-  temp.Touch("c.pdt");
-  temp.Folder("gamma");
+  Touch(temp, "c.pdt");
+  MakeFolder(temp, "gamma");
   EXPECT_EQ(form.filInp.Items(), (Names{"a.PDT", "b.pdt"}));
   EXPECT_EQ(form.dirInp.Items(), folders);
   form.filInp.Refresh();
@@ -253,15 +240,15 @@ TEST(LazyFileLists, AListBuiltOnTheCurrentFolderReadsItWhenItsItemsAreFirstAsked
 
   // Each way of first asking reads the items: choosing a file, moving with the keys, a scripted
   // user, a file name set by code.
-  temp.Touch("late.pdt");
-  temp.Folder("late");
+  Touch(temp, "late.pdt");
+  MakeFolder(temp, "late");
   FileListsForm asked(platform);
   asked.Show();
   asked.filInp.SetFileName("late.pdt");
   EXPECT_EQ(asked.filInp.FileName(), "late.pdt");
   asked.dirInp.SetFocus();
   asked.dirInp.UserKeyDown(ui::kVkEnd, 0);
-  EXPECT_EQ(asked.dirInp.List(asked.dirInp.ListIndex()), (temp.Path() / "late").string());
+  EXPECT_EQ(asked.dirInp.List(asked.dirInp.ListIndex()), (temp.path() / "late").string());
   FileListsForm clicked(platform);
   clicked.Show();
   ui::User user(clicked);
@@ -272,14 +259,14 @@ TEST(LazyFileLists, AListBuiltOnTheCurrentFolderReadsItWhenItsItemsAreFirstAsked
 // A folder, pattern or hidden-files change made before anybody asked for the items is simply
 // taken for when they are read, with the same events and errors as on a list already read.
 TEST(LazyFileLists, ChangesBeforeTheFirstReadAreTakenWithTheirEvents) {
-  TempFolder start;
-  TempFolder other;
-  start.Touch("start.pdt");
-  other.Touch("x.pdt");
-  other.Touch(".x.pdt");
-  other.Touch("y.txt");
-  other.Folder("sub");
-  PlatformStartedIn platform(start.Path());
+  TempDir start;
+  TempDir other;
+  Touch(start, "start.pdt");
+  Touch(other, "x.pdt");
+  Touch(other, ".x.pdt");
+  Touch(other, "y.txt");
+  MakeFolder(other, "sub");
+  PlatformStartedIn platform(start.path());
   FileListsForm form(platform);
   int pathChanges = 0;
   int patternChanges = 0;
@@ -289,15 +276,15 @@ TEST(LazyFileLists, ChangesBeforeTheFirstReadAreTakenWithTheirEvents) {
   form.dirInp.OnChange = [&] { ++folderChanges; };
   form.filInp.SetPattern("*.pdt");
   form.filInp.SetShowHidden(true);
-  form.filInp.SetPath(other.Path().string());
-  form.dirInp.SetPath(other.Path().string());
-  form.filInp.SetPath(other.Path().string());  // the same folder: no event
-  EXPECT_EQ(form.filInp.Path(), other.Path().string());
-  EXPECT_EQ(form.dirInp.Path(), other.Path().string());
-  EXPECT_EQ(form.dirInp.List(-2), other.Path().parent_path().string());
-  EXPECT_THROW(form.filInp.SetPath((other.Path() / "missing").string()), ui::ControlError);
+  form.filInp.SetPath(other.path().string());
+  form.dirInp.SetPath(other.path().string());
+  form.filInp.SetPath(other.path().string());  // the same folder: no event
+  EXPECT_EQ(form.filInp.Path(), other.path().string());
+  EXPECT_EQ(form.dirInp.Path(), other.path().string());
+  EXPECT_EQ(form.dirInp.List(-2), other.path().parent_path().string());
+  EXPECT_THROW(form.filInp.SetPath((other.path() / "missing").string()), ui::ControlError);
   try {
-    form.dirInp.SetPath((other.Path() / "missing").string());
+    form.dirInp.SetPath((other.path() / "missing").string());
     FAIL() << "no error";
   } catch (const ui::ControlError& e) {
     EXPECT_EQ(e.Number(), base::kErrPathNotFound);
@@ -306,10 +293,10 @@ TEST(LazyFileLists, ChangesBeforeTheFirstReadAreTakenWithTheirEvents) {
   EXPECT_EQ(patternChanges, 1);
   EXPECT_EQ(folderChanges, 1);
 
-  other.Touch("z.pdt");  // the folder has not been read yet
+  Touch(other, "z.pdt");  // the folder has not been read yet
   EXPECT_EQ(form.filInp.Items(), (Names{".x.pdt", "x.pdt", "z.pdt"}));
   EXPECT_EQ(form.filInp.ListIndex(), -1);
-  EXPECT_EQ(form.dirInp.Items(), (Names{(other.Path() / "sub").string()}));
+  EXPECT_EQ(form.dirInp.Items(), (Names{(other.path() / "sub").string()}));
 }
 
 TEST(FilePattern, Cases) {

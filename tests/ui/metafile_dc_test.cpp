@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "codecs/metafile_file.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/wmf_reader.h"
 
 namespace {
@@ -106,24 +107,7 @@ std::vector<uint8_t> DrawSample() {
   return dc.Close();
 }
 
-// A private folder for the files a test writes, removed afterwards.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "zx_metafile_XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using test_support::TempDir;
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -4,20 +4,11 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include "tests/support/qt_app.h"
 #include "ui/clipboard.h"
 #include "ui/qt/qt_clipboard.h"
 
 namespace {
-
-// The one application object of the test process; made here unless a test made it already.
-QApplication& App() {
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  static int argc = 1;
-  static char name[] = "clipboard_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 std::vector<uint8_t> Bytes(const std::string& s) {
   return std::vector<uint8_t>(s.begin(), s.end());
@@ -26,7 +17,7 @@ std::vector<uint8_t> Bytes(const std::string& s) {
 class QtClipboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    App();
+    test_support::QtApp();
     clipboard_ = ui::qt::CreateClipboard();
     // A platform without a clipboard keeps nothing: there is nothing to test then.
     clipboard_->SetText("probe");

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "tests/ui_qt/qt_test_app.h"
+#include "tests/support/qt_app.h"
 #include "ui/face_substitutes.h"
 
 namespace {
@@ -28,7 +28,7 @@ bool Installed(const QString& family) {
 }
 
 TEST(FontFaces, WindowsFacesDrawWithTheirStandIns) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   ui::qt::RegisterFontSubstitutions();
   ui::qt::RegisterFontSubstitutions();
   for (const ui::FaceSubstitute& s : ui::kFaceSubstitutes) {
@@ -59,7 +59,7 @@ void ExpectOwnNames() {
 }
 
 TEST(FontFaces, InstalledNamesAreTheFamiliesOwnNames) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   if (!Installed("IPAMincho") || !Installed("Liberation Sans")) GTEST_SKIP() << "fonts are not installed";
   ExpectOwnNames();
 }
@@ -67,7 +67,7 @@ TEST(FontFaces, InstalledNamesAreTheFamiliesOwnNames) {
 // Under a Japanese locale the system lists IPAMincho as "IPA明朝"; the list still says IPAMincho.
 // The locale is fixed when the font database starts, so the check runs in a child process.
 TEST(FontFaces, InstalledNamesDoNotDependOnTheLocale) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   if (!Installed("IPAMincho")) GTEST_SKIP() << "fonts-ipafont is not installed";
   if (std::getenv("ZX_FONT_LOCALE_CHILD") != nullptr) {
     if (!QFontDatabase::families().contains(QString::fromUtf8("IPA明朝"))) {

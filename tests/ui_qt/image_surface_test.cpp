@@ -4,15 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QColor>
 #include <cmath>
-#include <filesystem>
 #include <limits>
 #include <numbers>
 #include <string>
 
-#include "tests/ui_qt/qt_test_app.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/temp_dir.h"
 #include "ui/qt/font_faces.h"
 
 namespace {
@@ -32,7 +31,7 @@ constexpr QRgb kRedRgb = 0xFF0000;
 class ImageSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qttest::EnsureApplication();
+    test_support::QtApp();
     ui::qt::RegisterFontSubstitutions();
   }
 };
@@ -201,12 +200,10 @@ TEST_F(ImageSurfaceTest, WildCoordinatesAreHarmless) {
 TEST_F(ImageSurfaceTest, SavesAPng) {
   ImageSurface s(20, 10);
   s.Line(0, 0, 300, 0, kRed);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / ("zx-image-surface-" + std::to_string(::getpid()) + ".png"))
-          .string();
+  const test_support::TempDir dir;
+  const std::string path = dir.File("surface.png");
   ASSERT_TRUE(s.SavePng(path));
   QImage back(QString::fromStdString(path));
-  std::filesystem::remove(path);
   EXPECT_EQ(back.width(), 20);
   EXPECT_EQ(back.pixel(0, 0) & 0xFFFFFFu, kRedRgb);
 }

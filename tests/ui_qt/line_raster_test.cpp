@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_qt/qt_test_app.h"
+#include "tests/support/qt_app.h"
 #include "ui/qt/image_surface.h"
 
 namespace {
@@ -117,7 +117,7 @@ int ChannelDifference(QRgb a, QRgb b) {
 
 class LineRasterTest : public ::testing::TestWithParam<LineCase> {
  protected:
-  void SetUp() override { qttest::EnsureApplication(); }
+  void SetUp() override { test_support::QtApp(); }
 };
 
 // Within a few levels of Qt's picture where either draws, and nothing beyond a pixel's reach of
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A dot's pixels are covered by the share of them inside the disc, as counted on a fine grid.
 TEST(LineRasterEdgeTest, DotsCoverTheDiscsArea) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   struct Dot {
     double x, y, width;
   };
@@ -212,7 +212,7 @@ TEST(LineRasterEdgeTest, DotsCoverTheDiscsArea) {
 // Whatever the coordinates and widths, nothing is written outside the image; coordinates far
 // beyond it still draw the part that crosses it.
 TEST(LineRasterEdgeTest, WildInputStaysInside) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   GuardedImage band(40, 20, QImage::Format_RGB32);
@@ -238,7 +238,7 @@ TEST(LineRasterEdgeTest, WildInputStaysInside) {
 }
 
 TEST(LineRasterEdgeTest, OtherFormatsAreLeftAlone) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   for (QImage::Format format : {QImage::Format_ARGB32, QImage::Format_RGB888, QImage::Format_Grayscale8}) {
     EXPECT_FALSE(ui::qt::DrawsRoundLines(format));
     QImage image(20, 20, format);
@@ -255,7 +255,7 @@ TEST(LineRasterEdgeTest, OtherFormatsAreLeftAlone) {
 // On an image surface, wide antialiased lines come this way and keep their order with what the
 // painter draws before and after them.
 TEST(LineRasterSurfaceTest, ImageSurfaceLinesInterleaveWithThePainter) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   constexpr double kTpp = 15;
   ui::qt::ImageSurface s(60, 40);
   s.Box(0, 0, 60 * kTpp, 20 * kTpp, 0x00FF00, true);  // green top half

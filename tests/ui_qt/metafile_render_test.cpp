@@ -1,7 +1,6 @@
 // Draws a metafile written through the metafile DC with Debian's wmf2gd and looks at the pixels:
 // every primitive must land where it was drawn, in its colour.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <QColor>
 #include <QImage>
@@ -10,8 +9,9 @@
 #include <QStringList>
 #include <filesystem>
 
-#include "ui/metafile_dc.h"
 #include "codecs/metafile_file.h"
+#include "tests/support/temp_dir.h"
+#include "ui/metafile_dc.h"
 
 namespace {
 
@@ -89,11 +89,8 @@ class Wmf2gdPicture : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!fs::exists("/usr/bin/wmf2gd")) GTEST_SKIP() << "wmf2gd (libwmf-bin) is not installed";
-    std::string pattern = (fs::temp_directory_path() / "zx_render_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    const fs::path wmf = dir_ / "chart.wmf";
-    const fs::path png = dir_ / "chart.png";
+    const fs::path wmf = dir_.path() / "chart.wmf";
+    const fs::path png = dir_.path() / "chart.png";
     ASSERT_FALSE(ui::WritePlaceableMetafile(wmf.string(), ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440),
                                             DrawPicture()));
     QProcess wmf2gd;
@@ -107,11 +104,6 @@ class Wmf2gdPicture : public ::testing::Test {
     ASSERT_EQ(wmf2gd.exitCode(), 0) << wmf2gd.readAll().toStdString();
     ASSERT_TRUE(image_.load(QString::fromStdString(png.string())));
   }
-  void TearDown() override {
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-
   // Whether a pixel of that ink lies within radius pixels of the point given in twips.
   bool InkNear(int x, int y, Ink ink, int radius = 3) const {
     const int px = x * image_.width() / kWidth, py = y * image_.height() / kHeight;
@@ -137,7 +129,7 @@ class Wmf2gdPicture : public ::testing::Test {
     return n;
   }
 
-  fs::path dir_;
+  test_support::TempDir dir_;
   QImage image_;
 };
 

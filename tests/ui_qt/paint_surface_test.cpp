@@ -18,7 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_qt/qt_test_app.h"
+#include "tests/support/qt_app.h"
+#include "tests/support/temp_dir.h"
 #include "tests/ui_qt/surface_test_support.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/output_devices.h"
@@ -84,7 +85,7 @@ std::string ReadText(const std::filesystem::path& path) {
 class PaintSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qttest::EnsureApplication();
+    test_support::QtApp();
     ui::qt::RegisterFontSubstitutions();
     ASSERT_FALSE(dir.path().empty());
   }
@@ -92,7 +93,7 @@ class PaintSurfaceTest : public ::testing::Test {
     return qttest::HasProgram("/usr/bin/pdftoppm") && qttest::HasProgram("/usr/bin/pdftotext");
   }
 
-  qttest::TempDir dir;
+  test_support::TempDir dir;
 };
 
 TEST_F(PaintSurfaceTest, PdfLineLandsAtItsMillimetres) {

@@ -15,7 +15,7 @@
 #include <set>
 #include <thread>
 
-#include "tests/ui_qt/qt_test_app.h"
+#include "tests/support/qt_app.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/output_devices.h"
 
@@ -38,7 +38,7 @@ struct Case {
 };
 
 TEST(PngBands, ThePictureHoldsEveryBandInItsPlace) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   const Case cases[] = {
       {1, 1, 1 << 17, true},      // one pixel
       {37, 53, 37 * 5, true},     // bands of five rows, the last one shorter
@@ -80,7 +80,7 @@ TEST(PngBands, ThePictureHoldsEveryBandInItsPlace) {
 // differently from those painted on fresh threads, so that a picture painted partly there varied
 // from run to run with which thread took which band.
 TEST(PngBands, BandsAreNeverPaintedOnTheCallingThread) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   for (const bool parallel : {false, true}) {
     std::mutex lock;
     std::set<std::thread::id> painters;
@@ -100,7 +100,7 @@ TEST(PngBands, BandsAreNeverPaintedOnTheCallingThread) {
 }
 
 TEST(PngBands, UnusableSizesAreRefused) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   for (const auto& [w, h] : {std::pair{0, 10}, {10, 0}, {-1, 5}}) {
     std::vector<uint8_t> png{1, 2};
     std::string error;
@@ -142,7 +142,7 @@ QImage Render(int bandPixels) {
 }
 
 TEST(PngBands, AChartInManyBandsLooksAsInOne) {
-  qttest::EnsureApplication();
+  test_support::QtApp();
   ui::qt::RegisterFontSubstitutions();
   const QImage whole = Render(INT_MAX);
   const QImage banded = Render(7 * 551);  // seven rows a band (70 mm at 200 dpi are 551 pixels)

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "tests/ui_qt/qt_app.h"
+#include "tests/support/qt_app.h"
 #include "ui/controls.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_platform.h"
@@ -95,7 +95,7 @@ class MessageBoxWatcher : public QObject {
 
 class QtForms : public ::testing::Test {
  protected:
-  void SetUp() override { uiqt_test::App(); }
+  void SetUp() override { test_support::QtApp(); }
   void ShowDialog() {
     dialog.Show();
     QWidget* top = platform.WindowOf(dialog)->TopWidget();
@@ -288,7 +288,7 @@ TEST_F(QtForms, MenuCommandsReachTheModel) {
 }
 
 TEST(QtMessageBox, FlagsGiveJapaneseButtonsIconAndDefaultAndTheAnswerComesBack) {
-  uiqt_test::App();
+  test_support::QtApp();
   ui::qt::QtPlatform platform;
   platform.SetDefaultTitle("Bincvt");
   QStringList buttons;
@@ -337,7 +337,7 @@ class GridForm : public ui::Form {
 };
 
 TEST(QtGrid, FixedCellsAreHeadersAndClicksMoveTheModelsCurrentCell) {
-  uiqt_test::App();
+  test_support::QtApp();
   ui::qt::QtPlatform platform;
   GridForm form(platform);
   form.Show();

@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
+#include "tests/support/temp_dir.h"
 #include "ui/controls.h"
 #include "ui/qt/qt_platform.h"
 
@@ -42,8 +42,6 @@ class FilesForm : public ui::Form {
 class QtLists : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::random_device rd;
-    root = fs::temp_directory_path() / ("zx_ui_qt_lists_" + std::to_string(rd()) + std::to_string(rd()));
     fs::create_directories(root / "inner");
     for (const char* name : {"b.pdt", "A.PDT", "note.txt"}) std::ofstream(root / name) << "x";
     std::ofstream(root / "inner" / "c.PDT") << "x";
@@ -51,13 +49,10 @@ class QtLists : public ::testing::Test {
     form.Show();
     QApplication::processEvents();
   }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
   QListWidget* List(const ui::Control& c) { return qobject_cast<QListWidget*>(platform.WidgetOf(c)); }
 
-  fs::path root;
+  test_support::TempDir folder;
+  const fs::path root = folder.path();
   ui::qt::QtPlatform platform;
   FilesForm form{platform};
 };
