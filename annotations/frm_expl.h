@@ -3,7 +3,7 @@
 // entries, place the legend block, set its line length, font and frame, and switch it on and off.
 // Both plotters show it the same way; the chart kind picks the position dialog:
 //
-//   annotations::frmExpl expl(platform, chart.legend, chart.flags, device.FontTable,
+//   annotations::frmExpl expl(platform, chart.legend, chart.flags, device.FontTable(),
 //                             chart::ChartKind::kHalfDisc);  // once, at start-up
 //   ...
 //   if (expl.Open()) { chartDirty = true; FitViewToWindow(); }

@@ -8,7 +8,6 @@ namespace {
 
 // The metafile's text comes out wider than the printer measures it.
 constexpr float kMetafileTextWidening = 1.07f;
-constexpr int16_t kMetafileMode = 2;
 
 int TraceRecordCount(const chart::TraceStore& traces) {
   return std::clamp<int>(traces.TraceCount, 0, static_cast<int>(traces.Traces.size()));
@@ -95,7 +94,7 @@ void DrawLegendBox(core::Device& device, ui::Surface* target, const LegendRefs& 
       textWidth = std::max(textWidth, device.TextWidthMm(target, row.text));
     }
   }
-  if (device.OutputMode == kMetafileMode) {
+  if (device.Mode() == core::OutputMode::kMetafile) {
     textWidth *= kMetafileTextWidening;
   }
 
@@ -104,7 +103,7 @@ void DrawLegendBox(core::Device& device, ui::Surface* target, const LegendRefs& 
   const float height = n * f + ((n - 1) / 3) * f + 2;
   const LegendBox box = PlaceLegendBox(anchor, x, y, width, height);
 
-  if (legend.frameOn == 1 || device.Measuring) {
+  if (legend.frameOn == 1 || device.Measuring()) {
     device.SetPen(target, legend.frameWidth, legend.frameColor);
     device.DrawLine(target, box.left, box.top, box.right, box.top);
     device.DrawLine(target, box.right, box.top, box.right, box.bottom);
@@ -137,13 +136,8 @@ void DrawLegendEntry(core::Device& device, ui::Surface* target, chart::PointBuff
   buffer.BufferAngle[2] = entry.x + entry.sampleLength;
   buffer.BufferAmplitude[2] = lineY;
   buffer.BufferCount = 2;
-  // The world window is both frame and data window, so the sample is neither moved nor scaled.
-  const float x0 = device.X0;
-  const float x1 = device.X0 + device.WW;
-  const float y0 = device.Y0;
-  const float y1 = device.Y0 + device.WH;
-  device.DrawPolyline(target, x0, x1, y0, y1, x0, x1, y0, y1, 2, entry.color, entry.lineType, entry.lineWidth,
-                      patternUnit);
+  // In world units, so the sample is neither moved nor scaled.
+  device.DrawWorldPolyline(target, 2, entry.color, entry.lineType, entry.lineWidth, patternUnit);
   device.SetTextAlign(0, 1);
   device.DrawText(target, entry.x + entry.sampleLength + entry.gap, lineY, entry.text);
 }

@@ -110,7 +110,7 @@ void TitleDialog::Arrange(ui::Label& label, ui::Control& text, int textRows, ui:
   order.push_back(&cmdCancel);
   for (size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
 
-  fields_.Add(cmbFname, {.check = core::FontNameCheck(device_.FontTable),
+  fields_.Add(cmbFname, {.check = core::FontNameCheck(device_.FontTable()),
                          .storedText = [this] { return ItemFont(titles_, item_).name; }});
   fields_.Add(txtFsize, {.check = core::SizeCheck(),
                          .storedText = [this] { return core::MmText(ItemFont(titles_, item_).size); }});

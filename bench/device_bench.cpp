@@ -59,9 +59,8 @@ const Trace& SampleTrace() {
 
 // The chart: 320 x 180 mm on the image (6 pixels per millimetre), a frame inset by 10 mm.
 void SetUpDevice(core::Device& device, ui::Surface& target) {
-  device.OutputMode = 0;
-  device.Measuring = false;
-  device.ScreenPixelSize = static_cast<float>(kTpp);
+  device.StopMeasuring();
+  device.SetScreenPixelSize(static_cast<float>(kTpp));
   device.BeginPictureOutput(&target);
   device.SetWorldWindow(0, 0, 320, 180);
 }

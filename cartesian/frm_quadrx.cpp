@@ -74,10 +74,9 @@ void frmQuadrx::StartNewChart() {
   core::Device& device = state_.device;
   ui::Surface* window = GetSurface();
   if (window != nullptr) window->Cls();
-  device.Measuring = true;
-  device.BeginOutput(window);
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
-  LayoutNewRectChart(a, t, state_.chart.legend, device.PageWidth, device.PageHeight);
+  device.ResumeMeasuring();
+  device.BeginPageOutput(window);
+  LayoutNewRectChart(a, t, state_.chart.legend, device.PageWidth(), device.PageHeight());
   Rebuild();
 }
 

@@ -60,7 +60,7 @@ void frmRxt::ConnectFields() {
               {.check = core::NumberCheck(), .storedText = [axes] { return core::MmText(axes->Alby); }});
   fields_.Add(txtFsnumber, {.check = core::SizeCheck(),
                             .storedText = [axes] { return core::SizeText(axes->ScaleFont.size); }});
-  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
+  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable()),
                             .storedText = [axes] { return axes->ScaleFont.name; }});
   fields_.Add(cmbIalcol, {.check = core::ColorNameCheck(),
                           .storedText = [axes] { return core::ColorName(axes->Ialcol); }});

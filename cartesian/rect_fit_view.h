@@ -12,7 +12,7 @@ enum class FitScale {
 };
 
 // Clears the window, measures the chart, fits the world window and draws the chart onto the
-// window in output mode 0 (unless measuring only). The extent box is left as measured (the exports
+// window in OutputMode::kSurface (unless measuring only). The extent box is left as measured (the exports
 // reuse it). A window of
 // no size is cleared and measured but not drawn on. The mouse pointer is the caller's: commands
 // that change the chart show the hourglass around this call, a resize does not.

@@ -28,65 +28,89 @@ Device::Device(chart::PointBuffer& buffer) : buffer_(buffer) {
   ResetMetafileFont();
 }
 
-void Device::ResetExtent() {
-  xmin = 100000;
-  ymin = 100000;
-  xmax = -100000;
-  ymax = -100000;
+void Device::StartMeasuring() {
+  ResetExtent();
+  measuring_ = true;
+}
+
+bool Device::TakeRecordTextUnencodable() {
+  const bool lost = recordTextUnencodable_;
+  recordTextUnencodable_ = false;
+  return lost;
+}
+
+Device::OutputState Device::SaveOutput() const {
+  return OutputState{mode_,    measuring_,        world_,    frame_,     pageWidth_, pageHeight_,
+                     printer_, printerPixelSize_, metafile_, recordFile_};
+}
+
+void Device::RestoreOutput(const OutputState& state) {
+  mode_ = state.mode;
+  measuring_ = state.measuring;
+  world_ = state.world;
+  frame_ = state.frame;
+  pageWidth_ = state.pageWidth;
+  pageHeight_ = state.pageHeight;
+  printer_ = state.printer;
+  printerPixelSize_ = state.printerPixelSize;
+  metafile_ = state.metafile;
+  recordFile_ = state.recordFile;
 }
 
 void Device::ResetMetafileFont() {
-  MetafileFont.width = 0;
-  MetafileFont.escapement = 0;
-  MetafileFont.orientation = 0;
-  MetafileFont.weight = 400;
-  MetafileFont.italic = 0;
-  MetafileFont.underline = 0;
-  MetafileFont.strikeOut = 0;
-  MetafileFont.outPrecision = 3;
-  MetafileFont.clipPrecision = 2;
-  MetafileFont.quality = 1;
+  logFont_.width = 0;
+  logFont_.escapement = 0;
+  logFont_.orientation = 0;
+  logFont_.weight = 400;
+  logFont_.italic = 0;
+  logFont_.underline = 0;
+  logFont_.strikeOut = 0;
+  logFont_.outPrecision = 3;
+  logFont_.clipPrecision = 2;
+  logFont_.quality = 1;
 }
 
 // --- mapping ---
 
 ui::Surface* Device::Out(ui::Surface* target) const {
-  if (OutputMode == 0) return target;
-  if (OutputMode == 1) return Printer;
+  if (mode_ == OutputMode::kSurface) return target;
+  if (mode_ == OutputMode::kPrinter) return printer_;
   return nullptr;
 }
 
 double Device::Scale() const {
-  return std::fabs(Ratio(DW, WW));
+  return std::fabs(Ratio(frame_.width, world_.width));
 }
 
 double Device::MapX(double x) const {
-  return Ratio(DW, WW) * (x - X0) + DX0;
+  return Ratio(frame_.width, world_.width) * (x - world_.x0) + frame_.x0;
 }
 
 double Device::MapY(double y) const {
-  return Ratio(DH, WH) * (y - Y0) + DY0;
+  return Ratio(frame_.height, world_.height) * (y - world_.y0) + frame_.y0;
 }
 
 double Device::UnmapX(double x) const {
-  return (x - DX0) * Ratio(WW, DW) + X0;
+  return (x - frame_.x0) * Ratio(world_.width, frame_.width) + world_.x0;
 }
 
 double Device::UnmapY(double y) const {
-  return (y - DY0) * Ratio(WH, DH) + Y0;
+  return (y - frame_.y0) * Ratio(world_.height, frame_.height) + world_.y0;
 }
 
 double Device::DeviceLength(double r) const {
-  return r * (std::fabs(Ratio(DW, WW)) + std::fabs(Ratio(DH, WH))) / 2;
+  const double kx = std::fabs(Ratio(frame_.width, world_.width));
+  const double ky = std::fabs(Ratio(frame_.height, world_.height));
+  return r * (kx + ky) / 2;
 }
 
 void Device::Extend(double x, double y) {
   const auto fx = static_cast<float>(x);
   const auto fy = static_cast<float>(y);
-  if (fx < xmin) xmin = fx;
-  if (fx > xmax) xmax = fx;
-  if (fy < ymin) ymin = fy;
-  if (fy > ymax) ymax = fy;
+  if (fx < extent_.xmin) extent_.xmin = fx;
+  if (fx > extent_.xmax) extent_.xmax = fx;
+  if (fy < extent_.ymin) extent_.ymin = fy;
+  if (fy > extent_.ymax) extent_.ymax = fy;
 }
 
 // The box of a text or text block given by its device corners (x1, y1) top-left and (x2, y2)
@@ -96,97 +120,109 @@ void Device::ExtendByDeviceBox(double x1, double y1, double x2, double y2) {
   const auto top = static_cast<float>(UnmapY(y1));
   const auto right = static_cast<float>(UnmapX(x2));
   const auto bottom = static_cast<float>(UnmapY(y2));
-  if (left < xmin) xmin = left;
-  if (right > xmax) xmax = right;
-  if (bottom < ymin) ymin = bottom;
-  if (top > ymax) ymax = top;
+  if (left < extent_.xmin) extent_.xmin = left;
+  if (right > extent_.xmax) extent_.xmax = right;
+  if (bottom < extent_.ymin) extent_.ymin = bottom;
+  if (top > extent_.ymax) extent_.ymax = top;
 }
 
 void Device::Record(std::string line) {
-  if (RecordFile == nullptr) return;
+  if (recordFile_ == nullptr) return;
   line += "\r\n";
-  RecordFile->write(line.data(), static_cast<std::streamsize>(line.size()));
+  recordFile_->write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 // --- set-up ---
 
 void Device::BeginOutput(ui::Surface* target) {
-  if (Printer != nullptr) {
-    PageWidth = static_cast<float>(Printer->ScaleWidth() / kTwipsPerMm);
-    PageHeight = static_cast<float>(Printer->ScaleHeight() / kTwipsPerMm);
+  if (printer_ != nullptr) {
+    pageWidth_ = static_cast<float>(printer_->ScaleWidth() / kTwipsPerMm);
+    pageHeight_ = static_cast<float>(printer_->ScaleHeight() / kTwipsPerMm);
   }
-  switch (OutputMode) {
-    case 0: {
+  switch (mode_) {
+    case OutputMode::kSurface: {
       if (target == nullptr) return;
       const double sw = target->ScaleWidth();
       const double sh = target->ScaleHeight();
-      const double rw = Ratio(PageWidth, sw);
-      const double rh = Ratio(PageHeight, sh);
+      const double rw = Ratio(pageWidth_, sw);
+      const double rh = Ratio(pageHeight_, sh);
       double dw = 0;
       double dh = 0;
       if (rw > rh) {
         dw = 0.9 * sw;
-        dh = -dw * Ratio(PageHeight, PageWidth);
+        dh = -dw * Ratio(pageHeight_, pageWidth_);
       } else {
         dh = -0.9 * sh;
-        dw = -dh * Ratio(PageWidth, PageHeight);
+        dw = -dh * Ratio(pageWidth_, pageHeight_);
       }
-      DW = static_cast<float>(dw);
-      DH = static_cast<float>(dh);
-      DX0 = static_cast<float>((sw - dw) / 2);
-      DY0 = static_cast<float>((sh - dh) / 2);
-      if (!Measuring) target->Box(DX0, DY0, DX0 + DW, DY0 + DH, ui::kWhite, true);
+      frame_.width = static_cast<float>(dw);
+      frame_.height = static_cast<float>(dh);
+      frame_.x0 = static_cast<float>((sw - dw) / 2);
+      frame_.y0 = static_cast<float>((sh - dh) / 2);
+      if (!measuring_)
+        target->Box(frame_.x0, frame_.y0, frame_.x0 + frame_.width, frame_.y0 + frame_.height, ui::kWhite,
+                    true);
       return;
     }
-    case 1:
-      if (Printer == nullptr) return;
-      DX0 = 0;
-      DY0 = static_cast<float>(Printer->ScaleHeight());
-      DW = static_cast<float>(Printer->ScaleWidth());
-      DH = static_cast<float>(-Printer->ScaleHeight());
+    case OutputMode::kPrinter:
+      if (printer_ == nullptr) return;
+      frame_.x0 = 0;
+      frame_.y0 = static_cast<float>(printer_->ScaleHeight());
+      frame_.width = static_cast<float>(printer_->ScaleWidth());
+      frame_.height = static_cast<float>(-printer_->ScaleHeight());
       return;
-    case 2: {
-      const double w = static_cast<double>(xmax) - xmin;
-      const double h = static_cast<double>(ymax) - ymin;
-      DX0 = 0;
-      DY0 = static_cast<float>(1.1 * h * kTwipsPerMm);
-      DW = static_cast<float>(1.1 * w * kTwipsPerMm);
-      DH = -DY0;
-      if (Metafile != nullptr) {
-        objectsOf_ = Metafile;
+    case OutputMode::kMetafile: {
+      const double w = static_cast<double>(extent_.xmax) - extent_.xmin;
+      const double h = static_cast<double>(extent_.ymax) - extent_.ymin;
+      frame_.x0 = 0;
+      frame_.y0 = static_cast<float>(1.1 * h * kTwipsPerMm);
+      frame_.width = static_cast<float>(1.1 * w * kTwipsPerMm);
+      frame_.height = -frame_.y0;
+      if (metafile_ != nullptr) {
+        objectsOf_ = metafile_;
         metafilePen_ = -1;
         metafileFont_ = -1;
-        Metafile->SetWindowExt(ToInt16(DW), ToInt16(-DH));
+        metafile_->SetWindowExt(ToInt16(frame_.width), ToInt16(-frame_.height));
       }
       return;
     }
-    case 3:
-      DX0 = 0;
-      DY0 = PageHeight;
-      DW = PageWidth;
-      DH = -PageHeight;
-      Record("P" + Num(PageWidth) + "," + Num(PageHeight));
-      return;
-    default:
+    case OutputMode::kRecordFile:
+      frame_.x0 = 0;
+      frame_.y0 = pageHeight_;
+      frame_.width = pageWidth_;
+      frame_.height = -pageHeight_;
+      Record("P" + Num(pageWidth_) + "," + Num(pageHeight_));
       return;
   }
 }
 
+void Device::BeginPageOutput(ui::Surface* target) {
+  BeginOutput(target);
+  SetWorldWindow(0, 0, pageWidth_, pageHeight_);
+}
+
 void Device::BeginPictureOutput(ui::Surface* target) {
   if (target == nullptr) return;
-  DX0 = static_cast<float>(target->ScaleLeft());
-  DY0 = static_cast<float>(target->ScaleTop() + target->ScaleHeight());
-  DW = static_cast<float>(target->ScaleWidth());
-  DH = static_cast<float>(-target->ScaleHeight());
+  frame_.x0 = static_cast<float>(target->ScaleLeft());
+  frame_.y0 = static_cast<float>(target->ScaleTop() + target->ScaleHeight());
+  frame_.width = static_cast<float>(target->ScaleWidth());
+  frame_.height = static_cast<float>(-target->ScaleHeight());
   target->Box(target->ScaleLeft(), target->ScaleTop(), target->ScaleLeft() + target->ScaleWidth(),
               target->ScaleTop() + target->ScaleHeight(), target->BackColor(), false);
 }
 
+void Device::SetFrameTwips(float width, float height) {
+  frame_.x0 = 0;
+  frame_.y0 = height;
+  frame_.width = width;
+  frame_.height = -height;
+}
+
 void Device::SetWorldWindow(float x1, float y1, float x2, float y2) {
-  X0 = x1;
-  Y0 = y1;
-  WW = x2 - x1;
-  WH = y2 - y1;
+  world_.x0 = x1;
+  world_.y0 = y1;
+  world_.width = x2 - x1;
+  world_.height = y2 - y1;
 }
 
 // --- pen, font, alignment ---
@@ -194,52 +230,50 @@ void Device::SetWorldWindow(float x1, float y1, float x2, float y2) {
 // A new pen or font is selected first and its predecessor deleted afterwards: a metafile reader
 // must never find the selected object deleted.
 void Device::SelectMetafileObject(int handle, int& selected) {
-  if (objectsOf_ != Metafile) {
-    objectsOf_ = Metafile;
+  if (objectsOf_ != metafile_) {
+    objectsOf_ = metafile_;
     metafilePen_ = -1;
     metafileFont_ = -1;
   }
   if (handle < 0) return;  // the object table is full: the previous object stays selected
-  Metafile->SelectObject(handle);
-  if (selected >= 0 && selected != handle) Metafile->DeleteObject(selected);
+  metafile_->SelectObject(handle);
+  if (selected >= 0 && selected != handle) metafile_->DeleteObject(selected);
   selected = handle;
 }
 
 void Device::SetPen(ui::Surface* target, float width, ui::Color color) {
-  if (Measuring) return;
+  if (measuring_) return;
   const double k = Scale();
-  switch (OutputMode) {
-    case 0:
-    case 1: {
+  switch (mode_) {
+    case OutputMode::kSurface:
+    case OutputMode::kPrinter: {
       ui::Surface* out = Out(target);
-      const double pixel = OutputMode == 0 ? ScreenPixelSize : PrinterPixelSize;
-      PenColor = color;
+      const double pixel = mode_ == OutputMode::kSurface ? screenPixelSize_ : printerPixelSize_;
+      penColor_ = color;
       if (out != nullptr) out->SetDrawWidth(std::max(1, NearestInt(Ratio(width * k, pixel))));
       return;
     }
-    case 2: {
-      PenColor = color;
-      if (Metafile == nullptr) return;
+    case OutputMode::kMetafile: {
+      penColor_ = color;
+      if (metafile_ == nullptr) return;
       const int w = std::clamp(NearestInt(width * k), 1, 32767);
-      const int pen = Metafile->CreatePen(ui::kPsSolid, static_cast<int16_t>(w), color);
+      const int pen = metafile_->CreatePen(ui::kPsSolid, static_cast<int16_t>(w), color);
       SelectMetafileObject(pen, metafilePen_);
       return;
     }
-    case 3:
-      PenColor = color;
+    case OutputMode::kRecordFile:
+      penColor_ = color;
       Record("W" + base::FormatNumber(width * k, "##0.00"));
       Record("R" + base::FormatNumber(ColorCode(color), "#0"));
-      return;
-    default:
       return;
   }
 }
 
 void Device::SetFont(ui::Surface* target, const std::string& name, float height, ui::Color color) {
   const double k = Scale();
-  switch (OutputMode) {
-    case 0:
-    case 1: {
+  switch (mode_) {
+    case OutputMode::kSurface:
+    case OutputMode::kPrinter: {
       ui::Surface* out = Out(target);
       if (out == nullptr) return;
       double size = k * height / 20;
@@ -250,97 +284,95 @@ void Device::SetFont(ui::Surface* target, const std::string& name, float height,
       out->SetFontSize(size);
       return;
     }
-    case 2: {
-      FontHeight = height;
-      FontName = name;
-      if (Measuring || Metafile == nullptr) return;
+    case OutputMode::kMetafile: {
+      fontHeight_ = height;
+      fontName_ = name;
+      if (measuring_ || metafile_ == nullptr) return;
       const int h = std::clamp(NearestInt(k * height), 1, 32767);
-      MetafileFont.height = static_cast<int16_t>(-h);
-      for (const FontEntry& entry : FontTable) {
+      logFont_.height = static_cast<int16_t>(-h);
+      for (const FontEntry& entry : fontTable_) {
         if (entry.name == name) {
-          MetafileFont.faceName = entry.name;
-          MetafileFont.charSet = static_cast<uint8_t>(entry.charSet);
-          MetafileFont.pitchAndFamily = static_cast<uint8_t>(entry.pitchAndFamily);
+          logFont_.faceName = entry.name;
+          logFont_.charSet = static_cast<uint8_t>(entry.charSet);
+          logFont_.pitchAndFamily = static_cast<uint8_t>(entry.pitchAndFamily);
           break;
         }
       }
-      const int font = Metafile->CreateFont(MetafileFont);
+      const int font = metafile_->CreateFont(logFont_);
       SelectMetafileObject(font, metafileFont_);
-      Metafile->SetTextColor(color);
-      Metafile->SetBkMode(ui::kBkTransparent);
+      metafile_->SetTextColor(color);
+      metafile_->SetBkMode(ui::kBkTransparent);
       return;
     }
-    case 3:
-      FontHeight = height;
+    case OutputMode::kRecordFile:
+      fontHeight_ = height;
       // The record file carries no font name, but its texts are measured on the printer in the
       // current font.
-      FontName = name;
-      if (Measuring) return;
+      fontName_ = name;
+      if (measuring_) return;
       Record("S" + base::FormatNumber(k * height * 72 / 25.4, "##0.00"));
       Record("O" + base::FormatNumber(ColorCode(color), "#0"));
-      return;
-    default:
       return;
   }
 }
 
 void Device::ApplyMetafileAlign() {
-  if (Metafile == nullptr) return;
+  if (metafile_ == nullptr) return;
   int flags = ui::kTaLeft;
-  if (AlignH == 1) flags = ui::kTaCenter;
-  if (AlignH == 2) flags = ui::kTaRight;
-  flags |= AlignV == 2 ? ui::kTaBottom : ui::kTaTop;
-  Metafile->SetTextAlign(flags | ui::kTaNoUpdateCp);
+  if (alignH_ == 1) flags = ui::kTaCenter;
+  if (alignH_ == 2) flags = ui::kTaRight;
+  flags |= alignV_ == 2 ? ui::kTaBottom : ui::kTaTop;
+  metafile_->SetTextAlign(flags | ui::kTaNoUpdateCp);
 }
 
 void Device::SetTextAlign(int16_t h, int16_t v) {
-  AlignH = h;
-  AlignV = v;
-  if (Measuring) return;
-  if (OutputMode == 2) ApplyMetafileAlign();
-  if (OutputMode == 3) Record("F" + base::FormatNumber(h + 1, "0"));
+  alignH_ = h;
+  alignV_ = v;
+  if (measuring_) return;
+  if (mode_ == OutputMode::kMetafile) ApplyMetafileAlign();
+  if (mode_ == OutputMode::kRecordFile) Record("F" + base::FormatNumber(h + 1, "0"));
 }
 
 float Device::TextWidthMm(ui::Surface* target, const std::string& text) {
-  if (OutputMode == 0 || OutputMode == 1) {
+  if (mode_ == OutputMode::kSurface || mode_ == OutputMode::kPrinter) {
     ui::Surface* out = Out(target);
     if (out == nullptr) return 0;
-    return static_cast<float>(out->TextWidth(text) * std::fabs(Ratio(WW, DW)));
+    return static_cast<float>(out->TextWidth(text) * std::fabs(Ratio(world_.width, frame_.width)));
   }
-  if (Printer == nullptr) return 0;
-  double size = kTwipsPerMm * FontHeight / 20;
+  if (printer_ == nullptr) return 0;
+  double size = kTwipsPerMm * fontHeight_ / 20;
   if (!(size >= 1)) size = 1;
   // The name first: a new name resets the size.
-  Printer->SetFontName(FontName);
-  Printer->SetFontSize(size);
-  return static_cast<float>(Printer->TextWidth(text) / kTwipsPerMm);
+  printer_->SetFontName(fontName_);
+  printer_->SetFontSize(size);
+  return static_cast<float>(printer_->TextWidth(text) / kTwipsPerMm);
 }
 
 // --- shapes ---
 
 void Device::Line(ui::Surface* target, double x1, double y1, double x2, double y2) {
-  if (Measuring) {
+  if (measuring_) {
     Extend(x1, y1);
     Extend(x2, y2);
     return;
   }
-  const double kx = Ratio(DW, WW);
-  const double ky = Ratio(DH, WH);
-  const double dx1 = kx * (x1 - X0) + DX0;
-  const double dy1 = ky * (y1 - Y0) + DY0;
-  const double dx2 = kx * (x2 - X0) + DX0;
-  const double dy2 = ky * (y2 - Y0) + DY0;
-  switch (OutputMode) {
-    case 0:
-    case 1:
-      if (ui::Surface* out = Out(target)) out->Line(dx1, dy1, dx2, dy2, PenColor);
+  const double kx = Ratio(frame_.width, world_.width);
+  const double ky = Ratio(frame_.height, world_.height);
+  const double dx1 = kx * (x1 - world_.x0) + frame_.x0;
+  const double dy1 = ky * (y1 - world_.y0) + frame_.y0;
+  const double dx2 = kx * (x2 - world_.x0) + frame_.x0;
+  const double dy2 = ky * (y2 - world_.y0) + frame_.y0;
+  switch (mode_) {
+    case OutputMode::kSurface:
+    case OutputMode::kPrinter:
+      if (ui::Surface* out = Out(target)) out->Line(dx1, dy1, dx2, dy2, penColor_);
       return;
-    case 2:
-      if (Metafile == nullptr) return;
-      Metafile->MoveTo(ToInt16(dx1), ToInt16(dy1));
-      Metafile->LineTo(ToInt16(dx2), ToInt16(dy2));
+    case OutputMode::kMetafile:
+      if (metafile_ == nullptr) return;
+      metafile_->MoveTo(ToInt16(dx1), ToInt16(dy1));
+      metafile_->LineTo(ToInt16(dx2), ToInt16(dy2));
       return;
-    case 3: {
+    case OutputMode::kRecordFile: {
       // The most frequent record by far: built in one string.
       std::string line;
       line.reserve(48);
@@ -355,8 +387,6 @@ void Device::Line(ui::Surface* target, double x1, double y1, double x2, double y
       Record(std::move(line));
       return;
     }
-    default:
-      return;
   }
 }
 
@@ -365,15 +395,15 @@ void Device::DrawLine(ui::Surface* target, float x1, float y1, float x2, float y
 }
 
 void Device::DrawDot(ui::Surface* target, float x, float y) {
-  if (Measuring) {
+  if (measuring_) {
     Extend(x, y);
     return;
   }
-  if (ui::Surface* out = Out(target)) out->PSet(MapX(x), MapY(y), PenColor);
+  if (ui::Surface* out = Out(target)) out->PSet(MapX(x), MapY(y), penColor_);
 }
 
 void Device::DrawCircle(ui::Surface* target, float cx, float cy, float r) {
-  if (Measuring) {
+  if (measuring_) {
     Extend(static_cast<double>(cx) - r, static_cast<double>(cy) - r);
     Extend(static_cast<double>(cx) + r, static_cast<double>(cy) + r);
     return;
@@ -381,26 +411,24 @@ void Device::DrawCircle(ui::Surface* target, float cx, float cy, float r) {
   const double dcx = MapX(cx);
   const double dcy = MapY(cy);
   const double rd = DeviceLength(r);
-  switch (OutputMode) {
-    case 0:
-    case 1:
-      if (ui::Surface* out = Out(target)) out->Circle(dcx, dcy, rd, PenColor);
+  switch (mode_) {
+    case OutputMode::kSurface:
+    case OutputMode::kPrinter:
+      if (ui::Surface* out = Out(target)) out->Circle(dcx, dcy, rd, penColor_);
       return;
-    case 2:
-      if (Metafile != nullptr) {
-        Metafile->Ellipse(ToInt16(dcx - rd), ToInt16(dcy - rd), ToInt16(dcx + rd), ToInt16(dcy + rd));
+    case OutputMode::kMetafile:
+      if (metafile_ != nullptr) {
+        metafile_->Ellipse(ToInt16(dcx - rd), ToInt16(dcy - rd), ToInt16(dcx + rd), ToInt16(dcy + rd));
       }
       return;
-    case 3:
+    case OutputMode::kRecordFile:
       Record("C" + Num(dcx) + "," + Num(dcy) + "," + Num(rd));
-      return;
-    default:
       return;
   }
 }
 
 void Device::EndRecordFile() {
-  if (OutputMode == 3) Record("N");
+  if (mode_ == OutputMode::kRecordFile) Record("N");
 }
 
 }  // namespace core

@@ -1,9 +1,8 @@
 #pragma once
 // The drawing device layer: every chart is drawn in page millimetres (origin at the lower-left page
-// corner, y upwards) through these primitives, which map to the current output target:
-//   0 a window or picture surface (twips, y down)   1 the printer (printer twips, y down)
-//   2 a metafile device context (twips, y down)     3 the record file (mm from the top-left, y down)
+// corner, y upwards) through these primitives, which map to the current output target (OutputMode).
 // In measuring mode nothing is drawn and the primitives only grow the extent box.
+// The mode and the targets change only for the length of an OutputScope (core/output_scope.h).
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -25,45 +24,97 @@ struct FontEntry {
   int pitchAndFamily = 0;
 };
 
+// Where the primitives draw.
+enum class OutputMode : int16_t {
+  kSurface,     // the target surface handed to each primitive: a window or picture (twips, y down)
+  kPrinter,     // the bound printer, or a picture painted as one (printer twips, y down)
+  kMetafile,    // the bound metafile device context (twips, y down)
+  kRecordFile,  // the bound record file (mm from the top-left, y down)
+};
+
+// A rectangle by its corner and signed size: the world window in page millimetres, or the device
+// frame in device units (its height negative where device y runs downwards).
+struct Area {
+  float x0 = 0;
+  float y0 = 0;
+  float width = 1;
+  float height = 1;
+};
+
+// The box the measuring passes grow, in world units; empty (min above max) after a reset.
+struct ExtentBox {
+  float xmin = 100000;
+  float xmax = -100000;
+  float ymin = 100000;
+  float ymax = -100000;
+};
+
 class Device {
  public:
   // The point buffer is where the polyline and arc drawers find and build their points.
   explicit Device(chart::PointBuffer& buffer);
+  Device(const Device&) = delete;
+  Device& operator=(const Device&) = delete;
 
   // The buffer the drawers hand their points through.
   chart::PointBuffer& Buffer() const { return buffer_; }
 
-  // --- state, set by the callers ---
-  int16_t OutputMode = 0;
-  bool Measuring = false;
-  float xmin = 100000, xmax = -100000, ymin = 100000, ymax = -100000;  // extent box, world units
-  float X0 = 0, Y0 = 0, WW = 1, WH = 1;                                // world window
-  float DX0 = 0, DY0 = 0, DW = 1, DH = -1;                             // device frame
-  float PageWidth = 0, PageHeight = 0;                                 // printable area, mm
-  int16_t AlignH = 0, AlignV = 0;
-  float FontHeight = 0;
-  std::string FontName;
-  ui::Color PenColor = 0;
-  float ScreenPixelSize = 15;  // twips per pixel, mean of x and y
-  float PrinterPixelSize = 15;
-  ui::Surface* Printer = nullptr;      // mode 1 target, and text measurement in modes 2 and 3
-  ui::MetafileDC* Metafile = nullptr;  // mode 2 target
-  std::ostream* RecordFile = nullptr;  // mode 3 target
-  std::vector<FontEntry> FontTable;
-  // The logical font that SetFont completes in mode 2 (height, face, character set, pitch and
-  // family); ResetMetafileFont puts back its fixed fields before each export.
-  ui::LogFont MetafileFont;
-  // Set when the text of a "T" record has a character that CP932 cannot hold (written as "?"); the
-  // export command reports it. Only the caller clears it.
-  bool RecordTextUnencodable = false;
+  // --- what the drawing is bound to ---
+  OutputMode Mode() const { return mode_; }
+  // The kPrinter target, and the text measurement of kMetafile and kRecordFile; may be null.
+  ui::Surface* Printer() const { return printer_; }
+  void BindPrinter(ui::Surface* printer) { printer_ = printer; }
+  // The kMetafile and kRecordFile targets an OutputScope bound; null outside one.
+  ui::MetafileDC* Metafile() const { return metafile_; }
+  std::ostream* RecordFile() const { return recordFile_; }
+  // Pen widths are whole pixels of the target: the twips per pixel of the window and the printer.
+  float ScreenPixelSize() const { return screenPixelSize_; }
+  float PrinterPixelSize() const { return printerPixelSize_; }
+  void SetScreenPixelSize(float twipsPerPixel) { screenPixelSize_ = twipsPerPixel; }
+  void SetPrinterPixelSize(float twipsPerPixel) { printerPixelSize_ = twipsPerPixel; }
 
-  void ResetExtent();
-  void ResetMetafileFont();
+  // --- measuring ---
+  bool Measuring() const { return measuring_; }
+  // Measuring on with an empty extent box.
+  void StartMeasuring();
+  // Measuring on; the box grows from what it holds.
+  void ResumeMeasuring() { measuring_ = true; }
+  void StopMeasuring() { measuring_ = false; }
+  const ExtentBox& Extent() const { return extent_; }
+  void ResetExtent() { extent_ = ExtentBox{}; }
+
+  // --- mapping ---
+  const Area& World() const { return world_; }
+  const Area& Frame() const { return frame_; }
+  // The printable area of the printer, mm; BeginOutput takes it from the bound printer.
+  float PageWidth() const { return pageWidth_; }
+  float PageHeight() const { return pageHeight_; }
+  // Maps the page for the current mode (a surface's own frame fitted to it in kSurface) and, in
+  // kMetafile, sizes the frame to the extent box.
+  void BeginOutput(ui::Surface* target);
+  // BeginOutput, then the world window on the whole page.
+  void BeginPageOutput(ui::Surface* target);
+  // Maps the whole of the surface, cleared to its back colour.
+  void BeginPictureOutput(ui::Surface* target);
+  // A device frame of the given size in twips with its origin at the lower-left corner.
+  void SetFrameTwips(float width, float height);
+  void SetWorldWindow(float x1, float y1, float x2, float y2);
+
+  // --- drawing state, as the last SetPen, SetFont and SetTextAlign left it ---
+  ui::Color PenColor() const { return penColor_; }
+  int16_t AlignH() const { return alignH_; }
+  int16_t AlignV() const { return alignV_; }
+  // The font of the texts in kMetafile and kRecordFile, where they are measured on the printer.
+  float FontHeight() const { return fontHeight_; }
+  const std::string& FontName() const { return fontName_; }
+  // The logical font that SetFont completes in kMetafile (height, face, character set, pitch and
+  // family); an OutputScope for a metafile puts back its fixed fields.
+  const ui::LogFont& MetafileFont() const { return logFont_; }
+  // Whether a text of a "T" record had a character that CP932 cannot hold (written as "?") since
+  // the record file was bound; the export command reports it. Taking it clears it.
+  bool TakeRecordTextUnencodable();
 
   // --- operations ---
-  void BeginOutput(ui::Surface* target);
-  void BeginPictureOutput(ui::Surface* target);
-  void SetWorldWindow(float x1, float y1, float x2, float y2);
   void SetPen(ui::Surface* target, float width, ui::Color color);
   void SetFont(ui::Surface* target, const std::string& name, float height, ui::Color color);
   void SetTextAlign(int16_t h, int16_t v);
@@ -80,18 +131,41 @@ class Device {
   // clamped to the buffer; a pattern unit that is not a positive number counts as 1.
   void DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0, float ax1,
                     float ay0, float ay1, int n, ui::Color color, int16_t lineType, float width, float unit);
+  // DrawPolyline of points in world units, clipped to the world window.
+  void DrawWorldPolyline(ui::Surface* target, int n, ui::Color color, int16_t lineType, float width,
+                         float unit);
   void EndRecordFile();
 
   // The font table: the two Mincho/Gothic entries, then the installed fonts that the table knows.
   // An installed name stands for a known face when it is the face or its stand-in here
   // (ui/face_substitutes.h): "Liberation Sans" lists "Arial".
   void BuildFontList(const std::vector<std::string>& installedFonts);
+  const std::vector<FontEntry>& FontTable() const { return fontTable_; }
   // 0 when the name is in the font table, 1 otherwise.
   int IsFontListed(const std::string& name) const;
 
  private:
+  friend class OutputScope;
+
+  // What an OutputScope keeps and puts back. The extent box is not part of it: a print leaves the
+  // extent it measured.
+  struct OutputState {
+    OutputMode mode;
+    bool measuring;
+    Area world;
+    Area frame;
+    float pageWidth, pageHeight;
+    ui::Surface* printer;
+    float printerPixelSize;
+    ui::MetafileDC* metafile;
+    std::ostream* recordFile;
+  };
+  OutputState SaveOutput() const;
+  void RestoreOutput(const OutputState& state);
+  void ResetMetafileFont();
+
   ui::Surface* Out(ui::Surface* target) const;
-  double Scale() const;  // |DW / WW|: device units per world unit
+  double Scale() const;  // |frame width / world width|: device units per world unit
   double MapX(double x) const;
   double MapY(double y) const;
   double UnmapX(double x) const;
@@ -105,6 +179,26 @@ class Device {
   void Line(ui::Surface* target, double x1, double y1, double x2, double y2);
 
   chart::PointBuffer& buffer_;
+  OutputMode mode_ = OutputMode::kSurface;
+  bool measuring_ = false;
+  ExtentBox extent_;
+  Area world_;
+  Area frame_{0, 0, 1, -1};
+  float pageWidth_ = 0;
+  float pageHeight_ = 0;
+  int16_t alignH_ = 0;
+  int16_t alignV_ = 0;
+  float fontHeight_ = 0;
+  std::string fontName_;
+  ui::Color penColor_ = 0;
+  float screenPixelSize_ = 15;
+  float printerPixelSize_ = 15;
+  ui::Surface* printer_ = nullptr;
+  ui::MetafileDC* metafile_ = nullptr;
+  std::ostream* recordFile_ = nullptr;
+  std::vector<FontEntry> fontTable_;
+  ui::LogFont logFont_;
+  bool recordTextUnencodable_ = false;
   // The pen and font last created in the metafile, deleted once their successor is selected, so
   // the metafile's object table stays small.
   const ui::MetafileDC* objectsOf_ = nullptr;

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/trace_store.h"
 #include "core/device.h"
 #include "core/device_support.h"
-#include "chart/trace_store.h"
 #include "ui/metafile_dc.h"
 
 namespace core {
@@ -41,43 +41,41 @@ void Device::DrawArc(ui::Surface* target, float cx, float cy, float r, float a1,
       buffer_.BufferAngle[static_cast<size_t>(i)] = static_cast<float>(cx + r * cosine);
       buffer_.BufferAmplitude[static_cast<size_t>(i)] = static_cast<float>(cy + r * sine);
     }
-    DrawPolyline(target, X0, X0 + WW, Y0, Y0 + WH, X0, X0 + WW, Y0, Y0 + WH, n, color, lineType, width, unit);
+    DrawWorldPolyline(target, n, color, lineType, width, unit);
     return;
   }
 
   const double t1 = a1 * kRadPerDeg;
   const double t2 = a2 * kRadPerDeg;
-  if (Measuring) {
+  if (measuring_) {
     Extend(cx + r * std::cos(t1), cy + r * std::sin(t1));
     Extend(cx + r * std::cos(t2), cy + r * std::sin(t2));
     const float b = a1 > a2 ? 360.0f : 0.0f;
-    if (a1 < b && cx + r > xmax) xmax = cx + r;
-    if (a1 < b + 90 && a2 > 90 && cy + r > ymax) ymax = cy + r;
-    if (a1 < b + 180 && a2 > 180 && cx - r < xmin) xmin = cx - r;
-    if (a1 < b + 270 && a2 > 270 && cy - r < ymin) ymin = cy - r;
+    if (a1 < b && cx + r > extent_.xmax) extent_.xmax = cx + r;
+    if (a1 < b + 90 && a2 > 90 && cy + r > extent_.ymax) extent_.ymax = cy + r;
+    if (a1 < b + 180 && a2 > 180 && cx - r < extent_.xmin) extent_.xmin = cx - r;
+    if (a1 < b + 270 && a2 > 270 && cy - r < extent_.ymin) extent_.ymin = cy - r;
     return;
   }
   const double dcx = MapX(cx);
   const double dcy = MapY(cy);
   const double rd = DeviceLength(r);
-  switch (OutputMode) {
-    case 0:
-    case 1:
+  switch (mode_) {
+    case OutputMode::kSurface:
+    case OutputMode::kPrinter:
       if (ui::Surface* out = Out(target)) out->Arc(dcx, dcy, rd, color, t1, t2);
       return;
-    case 2:
+    case OutputMode::kMetafile:
       // Device y runs downwards, so the radial points are mirrored to keep the arc
       // counter-clockwise as seen.
-      if (Metafile != nullptr) {
-        Metafile->Arc(ToInt16(dcx - rd), ToInt16(dcy - rd), ToInt16(dcx + rd), ToInt16(dcy + rd),
-                      ToInt16(dcx + rd * std::cos(t1)), ToInt16(dcy - rd * std::sin(t1)),
-                      ToInt16(dcx + rd * std::cos(t2)), ToInt16(dcy - rd * std::sin(t2)));
+      if (metafile_ != nullptr) {
+        metafile_->Arc(ToInt16(dcx - rd), ToInt16(dcy - rd), ToInt16(dcx + rd), ToInt16(dcy + rd),
+                       ToInt16(dcx + rd * std::cos(t1)), ToInt16(dcy - rd * std::sin(t1)),
+                       ToInt16(dcx + rd * std::cos(t2)), ToInt16(dcy - rd * std::sin(t2)));
       }
       return;
-    case 3:
+    case OutputMode::kRecordFile:
       Record("A" + Num(dcx) + "," + Num(dcy) + "," + Num(rd) + "," + Num(t1) + "," + Num(t2));
-      return;
-    default:
       return;
   }
 }

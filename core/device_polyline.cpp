@@ -37,7 +37,7 @@ bool Same(Pt a, Pt b) {
 
 // The clip box (fx0, fy0)-(fx1, fy1) of a polyline. A point is outside when it lies beyond an edge
 // (strictly); a point that is not a number is outside too.
-struct Frame {
+struct ClipFrame {
   double x0, x1, y0, y1;
 
   bool Inside(Pt p, double tolerance = 0) const {
@@ -85,8 +85,8 @@ constexpr double kSkipMargin = 0.01;
 // frame gets a dot instead and nothing else is drawn.
 class PatternWalker {
  public:
-  PatternWalker(Device& device, ui::Surface* target, const Frame& frame, const Element* elements, int count,
-                bool dots)
+  PatternWalker(Device& device, ui::Surface* target, const ClipFrame& frame, const Element* elements,
+                int count, bool dots)
       : device_(device), target_(target), frame_(frame), elements_(elements), count_(count), dots_(dots) {
     for (int i = 0; i < count_; ++i) period_ += elements_[i].length;
   }
@@ -194,7 +194,7 @@ class PatternWalker {
 
   Device& device_;
   ui::Surface* target_;
-  Frame frame_;
+  ClipFrame frame_;
   const Element* elements_;
   int count_;
   bool dots_;
@@ -220,7 +220,7 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
 
   SetPen(target, width, color);
 
-  const Frame frame{fx0, fx1, fy0, fy1};
+  const ClipFrame frame{fx0, fx1, fy0, fy1};
   const double kx = Ratio(static_cast<double>(fx1) - fx0, static_cast<double>(ax1) - ax0);
   const double ky = Ratio(static_cast<double>(fy1) - fy0, static_cast<double>(ay1) - ay0);
   const auto map = [&](int i) {
@@ -263,7 +263,7 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
   bool dots = false;
   switch (lineType) {
     case 2:
-      if (OutputMode == 0) {
+      if (mode_ == OutputMode::kSurface) {
         elements[0] = {dotSpacing, false};
         count = 1;
         dots = true;
@@ -294,6 +294,13 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
   PatternWalker walker(*this, target, frame, elements.data(), count, dots);
   walker.Start(map(1));
   for (int i = 2; i <= n; ++i) walker.WalkTo(map(i));
+}
+
+void Device::DrawWorldPolyline(ui::Surface* target, int n, ui::Color color, int16_t lineType, float width,
+                               float unit) {
+  const float x0 = world_.x0, x1 = world_.x0 + world_.width;
+  const float y0 = world_.y0, y1 = world_.y0 + world_.height;
+  DrawPolyline(target, x0, x1, y0, y1, x0, x1, y0, y1, n, color, lineType, width, unit);
 }
 
 }  // namespace core

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_codec.h"
 #include "core/device.h"
 #include "core/device_support.h"
 #include "ui/metafile_dc.h"
-#include "base/text_codec.h"
 
 namespace core {
 
@@ -72,43 +72,41 @@ void Device::DrawText(ui::Surface* target, float x, float y, const std::string& 
   ui::Surface* out = Out(target);
   double tw = 0;
   double th = 0;
-  if (OutputMode == 0 || OutputMode == 1) {
+  if (mode_ == OutputMode::kSurface || mode_ == OutputMode::kPrinter) {
     if (out != nullptr) {
       tw = out->TextWidth(text);
       th = out->TextHeight(text);
     }
   } else {
-    th = FontHeight * Scale();
+    th = fontHeight_ * Scale();
   }
   double px = dx;
   double py = dy;
-  if (OutputMode == 0 || OutputMode == 1) {
-    px = dx - AlignOffset(AlignH, tw);
-    py = dy - AlignOffset(AlignV, th);
-  } else if (OutputMode == 2) {
-    py = AlignV == 1 ? dy - th / 2 : dy;
+  if (mode_ == OutputMode::kSurface || mode_ == OutputMode::kPrinter) {
+    px = dx - AlignOffset(alignH_, tw);
+    py = dy - AlignOffset(alignV_, th);
+  } else if (mode_ == OutputMode::kMetafile) {
+    py = alignV_ == 1 ? dy - th / 2 : dy;
   } else {
-    py = dy + th - AlignOffset(AlignV, th);
+    py = dy + th - AlignOffset(alignV_, th);
   }
-  if (Measuring) {
+  if (measuring_) {
     ExtendByDeviceBox(px, py, px + tw, py + th);
     return;
   }
-  switch (OutputMode) {
-    case 0:
-    case 1:
+  switch (mode_) {
+    case OutputMode::kSurface:
+    case OutputMode::kPrinter:
       if (out == nullptr) return;
       out->SetCurrentX(px);
       out->SetCurrentY(py);
       out->Print(text);
       return;
-    case 2:
-      if (Metafile != nullptr) Metafile->TextOut(ToInt16(px), ToInt16(py), text);
+    case OutputMode::kMetafile:
+      if (metafile_ != nullptr) metafile_->TextOut(ToInt16(px), ToInt16(py), text);
       return;
-    case 3:
-      Record("T" + Num(px) + "," + Num(py) + ",\"" + RecordText(text, RecordTextUnencodable) + "\"");
-      return;
-    default:
+    case OutputMode::kRecordFile:
+      Record("T" + Num(px) + "," + Num(py) + ",\"" + RecordText(text, recordTextUnencodable_) + "\"");
       return;
   }
 }
@@ -120,7 +118,7 @@ void Device::DrawTextBlock(ui::Surface* target, float x, float y, const std::str
   ui::Surface* out = Out(target);
   double tw = 0;
   double th = 0;
-  if (OutputMode == 0 || OutputMode == 1) {
+  if (mode_ == OutputMode::kSurface || mode_ == OutputMode::kPrinter) {
     if (out != nullptr) {
       std::string joined;
       for (size_t k = 0; k < lines.size(); ++k) joined += (k > 0 ? "\r\n" : "") + lines[k];
@@ -128,8 +126,8 @@ void Device::DrawTextBlock(ui::Surface* target, float x, float y, const std::str
       th = out->TextHeight(joined);
     }
   } else {
-    th = FontHeight * Scale() * m;
-    if (OutputMode == 2) {
+    th = fontHeight_ * Scale() * m;
+    if (mode_ == OutputMode::kMetafile) {
       float widest = 0;
       for (const std::string& line : lines) widest = std::max(widest, TextWidthMm(target, line));
       tw = 1.03 * widest * Scale();
@@ -137,36 +135,34 @@ void Device::DrawTextBlock(ui::Surface* target, float x, float y, const std::str
   }
   const double dx = MapX(x);
   const double dy = MapY(y);
-  const double px = OutputMode == 3 ? dx : dx - AlignOffset(AlignH, tw);
-  const double py = dy - AlignOffset(AlignV, th);
-  if (Measuring) {
+  const double px = mode_ == OutputMode::kRecordFile ? dx : dx - AlignOffset(alignH_, tw);
+  const double py = dy - AlignOffset(alignV_, th);
+  if (measuring_) {
     ExtendByDeviceBox(px, py, px + tw, py + th);
     return;
   }
-  if (OutputMode == 2 && Metafile != nullptr)
-    Metafile->SetTextAlign(ui::kTaLeft | ui::kTaTop | ui::kTaNoUpdateCp);
+  if (mode_ == OutputMode::kMetafile && metafile_ != nullptr)
+    metafile_->SetTextAlign(ui::kTaLeft | ui::kTaTop | ui::kTaNoUpdateCp);
   for (size_t k = 0; k < lines.size(); ++k) {
     const double lineTop = py + static_cast<double>(k) * th / m;
-    switch (OutputMode) {
-      case 0:
-      case 1:
+    switch (mode_) {
+      case OutputMode::kSurface:
+      case OutputMode::kPrinter:
         if (out == nullptr) break;
         out->SetCurrentX(px);
         out->SetCurrentY(lineTop);
         out->Print(lines[k]);
         break;
-      case 2:
-        if (Metafile != nullptr) Metafile->TextOut(ToInt16(px), ToInt16(lineTop), lines[k]);
+      case OutputMode::kMetafile:
+        if (metafile_ != nullptr) metafile_->TextOut(ToInt16(px), ToInt16(lineTop), lines[k]);
         break;
-      case 3:
+      case OutputMode::kRecordFile:
         Record("T" + Num(px) + "," + Num(py + static_cast<double>(k + 1) * th / m) + ",\"" +
-               RecordText(lines[k], RecordTextUnencodable) + "\"");
-        break;
-      default:
+               RecordText(lines[k], recordTextUnencodable_) + "\"");
         break;
     }
   }
-  if (OutputMode == 2) ApplyMetafileAlign();
+  if (mode_ == OutputMode::kMetafile) ApplyMetafileAlign();
 }
 
 }  // namespace core

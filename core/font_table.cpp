@@ -40,18 +40,18 @@ bool Provides(std::string_view installed, std::string_view face) {
 }  // namespace
 
 void Device::BuildFontList(const std::vector<std::string>& installedFonts) {
-  FontTable = {{"ＭＳ 明朝", kShiftJis, 17}, {"ＭＳ ゴシック", kShiftJis, 49}};
+  fontTable_ = {{"ＭＳ 明朝", kShiftJis, 17}, {"ＭＳ ゴシック", kShiftJis, 49}};
   for (const std::string& installed : installedFonts) {
     for (const KnownFont& known : kKnownFonts) {
       if (!Provides(installed, known.name)) continue;
-      if (!IsFontName(known.name, FontTable))
-        FontTable.push_back({std::string(known.name), known.charSet, known.pitchAndFamily});
+      if (!IsFontName(known.name, fontTable_))
+        fontTable_.push_back({std::string(known.name), known.charSet, known.pitchAndFamily});
     }
   }
 }
 
 int Device::IsFontListed(const std::string& name) const {
-  return IsFontName(name, FontTable) ? 0 : 1;
+  return IsFontName(name, fontTable_) ? 0 : 1;
 }
 
 }  // namespace core

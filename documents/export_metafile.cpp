@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "documents/export_window.h"
 #include "base/format.h"
 #include "codecs/metafile_file.h"
+#include "core/output_scope.h"
+#include "documents/export_window.h"
 
 namespace documents {
 namespace {
@@ -20,16 +21,12 @@ ExportOutcome RecordChartMetafile(core::Device& device, const ChartDrawer& draw,
   const std::optional<ExportWindow> window = PictureExportWindow(device);
   if (!window) return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};
 
-  DeviceOutputScope scope(device);
   ui::MetafileDC dc(type);
-  device.ResetMetafileFont();
-  device.OutputMode = 2;
-  device.Metafile = &dc;
-  device.Measuring = false;
+  core::OutputScope scope(device, dc);
   device.BeginOutput(target);
   // The frame is the picture's size in twips; beyond 16 bits every coordinate would saturate.
-  const double width = std::round(static_cast<double>(device.DW));
-  const double height = std::round(-static_cast<double>(device.DH));
+  const double width = std::round(static_cast<double>(device.Frame().width));
+  const double height = std::round(-static_cast<double>(device.Frame().height));
   if (!(width <= kMaxCoordinate && height <= kMaxCoordinate)) {
     return ExportOutcome{ExportStatus::kTooLarge, {}, {}};
   }

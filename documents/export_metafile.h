@@ -1,5 +1,5 @@
 #pragma once
-// The chart as a 16-bit Windows metafile: drawn through the device layer in output mode 2 over
+// The chart as a 16-bit Windows metafile: drawn through the device layer in OutputMode::kMetafile over
 // the picture export window (export_window.h), at the chart's true size in twips. The same picture
 // goes to the clipboard and into .wmf files.
 #include <cstdint>

@@ -13,41 +13,17 @@ class Platform;
 
 namespace documents {
 
-// Draws the whole chart through the device layer. The target is the surface of output mode 0 (and
-// of text measuring there); in the other modes the device draws where it points itself.
+// Draws the whole chart through the device layer. The target is the surface of OutputMode::kSurface
+// (and of text measuring there); in the other modes the device draws where it points itself.
 using ChartDrawer = std::function<void(ui::Surface* target)>;
 
 struct ChartOutput {
   ui::Platform& platform;
   core::Device& device;
   ChartDrawer draw;
-  // The main window's drawing surface: the target of measuring passes in output mode 0. May be
+  // The main window's drawing surface: the target of measuring passes in OutputMode::kSurface. May be
   // null where there is no window (the command line).
   ui::Surface* window = nullptr;
-};
-
-// Keeps the device's output mode, mapping, page size and targets for the length of one print or
-// export and puts them back afterwards, so that the main window's view mapping (and the page of
-// its own printer) survive the command. The extent box is not touched: a print leaves the extent
-// it measured.
-class DeviceOutputScope {
- public:
-  explicit DeviceOutputScope(core::Device& device);
-  ~DeviceOutputScope();
-  DeviceOutputScope(const DeviceOutputScope&) = delete;
-  DeviceOutputScope& operator=(const DeviceOutputScope&) = delete;
-
- private:
-  core::Device& device_;
-  int16_t outputMode_;
-  bool measuring_;
-  float x0_, y0_, ww_, wh_;
-  float dx0_, dy0_, dw_, dh_;
-  float pageWidth_, pageHeight_;
-  ui::Surface* printer_;
-  float printerPixelSize_;
-  ui::MetafileDC* metafile_;
-  std::ostream* recordFile_;
 };
 
 // Shows the hourglass for the length of a command; the arrow comes back on every way out.
@@ -69,7 +45,7 @@ void Beep(ui::Platform& platform, int count);
 // the chart's extent in page millimetres; nothing is drawn.
 void MeasureChartExtent(core::Device& device, const ChartDrawer& draw, ui::Surface* target);
 
-// A measuring pass on the printer page (output mode 1 on the device's printer, world window = the
+// A measuring pass on the printer page (OutputMode::kPrinter on the device's printer, world window = the
 // page), for callers that have no window to measure on, such as the command line. The device's
 // mode and mapping are as before afterwards; the extent box holds the chart's extent.
 void MeasureChartOnPage(core::Device& device, const ChartDrawer& draw);

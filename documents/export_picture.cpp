@@ -2,8 +2,9 @@
 
 #include <span>
 
-#include "documents/export_window.h"
 #include "codecs/file_bytes.h"
+#include "core/output_scope.h"
+#include "documents/export_window.h"
 
 namespace documents {
 namespace {
@@ -28,20 +29,14 @@ ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, 
   if (!window) return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};
   const ui::qt::PictureRequest request{format, window->WidthMm(), window->HeightMm(), dpi};
   const auto paint = [&](ui::Printer& picture) {
-    DeviceOutputScope scope(device);
-    device.OutputMode = 1;
-    device.Printer = &picture;
-    device.PrinterPixelSize = static_cast<float>((picture.TwipsPerPixelX() + picture.TwipsPerPixelY()) / 2);
-    device.Measuring = false;
+    core::OutputScope scope(device, picture);
     // The picture at its true size from the top-left corner, y upwards, as BeginPictureOutput
     // maps a whole surface, but without its outline in the back colour (a pasted picture shows
     // nothing the metafile does not). The size comes from the window, not the surface: a PDF
     // page is a whole number of points and may be a fraction of a point larger or smaller.
     constexpr double kTwipsPerInch = 1440, kMmPerInch = 25.4;
-    device.DX0 = 0;
-    device.DY0 = static_cast<float>(window->HeightMm() / kMmPerInch * kTwipsPerInch);
-    device.DW = static_cast<float>(window->WidthMm() / kMmPerInch * kTwipsPerInch);
-    device.DH = -device.DY0;
+    device.SetFrameTwips(static_cast<float>(window->WidthMm() / kMmPerInch * kTwipsPerInch),
+                         static_cast<float>(window->HeightMm() / kMmPerInch * kTwipsPerInch));
     device.SetWorldWindow(window->x1, window->y1, window->x2, window->y2);
     draw(&picture);
   };

@@ -1,7 +1,7 @@
 #pragma once
 // The chart as an SVG, PDF or PNG picture: the same picture as the metafile (the picture export
 // window of export_window.h, at its true size in millimetres), painted by Qt. The chart is drawn
-// in printer terms (output mode 1 on the picture), so line patterns look as they print.
+// in printer terms (OutputMode::kPrinter on the picture), so line patterns look as they print.
 #include <cstdint>
 #include <string>
 #include <vector>

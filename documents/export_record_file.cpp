@@ -4,27 +4,22 @@
 #include <sstream>
 
 #include "codecs/file_bytes.h"
+#include "core/output_scope.h"
 
 namespace documents {
 
 ExportOutcome RecordChartFile(core::Device& device, const ChartDrawer& draw, ui::Surface* target,
                               std::string& records) {
   records.clear();
-  DeviceOutputScope scope(device);
   std::ostringstream file;
-  device.OutputMode = 3;
-  device.RecordFile = &file;
-  device.RecordTextUnencodable = false;
-  device.Measuring = false;
-  device.BeginOutput(target);
-  if (!(device.PageWidth > 0 && device.PageHeight > 0)) {
+  core::OutputScope scope(device, file);
+  device.BeginPageOutput(target);
+  if (!(device.PageWidth() > 0 && device.PageHeight() > 0)) {
     return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};
   }
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
   draw(target);
   device.EndRecordFile();
-  if (device.RecordTextUnencodable) {
-    device.RecordTextUnencodable = false;
+  if (device.TakeRecordTextUnencodable()) {
     return ExportOutcome{ExportStatus::kUnencodableText, {}, {}};
   }
   records = std::move(file).str();

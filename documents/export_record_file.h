@@ -1,6 +1,7 @@
 #pragma once
-// The chart as a drawing-record file (.h31): drawn through the device layer in output mode 3 over
-// the whole printer page, so that every record is in millimetres from the page's top-left corner.
+// The chart as a drawing-record file (.h31): drawn through the device layer in
+// OutputMode::kRecordFile over the whole printer page, so that every record is in millimetres from
+// the page's top-left corner.
 // The "P" record comes first, "N" last; no measuring pass writes anything.
 #include <string>
 

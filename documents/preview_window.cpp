@@ -1,5 +1,6 @@
 #include "documents/preview_window.h"
 
+#include "core/output_scope.h"
 #include "ui/message_box.h"
 
 namespace documents {
@@ -29,11 +30,8 @@ void PreviewWindow::Form_Load() {
     // The surface outlives an unload; a new preview starts from the bare background.
     surface->SetBackColor(kPreviewBackColor);
     surface->Cls();
-    DeviceOutputScope scope(device_);
-    device_.OutputMode = 0;
-    device_.Measuring = false;
-    device_.BeginOutput(surface);
-    device_.SetWorldWindow(0, 0, device_.PageWidth, device_.PageHeight);
+    core::OutputScope scope(device_, core::OutputMode::kSurface);
+    device_.BeginPageOutput(surface);
     draw_(surface);
   }
   SetMousePointer(ui::kPointerDefault);

@@ -1,5 +1,6 @@
 #include "documents/print_chart.h"
 
+#include "core/output_scope.h"
 #include "documents/export_messages.h"
 #include "documents/export_window.h"
 #include "ui/platform.h"
@@ -8,7 +9,8 @@
 namespace documents {
 
 bool ChartFitsPage(const core::Device& device, float pageWidth, float pageHeight) {
-  return !(device.xmin < 0 || device.xmax > pageWidth || device.ymin < 0 || device.ymax > pageHeight);
+  return !(device.Extent().xmin < 0 || device.Extent().xmax > pageWidth || device.Extent().ymin < 0 ||
+           device.Extent().ymax > pageHeight);
 }
 
 PrintOutcome PrintChart(const ChartOutput& out, ui::Printer* printer) {
@@ -23,17 +25,15 @@ PrintOutcome PrintChart(const ChartOutput& out, ui::Printer* printer) {
     return PrintOutcome::kDeclined;
   }
 
-  DeviceOutputScope scope(device);
+  core::OutputScope scope(device, *printer);
   {
     BusyPointer busy(platform);
-    device.Printer = printer;
-    device.PrinterPixelSize = static_cast<float>((printer->TwipsPerPixelX() + printer->TwipsPerPixelY()) / 2);
     // The page this printer prints on, as BeginOutput takes it.
     const auto pageWidth = static_cast<float>(printer->ScaleWidth() / kTwipsPerMm);
     const auto pageHeight = static_cast<float>(printer->ScaleHeight() / kTwipsPerMm);
 
     if (out.window != nullptr) {
-      device.OutputMode = 0;
+      core::OutputScope onWindow(device, core::OutputMode::kSurface);
       MeasureChartExtent(device, out.draw, out.window);
     } else {
       MeasureChartOnPage(device, out.draw);
@@ -44,10 +44,7 @@ PrintOutcome PrintChart(const ChartOutput& out, ui::Printer* printer) {
       return PrintOutcome::kOffPage;
     }
 
-    device.Measuring = false;
-    device.OutputMode = 1;
-    device.BeginOutput(out.window);
-    device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+    device.BeginPageOutput(out.window);
     out.draw(out.window);
     printer->EndDoc();
   }

@@ -22,7 +22,7 @@ enum class PrintOutcome {
 bool ChartFitsPage(const core::Device& device, float pageWidth, float pageHeight);
 
 // The print command (mnuFilePrint): asks, measures the chart, checks it against the page, then
-// draws it on the printer in output mode 1 and ends the job. The extent box afterwards holds the
+// draws it on the printer (OutputMode::kPrinter) and ends the job. The extent box afterwards holds the
 // measured extent; the device's mode and mapping are as before. A null printer (none installed)
 // gets its message and nothing else happens.
 PrintOutcome PrintChart(const ChartOutput& out, ui::Printer* printer);

@@ -51,7 +51,7 @@ frmHxt::frmHxt(ui::Platform& platform, RondaxState& state) : Form(platform, "frm
   fields_.Add(txtWrlen, {.check = radius, .storedText = [&a] { return core::MmText(a.Wrlen); }});
   fields_.Add(txtFsnumber,
               {.check = core::SizeCheck(), .storedText = [&a] { return core::MmText(a.ScaleFont.size); }});
-  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable),
+  fields_.Add(cmbFnNumber, {.check = core::FontNameCheck(state_.device.FontTable()),
                             .storedText = [&a] { return a.ScaleFont.name; }});
   fields_.Add(cmbIalcol,
               {.check = core::ColorNameCheck(), .storedText = [&a] { return core::ColorName(a.Ialcol); }});

@@ -46,7 +46,7 @@ void frmRondax::Rebuild(bool newChart) {
     device.BeginOutput(nullptr);  // the page size alone
   }
   if (newChart)
-    LayoutNewPolarChart(device.PageWidth, device.PageHeight, state_.chart.axes, state_.chart.titles,
+    LayoutNewPolarChart(device.PageWidth(), device.PageHeight(), state_.chart.axes, state_.chart.titles,
                         state_.chart.legend);
   if (window != nullptr) FinishPolarRebuild(device, window, state_.chart, WindowDrawing());
 }

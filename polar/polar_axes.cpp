@@ -11,7 +11,6 @@ namespace polar {
 
 namespace {
 
-constexpr int16_t kRecordFileMode = 3;
 constexpr double kDegree = std::numbers::pi / 180.0;
 
 // Circles of the amplitude scale, outermost first, with their ticks.
@@ -67,12 +66,10 @@ void DrawSpokes(core::Device& device, ui::Surface* target, const chart::PolarAxi
       buffer.BufferAmplitude[2] = cy;
       buffer.BufferCount = 2;
       // Grid spokes are drawn lighter than the axes, except the vertical one and in the record file.
-      const bool full =
-          device.OutputMode == kRecordFileMode || std::fabs(a * kDegree - std::numbers::pi / 2) < 0.0001;
+      const bool full = device.Mode() == core::OutputMode::kRecordFile ||
+                        std::fabs(a * kDegree - std::numbers::pi / 2) < 0.0001;
       const float width = full ? axes.Alwid : axes.Alwid * 3 / 4;
-      const float x0 = device.X0, x1 = device.X0 + device.WW;
-      const float y0 = device.Y0, y1 = device.Y0 + device.WH;
-      device.DrawPolyline(target, x0, x1, y0, y1, x0, x1, y0, y1, 2, axes.Ialcol, axes.Igrid, width, unit);
+      device.DrawWorldPolyline(target, 2, axes.Ialcol, axes.Igrid, width, unit);
       device.SetPen(target, axes.Alwid, axes.Ialcol);
     } else if (axes.Igrid == 0) {
       RimTick(device, target, cx, cy, r, s.majorTick, a);

@@ -12,11 +12,12 @@ void FitAndDraw(core::Device& device, ui::Surface* window, const chart::PolarCha
                 core::ViewDrawing drawing) {
   device.BeginPictureOutput(window);
   const std::optional<WorldWindow> v =
-      FitWorldWindow(device.xmin, device.xmax, device.ymin, device.ymax, device.DW, device.DH);
+      FitWorldWindow(device.Extent().xmin, device.Extent().xmax, device.Extent().ymin, device.Extent().ymax,
+                     device.Frame().width, device.Frame().height);
   if (v) {
     device.SetWorldWindow(v->x1, v->y1, v->x2, v->y2);
   }
-  device.Measuring = false;
+  device.StopMeasuring();
   if (v && drawing == core::ViewDrawing::kDraw) {
     DrawPolarChart(device, window, chart);
   }
@@ -27,23 +28,20 @@ void FitAndDraw(core::Device& device, ui::Surface* window, const chart::PolarCha
 void FitViewToWindow(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                      core::ViewDrawing drawing) {
   window->Cls();
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   DrawPolarChart(device, window, chart);
   FitAndDraw(device, window, chart, drawing);
 }
 
 void BeginPolarRebuild(core::Device& device, ui::Surface* window) {
   window->Cls();
-  device.Measuring = true;
-  device.ResetExtent();
-  device.BeginOutput(window);
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  device.StartMeasuring();
+  device.BeginPageOutput(window);
 }
 
 void FinishPolarRebuild(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                         core::ViewDrawing drawing) {
-  device.Measuring = true;
+  device.ResumeMeasuring();
   DrawPolarChart(device, window, chart);
   FitAndDraw(device, window, chart, drawing);
 }

@@ -14,8 +14,8 @@ using core::FitWorldWindow;
 using core::WorldWindow;
 
 // The ordinary redraw: clears the window, measures the chart, fits the world window to the window's
-// whole area and draws the chart there (unless measuring only). The device's output mode must be the
-// window's (0).
+// whole area and draws the chart there (unless measuring only). The device must be in
+// OutputMode::kSurface.
 void FitViewToWindow(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                      core::ViewDrawing drawing = core::ViewDrawing::kDraw);
 

@@ -9,7 +9,6 @@ namespace polar {
 
 namespace {
 
-constexpr int16_t kScreenMode = 0;
 // A trace crossing the disc thousands of times at a tiny pattern is still drawn in bounded time; past
 // this many pattern pieces in one call the rest of the series is left out.
 constexpr long kMaxPatternPieces = 2'000'000;
@@ -218,7 +217,7 @@ void DrawSolid(core::Device& device, ui::Surface* target, const chart::PointBuff
 
 void DrawPatterned(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
                    const PolarFrame& frame, int count, int16_t type, float unit) {
-  const bool dots = type == 2 && device.OutputMode == kScreenMode;
+  const bool dots = type == 2 && device.Mode() == core::OutputMode::kSurface;
   const Pattern pattern = MakePattern(type, dots, unit);
   PatternWalker walker(device, target, frame, pattern, dots);
   auto mapped = [&](int i) {

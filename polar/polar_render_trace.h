@@ -22,8 +22,8 @@ struct LineStyle {
 float UsablePatternUnit(float unit);
 
 // Draws the first `count` points of the buffer (slots 1..count) on the chart. White lines and line
-// types outside 1..6 draw nothing. Dotted lines are dots on the screen (output mode 0) and fine
-// dashes everywhere else. A count beyond the buffer's capacity is cut to it.
+// types outside 1..6 draw nothing. Dotted lines are dots on the screen (OutputMode::kSurface) and
+// fine dashes everywhere else. A count beyond the buffer's capacity is cut to it.
 void DrawPolarTrace(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
                     const PolarFrame& frame, int count, const LineStyle& style, float patternUnit);
 

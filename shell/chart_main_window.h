@@ -98,7 +98,7 @@ class ChartMainWindow : public ui::Form {
         atitle(platform, state.chart.titles, state.flags, state.device, angleTitleUpright),
         rtitle(platform, state.chart.titles, state.flags, state.device),
         data(platform, state.Data()),
-        expl(platform, state.chart.legend, state.flags, state.device.FontTable, state.chartKind),
+        expl(platform, state.chart.legend, state.flags, state.device.FontTable(), state.chartKind),
         spcl(platform, state.chart.standardLines, state.flags),
         flWMF(platform, state.flags),
         flH31(platform, state.flags),
@@ -173,13 +173,12 @@ class ChartMainWindow : public ui::Form {
     ui::Platform& platform = GetPlatform();
     core::Device& device = state_.device;
     state_.session.NoChartYet = true;
-    device.OutputMode = 0;
     // Pen widths are given in device units per pixel, the mean of across and up.
-    device.ScreenPixelSize =
-        static_cast<float>((platform.ScreenTwipsPerPixelX() + platform.ScreenTwipsPerPixelY()) / 2);
+    device.SetScreenPixelSize(
+        static_cast<float>((platform.ScreenTwipsPerPixelX() + platform.ScreenTwipsPerPixelY()) / 2));
     if (state_.printer != nullptr) {
-      device.PrinterPixelSize =
-          static_cast<float>((state_.printer->TwipsPerPixelX() + state_.printer->TwipsPerPixelY()) / 2);
+      device.SetPrinterPixelSize(
+          static_cast<float>((state_.printer->TwipsPerPixelX() + state_.printer->TwipsPerPixelY()) / 2));
     }
     device.BuildFontList(platform.InstalledFontNames());
     FillChoiceLists();
@@ -191,7 +190,7 @@ class ChartMainWindow : public ui::Form {
   }
 
   void FillChoiceLists() {
-    const std::vector<core::FontEntry>& fonts = state_.device.FontTable;
+    const std::vector<core::FontEntry>& fonts = state_.device.FontTable();
     FillOwnLists(fonts);
     title.FillLists(fonts);
     stitle.FillLists(fonts);

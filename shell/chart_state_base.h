@@ -30,8 +30,7 @@ struct ChartStateBase {
       : device(buffer), printer(printerSurface), chartKind(kind), defaultsPath(std::move(defaults)) {
     session.programCaption = std::move(caption);
     session.extension = std::move(extension);
-    device.Printer = printer;
-    device.OutputMode = 0;
+    device.BindPrinter(printer);
   }
   ChartStateBase(const ChartStateBase&) = delete;
   ChartStateBase& operator=(const ChartStateBase&) = delete;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/output_scope.h"
 #include "ui/recording_surface.h"
 
 namespace annotations {
@@ -100,17 +101,15 @@ TEST(PlaceLegendBox, NineAnchorPoints) {
 // A device writing the record file of a 200 x 200 mm page; record y = 200 - page y.
 struct RecordTarget {
   RecordTarget() : printer(200 * kTwipsPerMm, 200 * kTwipsPerMm) {
-    device.Printer = &printer;
-    device.RecordFile = &out;
-    device.OutputMode = 3;
-    device.BeginOutput(&printer);
-    device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+    device.BindPrinter(&printer);
+    device.BeginPageOutput(&printer);
     out.str("");
   }
   chart::PointBuffer buffer;
   ui::RecordingSurface printer;
   core::Device device{buffer};
   std::ostringstream out;
+  core::OutputScope scope{device, out};
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -179,14 +178,13 @@ TEST(DrawLegendBox, FrameIsMeasuredEvenWhenNotDrawn) {
   DrawLegendBox(t.device, nullptr, refs, 1, 30, 100);
   EXPECT_EQ(t.Only('L').size(), 1u) << "only the sample";
 
-  t.device.Measuring = true;
-  t.device.ResetExtent();
+  t.device.StartMeasuring();
   t.out.str("");
   DrawLegendBox(t.device, nullptr, refs, 1, 30, 100);
   EXPECT_TRUE(t.Only('L').empty());
   EXPECT_TRUE(t.Only('T').empty());
-  EXPECT_FLOAT_EQ(t.device.xmin, 30);
-  EXPECT_FLOAT_EQ(t.device.ymax, 100) << "the frame's top: the text stays below it";
+  EXPECT_FLOAT_EQ(t.device.Extent().xmin, 30);
+  EXPECT_FLOAT_EQ(t.device.Extent().ymax, 100) << "the frame's top: the text stays below it";
 }
 
 TEST(DrawLegendBox, NothingWithoutTracesOrRows) {

@@ -28,7 +28,7 @@ struct TitleDialogs : ::testing::Test {
 
   TitleDialogs() {
     device.BuildFontList({"Liberation Serif"});
-    for (TitleDialog* d : Dialogs()) d->FillLists(device.FontTable);
+    for (TitleDialog* d : Dialogs()) d->FillLists(device.FontTable());
     rtitle.FillUnits();
     titles.titleFont = {"ＭＳ 明朝", 8.5f, ui::kBlack};
     titles.subtitleFont = {"Times New Roman", 6, 0x0000FF};
@@ -268,7 +268,7 @@ TEST_F(TitleDialogs, TheArrowIsRondaxsOnly) {
 
   // Quadrx: hidden, disabled, and the flag is left as it is.
   frmAtitle quadrx(platform, titles, flags, device, false);
-  quadrx.FillLists(device.FontTable);
+  quadrx.FillLists(device.FontTable());
   EXPECT_FALSE(quadrx.chkArrow.Visible());
   EXPECT_FALSE(quadrx.chkArrow.Enabled());
   titles.AngleTitleArrow = true;

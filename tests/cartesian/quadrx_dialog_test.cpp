@@ -33,7 +33,7 @@ struct Dialogs : QuadrxRun {
 
   Dialogs() {
     newAR.FillUnits();
-    rxt.FillLists(state.device.FontTable);
+    rxt.FillLists(state.device.FontTable());
     chart::RectAxisSettings& a = state.chart.axes;
     a.Axleft = -90, a.Axright = 90, a.Xsstep = 30, a.Xcsstep = 10, a.Axlen = 150, a.Ndpa = 1;
     a.Aytop = 5, a.Aybot = -35, a.Ysstep = 10, a.Ycsstep = 5, a.Aylen = 90, a.Ndpr = 2;

@@ -29,7 +29,8 @@ struct QuadrxOutput : ::testing::Test, QuadrxWindowRun {
   // The view's mapping, which no output command may change.
   std::vector<float> View() const {
     const core::Device& d = state->device;
-    return {d.X0, d.Y0, d.WW, d.WH, d.DX0, d.DY0, d.DW, d.DH};
+    return {d.World().x0, d.World().y0, d.World().width, d.World().height,
+            d.Frame().x0, d.Frame().y0, d.Frame().width, d.Frame().height};
   }
 };
 
@@ -124,7 +125,7 @@ TEST_F(QuadrxOutput, ClipboardCopyAsksFirst) {
   EXPECT_EQ(platform.Messages()[0].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ");
   ASSERT_TRUE(clipboard.Data(ui::kMimeWmf).has_value());
   EXPECT_GT(clipboard.Data(ui::kMimeWmf)->size(), 100u);
-  EXPECT_EQ(state->device.OutputMode, 0);
+  EXPECT_EQ(state->device.Mode(), core::OutputMode::kSurface);
 }
 
 TEST_F(QuadrxOutput, MetafileAndRecordFileGoWhereTheDialogsSay) {
@@ -148,7 +149,7 @@ TEST_F(QuadrxOutput, MetafileAndRecordFileGoWhereTheDialogsSay) {
   EXPECT_EQ(h31[0], 'P');
   EXPECT_EQ(h31.substr(h31.size() - 3), "N\r\n");
   EXPECT_NE(h31.find("ANTENNA RADIATION PATTERN"), std::string::npos);
-  EXPECT_EQ(state->device.OutputMode, 0);
+  EXPECT_EQ(state->device.Mode(), core::OutputMode::kSurface);
   EXPECT_FALSE(state->session.ChartDirty);
   EXPECT_TRUE(platform.Messages().empty());
 }

@@ -43,7 +43,7 @@ TEST_F(QuadrxWindow, StartsWithoutAChart) {
   EXPECT_EQ(w.Caption(), "Zorvex(Quadrx)");
   EXPECT_EQ(w.FontName(), "ＭＳ 明朝");
   EXPECT_EQ(state->chartKind, chart::ChartKind::kCartesian);
-  EXPECT_EQ(state->device.OutputMode, 0);
+  EXPECT_EQ(state->device.Mode(), core::OutputMode::kSurface);
   EXPECT_TRUE(state->session.NoChartYet);
   EXPECT_FALSE(state->session.ChartDirty);
   for (const std::string& name : kChartCommands) EXPECT_FALSE(Enabled(w, name)) << name;
@@ -106,7 +106,7 @@ TEST_F(QuadrxWindow, MenuBarNamesCaptionsAndOrder) {
 TEST_F(QuadrxWindow, StartUpFillsTheChoiceLists) {
   Start();
   std::vector<std::string> fonts;
-  for (const core::FontEntry& f : state->device.FontTable) fonts.push_back(f.name);
+  for (const core::FontEntry& f : state->device.FontTable()) fonts.push_back(f.name);
   EXPECT_EQ(window->rxt.cmbFnNumber.Items(), fonts);
   EXPECT_EQ(window->title.cmbFname.Items(), fonts);
   EXPECT_EQ(window->rxt.cmbIalcol.Items().size(), 8u);
@@ -421,13 +421,13 @@ TEST_F(QuadrxWindow, ResizingRefitsTheChartWithEqualScales) {
     window->UserResize(cw, ch);
     EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Line).empty());
     EXPECT_TRUE(platform.PointerHistory().empty());  // a resize keeps the arrow
-    const double w = d.xmax - d.xmin;
-    const double h = d.ymax - d.ymin;
-    EXPECT_NEAR(d.WW / d.WH, cw / ch, 1e-3);
+    const double w = d.Extent().xmax - d.Extent().xmin;
+    const double h = d.Extent().ymax - d.Extent().ymin;
+    EXPECT_NEAR(d.World().width / d.World().height, cw / ch, 1e-3);
     const bool widthDecides = w / cw > h / ch;
-    EXPECT_NEAR(widthDecides ? d.WW : d.WH, 1.1 * (widthDecides ? w : h), 1e-2);
-    EXPECT_NEAR(d.X0 + d.WW / 2, (d.xmin + d.xmax) / 2, 1e-2);
-    EXPECT_NEAR(d.Y0 + d.WH / 2, (d.ymin + d.ymax) / 2, 1e-2);
+    EXPECT_NEAR(widthDecides ? d.World().width : d.World().height, 1.1 * (widthDecides ? w : h), 1e-2);
+    EXPECT_NEAR(d.World().x0 + d.World().width / 2, (d.Extent().xmin + d.Extent().xmax) / 2, 1e-2);
+    EXPECT_NEAR(d.World().y0 + d.World().height / 2, (d.Extent().ymin + d.Extent().ymax) / 2, 1e-2);
   }
 }
 
@@ -515,7 +515,9 @@ TEST_F(QuadrxWindow, AWindowNeverShownMeasuresAndFitsButDoesNotDraw) {
   const std::string path = SaveSampleDocument(dir.File("chart.awr"));
   Start(path);
   window->FitViewToWindow();
-  const core::Device shown = state->device;
+  const core::ExtentBox shownBox = state->device.Extent();
+  const core::Area shownWorld = state->device.World();
+  const core::Area shownFrame = state->device.Frame();
   EXPECT_TRUE(Drew(Screen(), "SAVED"));
 
   window.reset();
@@ -526,12 +528,14 @@ TEST_F(QuadrxWindow, AWindowNeverShownMeasuresAndFitsButDoesNotDraw) {
   EXPECT_FALSE(state->session.NoChartYet);
   EXPECT_FALSE(Drew(Screen(), "SAVED"));
   EXPECT_TRUE(Screen().OpsOf(ui::RecordedOp::Kind::Line).empty());
-  EXPECT_EQ(std::vector<float>({unseen.xmin, unseen.xmax, unseen.ymin, unseen.ymax}),
-            std::vector<float>({shown.xmin, shown.xmax, shown.ymin, shown.ymax}));
+  EXPECT_EQ(std::vector<float>(
+                {unseen.Extent().xmin, unseen.Extent().xmax, unseen.Extent().ymin, unseen.Extent().ymax}),
+            std::vector<float>({shownBox.xmin, shownBox.xmax, shownBox.ymin, shownBox.ymax}));
   EXPECT_EQ(
-      std::vector<float>(
-          {unseen.X0, unseen.Y0, unseen.WW, unseen.WH, unseen.DX0, unseen.DY0, unseen.DW, unseen.DH}),
-      std::vector<float>({shown.X0, shown.Y0, shown.WW, shown.WH, shown.DX0, shown.DY0, shown.DW, shown.DH}));
+      std::vector<float>({unseen.World().x0, unseen.World().y0, unseen.World().width, unseen.World().height,
+                          unseen.Frame().x0, unseen.Frame().y0, unseen.Frame().width, unseen.Frame().height}),
+      std::vector<float>({shownWorld.x0, shownWorld.y0, shownWorld.width, shownWorld.height, shownFrame.x0,
+                          shownFrame.y0, shownFrame.width, shownFrame.height}));
 }
 
 TEST_F(QuadrxWindow, CommandLineRefusals) {

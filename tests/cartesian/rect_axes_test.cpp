@@ -286,9 +286,7 @@ TEST(DrawRectAxes, DottedGridOnAWindowIsDots) {
     RectChartFixture f;
     f.axes.Igrid = igrid;
     ui::RecordingSurface window(9000, 6000);
-    f.device.OutputMode = 0;
-    f.device.BeginOutput(&window);
-    f.device.SetWorldWindow(0, 0, f.device.PageWidth, f.device.PageHeight);
+    f.device.BeginPageOutput(&window);
     window.ClearOps();
     DrawRectAxes(f.device, &window, f);
     const auto dots = window.OpsOf(ui::RecordedOp::Kind::Point);

@@ -11,6 +11,7 @@
 #include "chart/rect_chart.h"
 #include "chart/trace_store.h"
 #include "core/device.h"
+#include "core/output_scope.h"
 #include "ui/recording_surface.h"
 
 namespace cartesian::fixture {
@@ -91,7 +92,7 @@ struct RectChartFixture : chart::RectChart {
     titles.amplitudeTitleFont.size = 5;
     legend.font.size = 4;
     legend.sampleLength = 12;
-    device.Printer = &printer;
+    device.BindPrinter(&printer);
   }
 
   float PageX(float angle) const {
@@ -128,15 +129,10 @@ struct RectChartFixture : chart::RectChart {
   // The whole chart as the vector-file export draws it: the page as world window, mode 3.
   std::string RecordFile() {
     std::ostringstream out;
-    device.OutputMode = 3;
-    device.Measuring = false;
-    device.RecordFile = &out;
-    device.BeginOutput(&printer);
-    device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+    core::OutputScope scope(device, out);
+    device.BeginPageOutput(&printer);
     DrawRectChart(device, &printer, *this);
     device.EndRecordFile();
-    device.RecordFile = nullptr;
-    device.OutputMode = 0;
     return out.str();
   }
 

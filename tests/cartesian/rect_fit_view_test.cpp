@@ -45,7 +45,7 @@ int RedLines(const ui::RecordingSurface& s) {
 struct WindowChart : RectChartFixture {
   ui::RecordingSurface window{9000, 6000};
   WindowChart() {
-    device.Printer = &printer;
+    device.BindPrinter(&printer);
     AddTrace({{-90, -20}, {90, -20}}, fixture::kRed);
   }
 };
@@ -53,27 +53,28 @@ struct WindowChart : RectChartFixture {
 TEST(FitViewToWindow, NewChartFillsTheWindowWithEqualScales) {
   WindowChart f;
   // The new-chart sequence: page mapped into the window, layout, then the fit.
-  f.device.Measuring = true;
+  f.device.ResumeMeasuring();
   f.device.BeginOutput(&f.window);
-  LayoutNewRectChart(f.axes, f.titles, f.legend, f.device.PageWidth, f.device.PageHeight);
+  LayoutNewRectChart(f.axes, f.titles, f.legend, f.device.PageWidth(), f.device.PageHeight());
   FitViewToWindow(f.device, f.window, f, FitScale::kPage);
 
-  EXPECT_FALSE(f.device.Measuring);
+  EXPECT_FALSE(f.device.Measuring());
   const core::Device& d = f.device;
-  ASSERT_LT(d.xmin, d.xmax);
-  ASSERT_LT(d.ymin, d.ymax);
+  ASSERT_LT(d.Extent().xmin, d.Extent().xmax);
+  ASSERT_LT(d.Extent().ymin, d.Extent().ymax);
   // The world window holds the measured box and keeps the window's proportions.
-  EXPECT_NEAR(std::fabs(d.DW / d.WW), std::fabs(d.DH / d.WH), 1e-3);
-  EXPECT_LE(d.X0, d.xmin);
-  EXPECT_GE(d.X0 + d.WW, d.xmax);
-  EXPECT_LE(d.Y0, d.ymin);
-  EXPECT_GE(d.Y0 + d.WH, d.ymax);
+  EXPECT_NEAR(std::fabs(d.Frame().width / d.World().width), std::fabs(d.Frame().height / d.World().height),
+              1e-3);
+  EXPECT_LE(d.World().x0, d.Extent().xmin);
+  EXPECT_GE(d.World().x0 + d.World().width, d.Extent().xmax);
+  EXPECT_LE(d.World().y0, d.Extent().ymin);
+  EXPECT_GE(d.World().y0 + d.World().height, d.Extent().ymax);
   // 5 % of the measured size on the side that limits.
-  const float w = d.xmax - d.xmin, h = d.ymax - d.ymin;
+  const float w = d.Extent().xmax - d.Extent().xmin, h = d.Extent().ymax - d.Extent().ymin;
   if (w / 9000 > h / 6000) {
-    EXPECT_NEAR(d.xmin - d.X0, 0.05f * w, 1e-3);
+    EXPECT_NEAR(d.Extent().xmin - d.World().x0, 0.05f * w, 1e-3);
   } else {
-    EXPECT_NEAR(d.ymin - d.Y0, 0.05f * h, 1e-3);
+    EXPECT_NEAR(d.Extent().ymin - d.World().y0, 0.05f * h, 1e-3);
   }
   // The window was cleared first, then drawn on: the frame's left side runs the frame's height.
   const auto& ops = f.window.Ops();
@@ -87,13 +88,13 @@ TEST(FitViewToWindow, RefitAfterAResizeKeepsTheChartCentred) {
   WindowChart f;
   f.device.BeginOutput(&f.window);
   FitViewToWindow(f.device, f.window, f, FitScale::kPage);
-  const float cx = f.device.X0 + f.device.WW / 2;
-  const float cy = f.device.Y0 + f.device.WH / 2;
+  const float cx = f.device.World().x0 + f.device.World().width / 2;
+  const float cy = f.device.World().y0 + f.device.World().height / 2;
   f.window.SetScale(0, 0, 3000, 6000);  // narrower: now the width limits
   FitViewToWindow(f.device, f.window, f);
-  EXPECT_NEAR(f.device.X0 + f.device.WW / 2, cx, 0.05);
-  EXPECT_NEAR(f.device.Y0 + f.device.WH / 2, cy, 0.05);
-  EXPECT_NEAR(std::fabs(f.device.WW) / 3000, std::fabs(f.device.WH) / 6000, 1e-5);
+  EXPECT_NEAR(f.device.World().x0 + f.device.World().width / 2, cx, 0.05);
+  EXPECT_NEAR(f.device.World().y0 + f.device.World().height / 2, cy, 0.05);
+  EXPECT_NEAR(std::fabs(f.device.World().width) / 3000, std::fabs(f.device.World().height) / 6000, 1e-5);
 }
 
 TEST(FitViewToWindow, WindowOfNoSizeIsNotDrawnOn) {
@@ -101,7 +102,7 @@ TEST(FitViewToWindow, WindowOfNoSizeIsNotDrawnOn) {
   f.window.SetScale(0, 0, 0, 0);
   f.device.BeginOutput(&f.window);
   FitViewToWindow(f.device, f.window, f, FitScale::kPage);
-  EXPECT_FALSE(f.device.Measuring);
+  EXPECT_FALSE(f.device.Measuring());
   EXPECT_EQ(RedLines(f.window), 0);
   EXPECT_TRUE(f.window.OpsOf(ui::RecordedOp::Kind::Text).empty());
 }

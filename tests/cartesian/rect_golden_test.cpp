@@ -15,7 +15,7 @@ TEST(RectChartGolden, SampleChartRecordFile) {
   fixture::RectChartFixture f;
   fixture::BuildSampleChart(f);
   const std::string got = f.RecordFile();
-  EXPECT_FALSE(f.device.RecordTextUnencodable);
+  EXPECT_FALSE(f.device.TakeRecordTextUnencodable());
 
   test_support::ExpectMatchesGolden(got, "tests/cartesian/golden/sample_chart.h31");
 }

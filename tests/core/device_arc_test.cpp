@@ -77,15 +77,15 @@ TEST_F(DeviceTest, MeasuringASolidArcTakesItsExtremes) {
       {-45, 45, 57.071f, 60, 42.929f, 57.071f},  // through 0° from below
       {300, 60, 55, 60, 41.340f, 58.660f},       // across 0°
   };
-  device.Measuring = true;
+  device.ResumeMeasuring();
   for (const ArcBoxCase& c : cases) {
     device.ResetExtent();
     device.DrawArc(&window, 50, 50, 10, c.a1, c.a2, ui::kBlack, 1, 0.3f, 1);
     SCOPED_TRACE(testing::Message() << c.a1 << ".." << c.a2);
-    EXPECT_NEAR(device.xmin, c.xmin, 1e-3);
-    EXPECT_NEAR(device.xmax, c.xmax, 1e-3);
-    EXPECT_NEAR(device.ymin, c.ymin, 1e-3);
-    EXPECT_NEAR(device.ymax, c.ymax, 1e-3);
+    EXPECT_NEAR(device.Extent().xmin, c.xmin, 1e-3);
+    EXPECT_NEAR(device.Extent().xmax, c.xmax, 1e-3);
+    EXPECT_NEAR(device.Extent().ymin, c.ymin, 1e-3);
+    EXPECT_NEAR(device.Extent().ymax, c.ymax, 1e-3);
   }
   EXPECT_TRUE(window.Ops().empty());
 }

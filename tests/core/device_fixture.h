@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "chart/trace_store.h"
 #include "core/device.h"
+#include "core/output_scope.h"
 #include "ui/recording_surface.h"
 
 namespace devicetest {
@@ -18,15 +20,26 @@ inline constexpr double kTwipsPerMm = 56.69;
 class DeviceTest : public ::testing::Test {
  protected:
   DeviceTest() : printer(210 * kTwipsPerMm, 297 * kTwipsPerMm), device(buffer) {
-    device.Printer = &printer;
-    device.RecordFile = &records;
+    device.BindPrinter(&printer);
+  }
+  ~DeviceTest() override {
+    while (!scopes.empty()) scopes.pop_back();  // innermost first
+  }
+
+  // Draws in this mode, the record file into `records`, from here on; the mapping stays.
+  void UseMode(core::OutputMode mode) {
+    if (mode == core::OutputMode::kRecordFile) {
+      scopes.emplace_back(device, records);
+    } else {
+      scopes.emplace_back(device, mode);
+    }
   }
 
   // World millimetres onto device units 1:1 (x right, y down from 1000): device x = world x,
   // device y = 1000 - world y.
   void IdentityWindow() {
     window.SetScale(0, 0, 1000, 1000);
-    device.OutputMode = 0;
+    UseMode(core::OutputMode::kSurface);
     device.BeginPictureOutput(&window);
     device.SetWorldWindow(0, 0, 1000, 1000);
     window.ClearOps();
@@ -34,10 +47,16 @@ class DeviceTest : public ::testing::Test {
 
   // Mode 3 on the A4 page: records are in mm from the top-left corner.
   void RecordOnPage() {
-    device.OutputMode = 3;
-    device.BeginOutput(nullptr);
-    device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+    UseMode(core::OutputMode::kRecordFile);
+    device.BeginPageOutput(nullptr);
     records.str("");
+  }
+
+  // The extent box a measuring pass over the chart (xmin, ymin)-(xmax, ymax) leaves.
+  void MeasureBox(float xmin, float ymin, float xmax, float ymax) {
+    device.StartMeasuring();
+    device.DrawLine(nullptr, xmin, ymin, xmax, ymax);
+    device.StopMeasuring();
   }
 
   void SetPoints(const std::vector<std::pair<float, float>>& points) {
@@ -80,6 +99,7 @@ class DeviceTest : public ::testing::Test {
   ui::RecordingSurface printer;
   std::ostringstream records;
   core::Device device;
+  std::deque<core::OutputScope> scopes;
 };
 
 }  // namespace devicetest

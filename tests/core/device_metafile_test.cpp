@@ -30,14 +30,9 @@ class MetafileTest : public DeviceTest {
  protected:
   // A chart extent of 100 x 80 mm at (10, 20).
   void SetUp() override {
-    device.OutputMode = 2;
-    device.Metafile = &dc;
-    device.xmin = 10;
-    device.xmax = 110;
-    device.ymin = 20;
-    device.ymax = 100;
+    MeasureBox(10, 20, 110, 100);
     device.BuildFontList({"Liberation Sans"});
-    device.ResetMetafileFont();
+    scopes.emplace_back(device, dc);
     device.BeginOutput(nullptr);
     device.SetWorldWindow(5, 16, 115, 104);  // the extent widened by 5 % on each side
   }
@@ -54,10 +49,10 @@ class MetafileTest : public DeviceTest {
 };
 
 TEST_F(MetafileTest, FrameIsTheExtentWithMarginsInTwips) {
-  EXPECT_FLOAT_EQ(device.DX0, 0);
-  EXPECT_NEAR(device.DW, 1.1 * 100 * kTwipsPerMm, 1e-2);
-  EXPECT_NEAR(device.DY0, 1.1 * 80 * kTwipsPerMm, 1e-2);
-  EXPECT_FLOAT_EQ(device.DH, -device.DY0);
+  EXPECT_FLOAT_EQ(device.Frame().x0, 0);
+  EXPECT_NEAR(device.Frame().width, 1.1 * 100 * kTwipsPerMm, 1e-2);
+  EXPECT_NEAR(device.Frame().y0, 1.1 * 80 * kTwipsPerMm, 1e-2);
+  EXPECT_FLOAT_EQ(device.Frame().height, -device.Frame().y0);
   const wmftest::Drawing drawing = Replay();
   EXPECT_EQ(drawing.extX, 6236);
   EXPECT_EQ(drawing.extY, 4989);
@@ -244,7 +239,8 @@ TEST_F(MetafileTest, Wmf2gdDrawsTheDeviceOutput) {
   const std::filesystem::path png = dir / "chart.png";
   const std::filesystem::path log = dir / "wmf2gd.log";
   ASSERT_FALSE(ui::WritePlaceableMetafile(
-      wmf.string(), ui::PlaceableHeader(0, 0, ToInt(device.DW), ToInt(-device.DH), 1440), bytes));
+      wmf.string(),
+      ui::PlaceableHeader(0, 0, ToInt(device.Frame().width), ToInt(-device.Frame().height), 1440), bytes));
   const int status = RunProgram({wmf2gd, "-t", "png", "-o", png.string(), wmf.string()}, log);
   std::ifstream logText(log);
   const std::string output((std::istreambuf_iterator<char>(logText)), std::istreambuf_iterator<char>());

@@ -126,8 +126,8 @@ TEST_F(PolylineTest, DotsOnTheFrameEdgeAreKept) {
 }
 
 TEST_F(PolylineTest, DottedTypeIsShortDashesOffTheScreen) {
-  device.OutputMode = 1;
-  device.Printer = &window;
+  UseMode(core::OutputMode::kPrinter);
+  device.BindPrinter(&window);
   Draw({{0, 0}, {3, 0}}, 2);
   ExpectPieces(PiecesAlongX(), {{0, 0.2}, {1.55, 1.75}});
 }
@@ -169,24 +169,22 @@ TEST_F(PolylineTest, PatternPiecesAreClippedAtTheEdges) {
 }
 
 TEST_F(PolylineTest, WhiteDrawsAndMeasuresNothing) {
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   for (int16_t type = 1; type <= 6; ++type) Draw({{0, 0}, {10, 10}}, type, 1, ui::kWhite);
-  EXPECT_FLOAT_EQ(device.xmin, 100000);
-  EXPECT_FLOAT_EQ(device.xmax, -100000);
-  device.Measuring = false;
+  EXPECT_FLOAT_EQ(device.Extent().xmin, 100000);
+  EXPECT_FLOAT_EQ(device.Extent().xmax, -100000);
+  device.StopMeasuring();
   for (int16_t type = 1; type <= 6; ++type) Draw({{0, 0}, {10, 10}}, type, 1, ui::kWhite);
   EXPECT_TRUE(window.Ops().empty());
 }
 
 TEST_F(PolylineTest, MeasuringGrowsTheBoxByTheClippedPath) {
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   Draw({{10, 20}, {30, 5}, {150, 5}}, 1);
-  EXPECT_FLOAT_EQ(device.xmin, 10);
-  EXPECT_FLOAT_EQ(device.xmax, 100);
-  EXPECT_FLOAT_EQ(device.ymin, 5);
-  EXPECT_FLOAT_EQ(device.ymax, 20);
+  EXPECT_FLOAT_EQ(device.Extent().xmin, 10);
+  EXPECT_FLOAT_EQ(device.Extent().xmax, 100);
+  EXPECT_FLOAT_EQ(device.Extent().ymin, 5);
+  EXPECT_FLOAT_EQ(device.Extent().ymax, 20);
 }
 
 TEST_F(PolylineTest, UnknownLineTypesDrawNothingAndKeepThePen) {

@@ -7,9 +7,9 @@ namespace devicetest {
 namespace {
 
 TEST_F(DeviceTest, RecordFileOfAChart) {
-  device.OutputMode = 3;
+  UseMode(core::OutputMode::kRecordFile);
   device.BeginOutput(nullptr);
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  device.SetWorldWindow(0, 0, device.PageWidth(), device.PageHeight());
   device.SetPen(nullptr, 0.3f, 0x0000FF);
   device.DrawLine(nullptr, 10, 20, 30, 40);
   device.DrawLine(nullptr, -5, 300, 0.004f, 297);
@@ -52,7 +52,7 @@ TEST_F(DeviceTest, RecordTextIsCp932) {
   device.SetFont(nullptr, "ＭＳ 明朝", 5, ui::kBlack);
   device.DrawText(nullptr, 100, 200, "Aｱ①");
   EXPECT_EQ(RecordLines().at(2), "T100.00,102.00,\"A\xB1\x87\x40\"");
-  EXPECT_FALSE(device.RecordTextUnencodable);
+  EXPECT_FALSE(device.TakeRecordTextUnencodable());
 }
 
 TEST_F(DeviceTest, RecordTextThatCp932CannotHoldIsFlagged) {
@@ -61,7 +61,7 @@ TEST_F(DeviceTest, RecordTextThatCp932CannotHoldIsFlagged) {
                   "A\xF0\x9F\x98\x80"
                   "B");  // an emoji
   EXPECT_EQ(RecordLines().at(0), "T0.00,0.00,\"A?B\"");
-  EXPECT_TRUE(device.RecordTextUnencodable);
+  EXPECT_TRUE(device.TakeRecordTextUnencodable());
 }
 
 TEST_F(DeviceTest, RecordPenAndFontFormats) {
@@ -75,7 +75,7 @@ TEST_F(DeviceTest, RecordPenAndFontFormats) {
 
 TEST_F(DeviceTest, NothingIsRecordedWhileMeasuring) {
   RecordOnPage();
-  device.Measuring = true;
+  device.ResumeMeasuring();
   device.SetPen(nullptr, 1, ui::kBlack);
   device.SetFont(nullptr, "Arial", 3, ui::kBlack);
   device.SetTextAlign(1, 1);
@@ -84,7 +84,7 @@ TEST_F(DeviceTest, NothingIsRecordedWhileMeasuring) {
   device.DrawArc(nullptr, 1, 2, 3, 0, 90, ui::kBlack, 1, 0.3f, 1);
   device.DrawText(nullptr, 1, 2, "a");
   EXPECT_EQ(records.str(), "");
-  EXPECT_FLOAT_EQ(device.FontHeight, 3);  // the font still counts for measuring
+  EXPECT_FLOAT_EQ(device.FontHeight(), 3);  // the font still counts for measuring
 }
 
 TEST_F(DeviceTest, RecordPolylineIsDashed) {

@@ -10,25 +10,23 @@ namespace {
 using Kind = ui::RecordedOp::Kind;
 
 TEST_F(DeviceTest, MeasuringALineOnlyGrowsTheBox) {
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   device.DrawLine(&window, 10, 20, 30, 5);
-  EXPECT_FLOAT_EQ(device.xmin, 10);
-  EXPECT_FLOAT_EQ(device.xmax, 30);
-  EXPECT_FLOAT_EQ(device.ymin, 5);
-  EXPECT_FLOAT_EQ(device.ymax, 20);
+  EXPECT_FLOAT_EQ(device.Extent().xmin, 10);
+  EXPECT_FLOAT_EQ(device.Extent().xmax, 30);
+  EXPECT_FLOAT_EQ(device.Extent().ymin, 5);
+  EXPECT_FLOAT_EQ(device.Extent().ymax, 20);
   EXPECT_TRUE(window.Ops().empty());
 }
 
 TEST_F(DeviceTest, MeasuringShapesAndDots) {
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   device.DrawCircle(&window, 50, 40, 5);
   device.DrawDot(&window, 70, 30);
-  EXPECT_FLOAT_EQ(device.xmin, 45);
-  EXPECT_FLOAT_EQ(device.xmax, 70);
-  EXPECT_FLOAT_EQ(device.ymin, 30);
-  EXPECT_FLOAT_EQ(device.ymax, 45);
+  EXPECT_FLOAT_EQ(device.Extent().xmin, 45);
+  EXPECT_FLOAT_EQ(device.Extent().xmax, 70);
+  EXPECT_FLOAT_EQ(device.Extent().ymin, 30);
+  EXPECT_FLOAT_EQ(device.Extent().ymax, 45);
   device.SetPen(&window, 3, ui::kBlack);  // nothing while measuring
   EXPECT_EQ(window.DrawWidth(), 1);
   EXPECT_TRUE(window.Ops().empty());
@@ -51,15 +49,15 @@ TEST_F(DeviceTest, WindowOutputFitsThePageCentred) {
   for (const FitCase& c : cases) {
     ui::RecordingSurface page(c.pageW * kTwipsPerMm, c.pageH * kTwipsPerMm);
     ui::RecordingSurface target(c.targetW, c.targetH);
-    device.Printer = &page;
-    device.OutputMode = 0;
+    device.BindPrinter(&page);
+    UseMode(core::OutputMode::kSurface);
     device.BeginOutput(&target);
-    EXPECT_NEAR(device.PageWidth, c.pageW, 1e-3);
-    EXPECT_NEAR(device.PageHeight, c.pageH, 1e-3);
-    EXPECT_NEAR(device.DX0, c.dx0, 1e-2);
-    EXPECT_NEAR(device.DY0, c.dy0, 1e-2);
-    EXPECT_NEAR(device.DW, c.dw, 1e-2);
-    EXPECT_NEAR(device.DH, c.dh, 1e-2);
+    EXPECT_NEAR(device.PageWidth(), c.pageW, 1e-3);
+    EXPECT_NEAR(device.PageHeight(), c.pageH, 1e-3);
+    EXPECT_NEAR(device.Frame().x0, c.dx0, 1e-2);
+    EXPECT_NEAR(device.Frame().y0, c.dy0, 1e-2);
+    EXPECT_NEAR(device.Frame().width, c.dw, 1e-2);
+    EXPECT_NEAR(device.Frame().height, c.dh, 1e-2);
     ASSERT_EQ(target.Ops().size(), 1u);
     const ui::RecordedOp& box = target.Ops()[0];
     EXPECT_EQ(box.kind, Kind::FilledBox);
@@ -81,28 +79,28 @@ TEST_F(DeviceTest, WindowOutputFitsThePageCentred) {
 }
 
 TEST_F(DeviceTest, MeasuringWindowOutputPaintsNoPage) {
-  device.Measuring = true;
+  device.ResumeMeasuring();
   device.BeginOutput(&window);
   EXPECT_TRUE(window.Ops().empty());
-  EXPECT_NEAR(device.PageWidth, 210, 1e-3);
+  EXPECT_NEAR(device.PageWidth(), 210, 1e-3);
 }
 
 TEST_F(DeviceTest, PictureOutputCoversTheWholeAreaYUp) {
   window.SetScale(100, 200, 3000, 1500);
   window.SetBackColor(0x808080);
   device.BeginPictureOutput(&window);
-  EXPECT_FLOAT_EQ(device.DX0, 100);
-  EXPECT_FLOAT_EQ(device.DY0, 1700);
-  EXPECT_FLOAT_EQ(device.DW, 3000);
-  EXPECT_FLOAT_EQ(device.DH, -1500);
+  EXPECT_FLOAT_EQ(device.Frame().x0, 100);
+  EXPECT_FLOAT_EQ(device.Frame().y0, 1700);
+  EXPECT_FLOAT_EQ(device.Frame().width, 3000);
+  EXPECT_FLOAT_EQ(device.Frame().height, -1500);
   ASSERT_EQ(window.Ops().size(), 1u);
   EXPECT_EQ(window.Log()[0], "box 100.00,200.00 3100.00,1700.00 #808080 w1");
 }
 
 TEST_F(DeviceTest, PrinterOutputDrawsOnThePrinterAtTrueSize) {
-  device.OutputMode = 1;
+  UseMode(core::OutputMode::kPrinter);
   device.BeginOutput(&window);
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  device.SetWorldWindow(0, 0, device.PageWidth(), device.PageHeight());
   device.SetPen(&window, 0.5f, 0x0000FF);
   device.DrawLine(&window, 10, 20, 110, 20);
   EXPECT_TRUE(window.Ops().empty());
@@ -123,7 +121,7 @@ struct PenCase {
 
 TEST_F(DeviceTest, PenWidthInPixels) {
   IdentityWindow();  // 1 twip per mm
-  device.ScreenPixelSize = 1;
+  device.SetScreenPixelSize(1);
   const PenCase cases[] = {
       {0.01f, 1},  // never thinner than one pixel
       {0, 1},     {-3, 1},
@@ -134,18 +132,18 @@ TEST_F(DeviceTest, PenWidthInPixels) {
     device.SetPen(&window, c.width, ui::kBlack);
     EXPECT_EQ(window.DrawWidth(), c.pixels) << c.width;
   }
-  device.ScreenPixelSize = 0;  // not yet known: still a usable pen
+  device.SetScreenPixelSize(0);  // not yet known: still a usable pen
   device.SetPen(&window, 5, ui::kBlack);
   EXPECT_EQ(window.DrawWidth(), 1);
 }
 
 TEST_F(DeviceTest, ScreenPenOfAHundredthMillimetreIsOnePixel) {
-  device.OutputMode = 0;
+  UseMode(core::OutputMode::kSurface);
   device.BeginOutput(&window);
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  device.SetWorldWindow(0, 0, device.PageWidth(), device.PageHeight());
   device.SetPen(&window, 0.01f, 0x00FF00);
   EXPECT_EQ(window.DrawWidth(), 1);
-  EXPECT_EQ(device.PenColor, 0x00FF00u);
+  EXPECT_EQ(device.PenColor(), 0x00FF00u);
 }
 
 TEST_F(DeviceTest, CircleAndDotUseThePenColour) {
@@ -192,12 +190,12 @@ TEST_F(DeviceTest, DegenerateWindowsDrawFiniteCoordinates) {
       device.DrawPolyline(&window, 0, 100, 0, 100, 0, 0, 0, 0, 3, ui::kBlack, type, 0.3f, 1);
       device.DrawArc(&window, 10, 10, 5, 0, 90, ui::kBlack, type, 0.3f, 1);
     }
-    device.Measuring = true;
-    device.ResetExtent();
+    device.StartMeasuring();
     device.DrawText(&window, 1, 2, "text");
     device.DrawTextBlock(&window, 1, 2, "a\r\nb");
-    device.Measuring = false;
-    for (float v : {device.xmin, device.xmax, device.ymin, device.ymax}) EXPECT_TRUE(std::isfinite(v));
+    device.StopMeasuring();
+    for (float v : {device.Extent().xmin, device.Extent().xmax, device.Extent().ymin, device.Extent().ymax})
+      EXPECT_TRUE(std::isfinite(v));
     for (const ui::RecordedOp& op : window.Ops()) {
       for (double v : {op.x1, op.y1, op.x2, op.y2, op.radius}) {
         EXPECT_TRUE(std::isfinite(v)) << ui::RecordingSurface::Describe(op);
@@ -207,10 +205,10 @@ TEST_F(DeviceTest, DegenerateWindowsDrawFiniteCoordinates) {
 }
 
 TEST_F(DeviceTest, NoTargetNoPrinterNoFileIsHarmless) {
-  device.Printer = nullptr;
-  device.RecordFile = nullptr;
-  for (int16_t mode = 0; mode <= 4; ++mode) {
-    device.OutputMode = mode;
+  device.BindPrinter(nullptr);
+  for (const core::OutputMode mode : {core::OutputMode::kSurface, core::OutputMode::kPrinter,
+                                      core::OutputMode::kMetafile, core::OutputMode::kRecordFile}) {
+    scopes.emplace_back(device, mode);  // no metafile or record file bound
     device.BeginOutput(nullptr);
     device.SetWorldWindow(0, 0, 100, 100);
     device.SetPen(nullptr, 1, ui::kBlack);
@@ -225,16 +223,16 @@ TEST_F(DeviceTest, NoTargetNoPrinterNoFileIsHarmless) {
     device.DrawTextBlock(nullptr, 0, 0, "abc");
     device.EndRecordFile();
   }
-  EXPECT_NEAR(device.PageWidth, 0, 0);  // never measured without a printer
+  EXPECT_NEAR(device.PageWidth(), 0, 0);  // never measured without a printer
 }
 
 TEST_F(DeviceTest, PageSizeComesFromThePrinter) {
   ui::RecordingSurface letter(215.9 * kTwipsPerMm, 279.4 * kTwipsPerMm);
-  device.Printer = &letter;
-  device.OutputMode = 3;
+  device.BindPrinter(&letter);
+  UseMode(core::OutputMode::kRecordFile);
   device.BeginOutput(nullptr);
-  EXPECT_NEAR(device.PageWidth, 215.9, 1e-3);
-  EXPECT_NEAR(device.PageHeight, 279.4, 1e-3);
+  EXPECT_NEAR(device.PageWidth(), 215.9, 1e-3);
+  EXPECT_NEAR(device.PageHeight(), 279.4, 1e-3);
   EXPECT_EQ(RecordLines().at(0), "P215.90,279.40");
 }
 

@@ -51,13 +51,12 @@ TEST_F(TextTest, TextIsAlignedOnItsPoint) {
 
 TEST_F(TextTest, MeasuringATextTakesItsBox) {
   device.SetTextAlign(1, 1);
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   device.DrawText(&window, 500, 500, "AB");
-  EXPECT_FLOAT_EQ(device.xmin, 400);
-  EXPECT_FLOAT_EQ(device.xmax, 600);
-  EXPECT_FLOAT_EQ(device.ymin, 400);
-  EXPECT_FLOAT_EQ(device.ymax, 600);
+  EXPECT_FLOAT_EQ(device.Extent().xmin, 400);
+  EXPECT_FLOAT_EQ(device.Extent().xmax, 600);
+  EXPECT_FLOAT_EQ(device.Extent().ymin, 400);
+  EXPECT_FLOAT_EQ(device.Extent().ymax, 600);
   EXPECT_TRUE(window.Ops().empty());
 }
 
@@ -69,12 +68,11 @@ TEST_F(TextTest, FullWidthCharactersCountDouble) {
 TEST_F(TextTest, EmptyTextsDrawAndMeasureNothing) {
   device.DrawText(&window, 1, 1, "");
   device.DrawTextBlock(&window, 1, 1, "");
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   device.DrawText(&window, 1, 1, "");
   device.DrawTextBlock(&window, 1, 1, "");
   EXPECT_TRUE(window.Ops().empty());
-  EXPECT_FLOAT_EQ(device.xmax, -100000);
+  EXPECT_FLOAT_EQ(device.Extent().xmax, -100000);
 }
 
 TEST_F(TextTest, BlockOfTwoLinesEndingInCrLf) {
@@ -100,11 +98,10 @@ TEST_F(TextTest, BlockKeepsTwentyLines) {
   EXPECT_EQ(lines.back().text, "L20");
   EXPECT_DOUBLE_EQ(lines.back().y1, 19 * 200);
 
-  device.Measuring = true;
-  device.ResetExtent();
+  device.StartMeasuring();
   device.DrawTextBlock(&window, 0, 1000, text);
-  EXPECT_FLOAT_EQ(device.ymin, 1000 - 20 * 200);  // the box holds 20 lines, not 25
-  EXPECT_FLOAT_EQ(device.xmax, 300);              // "L10".."L20" are the widest
+  EXPECT_FLOAT_EQ(device.Extent().ymin, 1000 - 20 * 200);  // the box holds 20 lines, not 25
+  EXPECT_FLOAT_EQ(device.Extent().xmax, 300);              // "L10".."L20" are the widest
 }
 
 TEST_F(TextTest, BlockWithEmptyLinesInside) {
@@ -116,9 +113,9 @@ TEST_F(TextTest, BlockWithEmptyLinesInside) {
 }
 
 TEST_F(TextTest, PrinterTextsInModeOne) {
-  device.OutputMode = 1;
+  UseMode(core::OutputMode::kPrinter);
   device.BeginOutput(&window);
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  device.SetWorldWindow(0, 0, device.PageWidth(), device.PageHeight());
   device.SetFont(&window, "Courier New", 5, ui::kBlack);
   EXPECT_EQ(printer.FontName(), "Courier New");
   EXPECT_NEAR(printer.FontSize(), 5 * kTwipsPerMm / 20, 1e-5);

@@ -8,7 +8,7 @@ namespace {
 
 std::vector<std::string> Names(const core::Device& device) {
   std::vector<std::string> names;
-  for (const core::FontEntry& e : device.FontTable) names.push_back(e.name);
+  for (const core::FontEntry& e : device.FontTable()) names.push_back(e.name);
   return names;
 }
 
@@ -20,12 +20,12 @@ class FontTableTest : public ::testing::Test {
 
 TEST_F(FontTableTest, StandardFacesAlwaysComeFirst) {
   device.BuildFontList({});
-  ASSERT_EQ(device.FontTable.size(), 2u);
-  EXPECT_EQ(device.FontTable[0].name, "ＭＳ 明朝");
-  EXPECT_EQ(device.FontTable[0].charSet, 128);
-  EXPECT_EQ(device.FontTable[0].pitchAndFamily, 17);
-  EXPECT_EQ(device.FontTable[1].name, "ＭＳ ゴシック");
-  EXPECT_EQ(device.FontTable[1].pitchAndFamily, 49);
+  ASSERT_EQ(device.FontTable().size(), 2u);
+  EXPECT_EQ(device.FontTable()[0].name, "ＭＳ 明朝");
+  EXPECT_EQ(device.FontTable()[0].charSet, 128);
+  EXPECT_EQ(device.FontTable()[0].pitchAndFamily, 17);
+  EXPECT_EQ(device.FontTable()[1].name, "ＭＳ ゴシック");
+  EXPECT_EQ(device.FontTable()[1].pitchAndFamily, 49);
 }
 
 // Installed faces stand for the Windows faces they replace here; the system's order decides.
@@ -36,11 +36,11 @@ TEST_F(FontTableTest, InstalledFacesAndTheirStandIns) {
                                              "ＭＳ Ｐゴシック", "Embassy JS",    "Arial",
                                              "ＭＳ Ｐ明朝"};
   EXPECT_EQ(Names(device), expected);
-  EXPECT_EQ(device.FontTable[2].charSet, 0);
-  EXPECT_EQ(device.FontTable[2].pitchAndFamily, 18);
-  EXPECT_EQ(device.FontTable[3].charSet, 128);
-  EXPECT_EQ(device.FontTable[3].pitchAndFamily, 1);
-  EXPECT_EQ(device.FontTable[5].pitchAndFamily, 34);
+  EXPECT_EQ(device.FontTable()[2].charSet, 0);
+  EXPECT_EQ(device.FontTable()[2].pitchAndFamily, 18);
+  EXPECT_EQ(device.FontTable()[3].charSet, 128);
+  EXPECT_EQ(device.FontTable()[3].pitchAndFamily, 1);
+  EXPECT_EQ(device.FontTable()[5].pitchAndFamily, 34);
 }
 
 TEST_F(FontTableTest, RebuildingStartsAfresh) {

@@ -68,20 +68,21 @@ TEST(ChartMetafile, LeavesTheDeviceAsTheWindowHadIt) {
   SampleChart chart;
   chart.SetFrameExtent();
   core::Device& d = chart.device;
+  ui::RecordingSurface window;
+  window.SetScale(5, 0, 6, 10);
+  d.BeginPictureOutput(&window);
   d.SetWorldWindow(1, 2, 3, 4);
-  d.DX0 = 5;
-  d.DW = 6;
   ChartMetafile picture;
   ASSERT_TRUE(RecordChartMetafile(d, chart.Drawer(), nullptr, ui::MetafileType::kMemory, picture).Done());
-  EXPECT_EQ(d.OutputMode, 0);
-  EXPECT_FALSE(d.Measuring);
-  EXPECT_EQ(d.Metafile, nullptr);
-  EXPECT_EQ(d.X0, 1);
-  EXPECT_EQ(d.WW, 2);
-  EXPECT_EQ(d.DX0, 5);
-  EXPECT_EQ(d.DW, 6);
-  EXPECT_EQ(d.xmin, 20);  // the extent box is the last redraw's
-  EXPECT_EQ(d.ymax, 110);
+  EXPECT_EQ(d.Mode(), core::OutputMode::kSurface);
+  EXPECT_FALSE(d.Measuring());
+  EXPECT_EQ(d.Metafile(), nullptr);
+  EXPECT_EQ(d.World().x0, 1);
+  EXPECT_EQ(d.World().width, 2);
+  EXPECT_EQ(d.Frame().x0, 5);
+  EXPECT_EQ(d.Frame().width, 6);
+  EXPECT_EQ(d.Extent().xmin, 20);  // the extent box is the last redraw's
+  EXPECT_EQ(d.Extent().ymax, 110);
 }
 
 TEST(ChartMetafile, RefusesWhatItCannotDrawFaithfully) {
@@ -100,10 +101,7 @@ TEST(ChartMetafile, RefusesWhatItCannotDrawFaithfully) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SampleChart chart;
-    chart.device.xmin = c.xmin;
-    chart.device.xmax = c.xmax;
-    chart.device.ymin = c.ymin;
-    chart.device.ymax = c.ymax;
+    if (c.xmin <= c.xmax) chart.MeasureExtent(c.xmin, c.ymin, c.xmax, c.ymax);  // else nothing measured
     const std::string font = c.font;
     ChartDrawer draw = [&](ui::Surface* t) {
       chart.device.SetFont(t, font, 5, ui::kBlack);
@@ -113,7 +111,7 @@ TEST(ChartMetafile, RefusesWhatItCannotDrawFaithfully) {
     EXPECT_EQ(RecordChartMetafile(chart.device, draw, nullptr, ui::MetafileType::kDisk, picture).status,
               c.expected);
     EXPECT_TRUE(picture.metafile.empty());
-    EXPECT_EQ(chart.device.OutputMode, 0);
+    EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
   }
 }
 

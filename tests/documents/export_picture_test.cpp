@@ -42,8 +42,8 @@ TEST_F(ChartPicture, SvgDeclaresItsSizeInMillimetres) {
   // Named by the face that stands in for the chart's ＭＳ 明朝 here, so other programs find it.
   EXPECT_NE(svg.find("font-family=\"IPAMincho\""), std::string::npos);
   EXPECT_EQ(svg.find("ＭＳ"), std::string::npos);
-  EXPECT_EQ(chart.device.OutputMode, 0);
-  EXPECT_EQ(chart.device.Printer, nullptr);
+  EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
+  EXPECT_EQ(chart.device.Printer(), nullptr);
 }
 
 TEST_F(ChartPicture, PdfPageIsThePicture) {

@@ -35,7 +35,7 @@ struct PagePrinter {
 TEST(RecordFile, AChartWithNoTracesIsFramedByThePageAndEndRecords) {
   PagePrinter page;
   SampleChart chart;
-  chart.device.Printer = &page.printer;
+  chart.device.BindPrinter(&page.printer);
   // The axes of a chart without traces: the frame, its title and a circle.
   const ChartDrawer axes = [&](ui::Surface* t) {
     core::Device& d = chart.device;
@@ -62,14 +62,14 @@ TEST(RecordFile, AChartWithNoTracesIsFramedByThePageAndEndRecords) {
       "N",
   };
   EXPECT_EQ(Lines(records), expected);
-  EXPECT_EQ(chart.device.OutputMode, 0);
-  EXPECT_EQ(chart.device.RecordFile, nullptr);
+  EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
+  EXPECT_EQ(chart.device.RecordFile(), nullptr);
 }
 
 TEST(RecordFile, AChartOffThePageIsWrittenWithoutAPageCheck) {
   PagePrinter page;
   SampleChart chart;
-  chart.device.Printer = &page.printer;
+  chart.device.BindPrinter(&page.printer);
   const ChartDrawer draw = [&](ui::Surface* t) { chart.device.DrawLine(t, -10, 300, 5, 290); };
   std::string records;
   ASSERT_TRUE(RecordChartFile(chart.device, draw, nullptr, records).Done());
@@ -82,7 +82,7 @@ TEST(RecordFile, WritingReplacesTheWholeFile) {
   WriteAll(path, std::string(5000, 'x'));
   PagePrinter page;
   SampleChart chart;
-  chart.device.Printer = &page.printer;
+  chart.device.BindPrinter(&page.printer);
   ASSERT_TRUE(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).Done());
   const std::vector<std::string> lines = Lines(ReadText(path));
   ASSERT_GE(lines.size(), 3u);
@@ -98,12 +98,12 @@ TEST(RecordFile, ATextCp932CannotHoldKeepsTheOldFile) {
   WriteAll(path, std::string_view("old"));
   PagePrinter page;
   SampleChart chart;
-  chart.device.Printer = &page.printer;
+  chart.device.BindPrinter(&page.printer);
   chart.title = "Pattern \xF0\x9F\x93\xA1";  // an antenna emoji
   EXPECT_EQ(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).status,
             ExportStatus::kUnencodableText);
   EXPECT_EQ(ReadText(path), "old");
-  EXPECT_FALSE(chart.device.RecordTextUnencodable);
+  EXPECT_FALSE(chart.device.TakeRecordTextUnencodable());
 }
 
 TEST(RecordFile, NoPageNoFile) {

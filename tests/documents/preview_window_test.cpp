@@ -32,7 +32,7 @@ class Preview : public ::testing::Test {
  protected:
   Preview() {
     mainWindow.Move(720, 1230, 8475, 5220);
-    chart.device.Printer = &printer;
+    chart.device.BindPrinter(&printer);
     chart.device.BeginOutput(nullptr);  // takes the page size, as the main window did at start-up
     chart.device.SetWorldWindow(1, 2, 3, 4);
   }
@@ -103,10 +103,10 @@ TEST_F(Preview, AChartOffThePageIsDrawnBeyondTheWhiteArea) {
 
 TEST_F(Preview, LeavesTheMainWindowsMappingAndDrawsAfreshEachTime) {
   ShowAndClose(chart.Drawer());
-  EXPECT_EQ(chart.device.X0, 1);
-  EXPECT_EQ(chart.device.WW, 2);
-  EXPECT_EQ(chart.device.OutputMode, 0);
-  EXPECT_FALSE(chart.device.Measuring);
+  EXPECT_EQ(chart.device.World().x0, 1);
+  EXPECT_EQ(chart.device.World().width, 2);
+  EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
+  EXPECT_FALSE(chart.device.Measuring());
 
   mainWindow.Move(0, 0, 5000, 9000);  // a tall main window now
   ShowAndClose([&](ui::Surface* t) { chart.device.DrawLine(t, 0, 0, 200, 285); });

@@ -23,9 +23,9 @@ struct PrintFixture {
   SampleChart chart;
 
   PrintFixture() {
-    chart.device.Printer = &printer;
+    chart.device.BindPrinter(&printer);
     chart.device.BeginOutput(&window);  // the window's page mapping, as after a redraw
-    chart.device.SetWorldWindow(0, 0, chart.device.PageWidth, chart.device.PageHeight);
+    chart.device.SetWorldWindow(0, 0, chart.device.PageWidth(), chart.device.PageHeight());
     window.ClearOps();
   }
   PrintOutcome Print(const ChartDrawer& draw, ui::Printer* to) {
@@ -44,7 +44,7 @@ TEST(PrintChart, NoMeansNothingHappens) {
   EXPECT_EQ(f.platform.Messages()[0].flags, 4);
   EXPECT_EQ(f.platform.Messages()[0].title, "印刷確認");
   EXPECT_TRUE(f.printer.Ops().empty());
-  EXPECT_EQ(f.chart.device.xmin, 20);  // not even measured
+  EXPECT_EQ(f.chart.device.Extent().xmin, 20);  // not even measured
   EXPECT_TRUE(f.platform.PointerHistory().empty());
 }
 
@@ -72,9 +72,9 @@ TEST(PrintChart, PageCheckRefusesWhatLeavesThePrintableArea) {
     const PrintOutcome outcome = f.Print(draw);
     EXPECT_EQ(outcome, c.prints ? PrintOutcome::kPrinted : PrintOutcome::kOffPage);
     // The extent box holds what the measuring pass found, printed or not.
-    EXPECT_FLOAT_EQ(f.chart.device.xmin, c.cx - c.r);
-    EXPECT_FLOAT_EQ(f.chart.device.ymax, c.cy + c.r);
-    EXPECT_FALSE(f.chart.device.Measuring);
+    EXPECT_FLOAT_EQ(f.chart.device.Extent().xmin, c.cx - c.r);
+    EXPECT_FLOAT_EQ(f.chart.device.Extent().ymax, c.cy + c.r);
+    EXPECT_FALSE(f.chart.device.Measuring());
     EXPECT_TRUE(f.window.Ops().empty()) << "the measuring pass drew";
     EXPECT_EQ(f.platform.PointerHistory(), (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault}));
     if (c.prints) {
@@ -98,7 +98,7 @@ TEST(PrintChart, PageCheckRefusesWhatLeavesThePrintableArea) {
 TEST(PrintChart, DrawsAtTrueMillimetresOnThePrinterPage) {
   PrintFixture f;
   core::Device& d = f.chart.device;
-  const float x0 = d.X0, ww = d.WW, dx0 = d.DX0, dw = d.DW;
+  const float x0 = d.World().x0, ww = d.World().width, dx0 = d.Frame().x0, dw = d.Frame().width;
   f.platform.QueueAnswer(ui::kIdYes);
   ASSERT_EQ(f.Print(f.chart.Drawer()), PrintOutcome::kPrinted);
 
@@ -118,11 +118,11 @@ TEST(PrintChart, DrawsAtTrueMillimetresOnThePrinterPage) {
   EXPECT_EQ(f.printer.Ops().back().kind, Kind::EndDoc);
 
   // The window's mapping is the window's again; the mode is the screen's.
-  EXPECT_EQ(d.OutputMode, 0);
-  EXPECT_EQ(d.X0, x0);
-  EXPECT_EQ(d.WW, ww);
-  EXPECT_EQ(d.DX0, dx0);
-  EXPECT_EQ(d.DW, dw);
+  EXPECT_EQ(d.Mode(), core::OutputMode::kSurface);
+  EXPECT_EQ(d.World().x0, x0);
+  EXPECT_EQ(d.World().width, ww);
+  EXPECT_EQ(d.Frame().x0, dx0);
+  EXPECT_EQ(d.Frame().width, dw);
 }
 
 TEST(PrintChart, WithoutAWindowTheChartIsMeasuredOnThePrinterPage) {
@@ -130,8 +130,8 @@ TEST(PrintChart, WithoutAWindowTheChartIsMeasuredOnThePrinterPage) {
   f.platform.QueueAnswer(ui::kIdYes);
   ASSERT_EQ(PrintChart(ChartOutput{f.platform, f.chart.device, f.chart.Drawer(), nullptr}, &f.printer),
             PrintOutcome::kPrinted);
-  EXPECT_FLOAT_EQ(f.chart.device.xmin, 20);
-  EXPECT_FLOAT_EQ(f.chart.device.xmax, 120);
+  EXPECT_FLOAT_EQ(f.chart.device.Extent().xmin, 20);
+  EXPECT_FLOAT_EQ(f.chart.device.Extent().xmax, 120);
   EXPECT_FALSE(f.printer.OpsOf(Kind::Line).empty());
 }
 

@@ -11,6 +11,7 @@
 #include "chart/polar_chart.h"
 #include "chart/trace_store.h"
 #include "core/device.h"
+#include "core/output_scope.h"
 #include "ui/recording_surface.h"
 
 namespace polar::testing {
@@ -114,11 +115,8 @@ struct ChartState : chart::PolarChart {
 struct RecordTarget {
   explicit RecordTarget(float pageWidth = 280, float pageHeight = 200)
       : printer(pageWidth * kTwipsPerMm, pageHeight * kTwipsPerMm) {
-    device.Printer = &printer;
-    device.RecordFile = &out;
-    device.OutputMode = 3;
-    device.BeginOutput(&printer);
-    device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+    device.BindPrinter(&printer);
+    device.BeginPageOutput(&printer);
     out.str("");
   }
   std::vector<Record> Records() const { return ParseRecords(out.str()); }
@@ -128,14 +126,14 @@ struct RecordTarget {
   ui::RecordingSurface printer;
   core::Device device{buffer};
   std::ostringstream out;
+  core::OutputScope scope{device, out};
 };
 
 // A device drawing in mode 0 on a recording surface of 280 x 200 mm at 100 twips per mm; the world
 // window is that page, so a surface x is 100 * page x and a surface y is 100 * (200 - page y).
 struct ScreenTarget {
   ScreenTarget() : surface(28000, 20000) {
-    device.Printer = &surface;
-    device.OutputMode = 0;
+    device.BindPrinter(&surface);
     device.BeginPictureOutput(&surface);
     device.SetWorldWindow(0, 0, 280, 200);
     surface.ClearOps();

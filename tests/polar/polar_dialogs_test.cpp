@@ -34,7 +34,7 @@ struct PolarDialogs : ::testing::Test {
 
   PolarDialogs() {
     state.device.BuildFontList({"Liberation Sans"});
-    hxt.FillLists(state.device.FontTable);
+    hxt.FillLists(state.device.FontTable());
     newAH.FillUnits();
     state.defaultsPath = folder.File("RONDAX.INI");
     // A chart as New leaves it.

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/output_scope.h"
 #include "polar/polar_render.h"
 #include "tests/polar/chart_fixture.h"
 #include "tests/polar/sample_chart.h"
@@ -23,11 +24,9 @@ std::string RenderSample() {
   ui::RecordingSurface printer(testing::kSamplePageWidth * testing::kTwipsPerMm,
                                testing::kSamplePageHeight * testing::kTwipsPerMm);
   std::ostringstream out;
-  device.Printer = &printer;
-  device.RecordFile = &out;
-  device.OutputMode = 3;
-  device.BeginOutput(&printer);
-  device.SetWorldWindow(0, 0, device.PageWidth, device.PageHeight);
+  device.BindPrinter(&printer);
+  core::OutputScope scope(device, out);
+  device.BeginPageOutput(&printer);
   DrawPolarChart(device, nullptr, chart);
   device.EndRecordFile();
   return out.str();

@@ -34,18 +34,19 @@ struct Painted {
   ui::qt::ImageSurface window{kWidth, kHeight};
 
   Painted() {
-    device.Printer = &printer;
-    device.OutputMode = 0;
+    device.BindPrinter(&printer);
     BeginPolarRebuild(device, &window);
     FinishPolarRebuild(device, &window, chart);
   }
 
   // The pixel of a page point.
   int PixelX(double x) const {
-    return static_cast<int>(std::lround(((x - device.X0) * device.DW / device.WW + device.DX0) / 15));
+    return static_cast<int>(std::lround(
+        ((x - device.World().x0) * device.Frame().width / device.World().width + device.Frame().x0) / 15));
   }
   int PixelY(double y) const {
-    return static_cast<int>(std::lround(((y - device.Y0) * device.DH / device.WH + device.DY0) / 15));
+    return static_cast<int>(std::lround(
+        ((y - device.World().y0) * device.Frame().height / device.World().height + device.Frame().y0) / 15));
   }
 
   // Whether a pixel within `reach` of the page point is darker than light grey.

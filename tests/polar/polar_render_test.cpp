@@ -222,15 +222,14 @@ TEST(DrawPolarChart, MeasuringDrawsNothingAndGrowsTheExtentBox) {
   ChartState chart;
   chart.AddTrace({{-90, -10}, {0, 0}, {90, -10}});
   testing::ScreenTarget t;
-  t.device.Measuring = true;
-  t.device.ResetExtent();
+  t.device.StartMeasuring();
   DrawPolarChart(t.device, &t.surface, chart);
   EXPECT_TRUE(t.surface.Ops().empty());
   // The rim, the labels at both ends and the title above and below widen the box beyond the disc.
-  EXPECT_LT(t.device.xmin, 20);
-  EXPECT_GT(t.device.xmax, 180);
-  EXPECT_GT(t.device.ymax, 130);
-  EXPECT_LT(t.device.ymin, 40);
+  EXPECT_LT(t.device.Extent().xmin, 20);
+  EXPECT_GT(t.device.Extent().xmax, 180);
+  EXPECT_GT(t.device.Extent().ymax, 130);
+  EXPECT_LT(t.device.Extent().ymin, 40);
 }
 
 TEST(FitWorldWindow, FivePercentMarginOnTheLimitingSideAndEqualScales) {
@@ -270,20 +269,20 @@ TEST(FitViewToWindow, ChartFillsTheWindowWithItsProportions) {
   core::Device device(buffer);
   ui::RecordingSurface printer(280 * testing::kTwipsPerMm, 200 * testing::kTwipsPerMm);
   ui::RecordingSurface window(12000, 6000);
-  device.Printer = &printer;
-  device.OutputMode = 0;
+  device.BindPrinter(&printer);
   BeginPolarRebuild(device, &window);
-  EXPECT_TRUE(device.Measuring);
-  EXPECT_NEAR(device.WW, device.PageWidth, 1e-3);
+  EXPECT_TRUE(device.Measuring());
+  EXPECT_NEAR(device.World().width, device.PageWidth(), 1e-3);
   FinishPolarRebuild(device, &window, chart);
-  EXPECT_FALSE(device.Measuring);
+  EXPECT_FALSE(device.Measuring());
 
-  const float xmin = device.xmin, xmax = device.xmax, ymin = device.ymin, ymax = device.ymax;
+  const float xmin = device.Extent().xmin, xmax = device.Extent().xmax, ymin = device.Extent().ymin,
+              ymax = device.Extent().ymax;
   const std::optional<WorldWindow> v = FitWorldWindow(xmin, xmax, ymin, ymax, 12000, -6000);
   ASSERT_TRUE(v);
-  EXPECT_NEAR(device.X0, v->x1, 1e-3);
-  EXPECT_NEAR(device.WW, v->x2 - v->x1, 1e-3);
-  EXPECT_NEAR(device.WH, v->y2 - v->y1, 1e-3);
+  EXPECT_NEAR(device.World().x0, v->x1, 1e-3);
+  EXPECT_NEAR(device.World().width, v->x2 - v->x1, 1e-3);
+  EXPECT_NEAR(device.World().height, v->y2 - v->y1, 1e-3);
 
   // Everything drawn lies in the window, and the chart reaches to within the margin of the limiting
   // side.

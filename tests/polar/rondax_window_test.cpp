@@ -66,7 +66,7 @@ TEST_F(RondaxWindow, StartsWithoutAChartAndTheChartCommandsDisabled) {
   EXPECT_EQ(state->chartKind, chart::ChartKind::kHalfDisc);
   EXPECT_TRUE(state->session.NoChartYet);
   EXPECT_FALSE(state->session.ChartDirty);
-  EXPECT_EQ(state->device.OutputMode, 0);
+  EXPECT_EQ(state->device.Mode(), core::OutputMode::kSurface);
   for (const std::string& name : kChartCommands) EXPECT_FALSE(Enabled(w, name)) << name;
   for (const char* name : {"mnuFile", "mnuFileNew", "mnuFileOpen", "mnuFileEnd"})
     EXPECT_TRUE(Enabled(w, name));
@@ -143,7 +143,7 @@ TEST_F(RondaxWindow, StartUpFillsTheChoiceListsFromTheInstalledFonts) {
   const std::vector<std::string> units = {"(dB)", "(dBi)", "(dBd)", "(dBsm)", "なし"};
   EXPECT_EQ(window->newAH.cmbRtitle.Items(), units);
   EXPECT_EQ(window->rtitle.cmbRtitle.Items(), units);
-  EXPECT_EQ(state->device.ScreenPixelSize, 15);
+  EXPECT_EQ(state->device.ScreenPixelSize(), 15);
 }
 
 TEST_F(RondaxWindow, NewWithoutDefaultsFileUsesTheDialogsOwnValues) {
@@ -460,19 +460,19 @@ TEST_F(RondaxWindow, ResizingRefitsTheChartKeepingItsProportions) {
     EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Arc).empty());
     // The world window has the client area's proportions (equal scales), covers the chart's extent
     // with a 5 % margin on the limiting side, and is centred on it.
-    const double dx = d.xmax - d.xmin;
-    const double dy = d.ymax - d.ymin;
-    EXPECT_NEAR(d.WW / d.WH, w / h, 1e-3);
+    const double dx = d.Extent().xmax - d.Extent().xmin;
+    const double dy = d.Extent().ymax - d.Extent().ymin;
+    EXPECT_NEAR(d.World().width / d.World().height, w / h, 1e-3);
     const bool widthLimits = dx / w > dy / h;
-    EXPECT_NEAR(widthLimits ? d.WW : d.WH, 1.1 * (widthLimits ? dx : dy), 1e-2);
-    EXPECT_GE(d.WW, 1.1 * dx - 1e-2);
-    EXPECT_GE(d.WH, 1.1 * dy - 1e-2);
-    EXPECT_NEAR(d.X0 + d.WW / 2, (d.xmin + d.xmax) / 2, 1e-2);
-    EXPECT_NEAR(d.Y0 + d.WH / 2, (d.ymin + d.ymax) / 2, 1e-2);
+    EXPECT_NEAR(widthLimits ? d.World().width : d.World().height, 1.1 * (widthLimits ? dx : dy), 1e-2);
+    EXPECT_GE(d.World().width, 1.1 * dx - 1e-2);
+    EXPECT_GE(d.World().height, 1.1 * dy - 1e-2);
+    EXPECT_NEAR(d.World().x0 + d.World().width / 2, (d.Extent().xmin + d.Extent().xmax) / 2, 1e-2);
+    EXPECT_NEAR(d.World().y0 + d.World().height / 2, (d.Extent().ymin + d.Extent().ymax) / 2, 1e-2);
     // The rim is a circle on screen, whatever the window's shape: its radius is the same in x and y.
     const RecordedOp rim = Screen().OpsOf(RecordedOp::Kind::Arc).front();
-    EXPECT_NEAR(rim.radius, state->chart.axes.Wrlen * w / d.WW, 1);
-    EXPECT_NEAR(rim.radius, state->chart.axes.Wrlen * h / d.WH, 1);
+    EXPECT_NEAR(rim.radius, state->chart.axes.Wrlen * w / d.World().width, 1);
+    EXPECT_NEAR(rim.radius, state->chart.axes.Wrlen * h / d.World().height, 1);
   }
 }
 
@@ -564,7 +564,9 @@ TEST_F(RondaxWindow, AWindowNeverShownMeasuresAndFitsButDoesNotDraw) {
   const std::string path = SaveSampleDocument(folder.File("chart.awh"));
   Start(path);
   window->FitViewToWindow();
-  const core::Device shown = state->device;
+  const core::ExtentBox shownBox = state->device.Extent();
+  const core::Area shownWorld = state->device.World();
+  const core::Area shownFrame = state->device.Frame();
   EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Line).empty());
 
   window.reset();
@@ -578,12 +580,14 @@ TEST_F(RondaxWindow, AWindowNeverShownMeasuresAndFitsButDoesNotDraw) {
   for (auto kind : {RecordedOp::Kind::Line, RecordedOp::Kind::Arc, RecordedOp::Kind::Text}) {
     EXPECT_TRUE(Screen().OpsOf(kind).empty());
   }
-  EXPECT_EQ(std::vector<float>({unseen.xmin, unseen.xmax, unseen.ymin, unseen.ymax}),
-            std::vector<float>({shown.xmin, shown.xmax, shown.ymin, shown.ymax}));
+  EXPECT_EQ(std::vector<float>(
+                {unseen.Extent().xmin, unseen.Extent().xmax, unseen.Extent().ymin, unseen.Extent().ymax}),
+            std::vector<float>({shownBox.xmin, shownBox.xmax, shownBox.ymin, shownBox.ymax}));
   EXPECT_EQ(
-      std::vector<float>(
-          {unseen.X0, unseen.Y0, unseen.WW, unseen.WH, unseen.DX0, unseen.DY0, unseen.DW, unseen.DH}),
-      std::vector<float>({shown.X0, shown.Y0, shown.WW, shown.WH, shown.DX0, shown.DY0, shown.DW, shown.DH}));
+      std::vector<float>({unseen.World().x0, unseen.World().y0, unseen.World().width, unseen.World().height,
+                          unseen.Frame().x0, unseen.Frame().y0, unseen.Frame().width, unseen.Frame().height}),
+      std::vector<float>({shownWorld.x0, shownWorld.y0, shownWorld.width, shownWorld.height, shownFrame.x0,
+                          shownFrame.y0, shownFrame.width, shownFrame.height}));
 }
 
 TEST_F(RondaxWindow, CommandLineRefusals) {
@@ -780,7 +784,8 @@ TEST_F(RondaxCommands, PrintPreviewAndExportsLeaveTheViewAsItWas) {
   NewChart();
   AddTrace({{-60, -20}, {0, 0}, {60, -20}});
   window->FitViewToWindow();
-  const core::Device before = state->device;
+  const core::Area beforeWorld = state->device.World();
+  const core::Area beforeFrame = state->device.Frame();
   state->session.ChartDirty = false;
   Screen().ClearOps();
 
@@ -803,11 +808,11 @@ TEST_F(RondaxCommands, PrintPreviewAndExportsLeaveTheViewAsItWas) {
   EXPECT_GT(clipboard.Changes(), 0);
   EXPECT_FALSE(clipboard.Formats().empty());
   const core::Device& after = state->device;
-  EXPECT_EQ(after.OutputMode, 0);
-  EXPECT_EQ(after.X0, before.X0);
-  EXPECT_EQ(after.WW, before.WW);
-  EXPECT_EQ(after.DW, before.DW);
-  EXPECT_EQ(after.DH, before.DH);
+  EXPECT_EQ(after.Mode(), core::OutputMode::kSurface);
+  EXPECT_EQ(after.World().x0, beforeWorld.x0);
+  EXPECT_EQ(after.World().width, beforeWorld.width);
+  EXPECT_EQ(after.Frame().width, beforeFrame.width);
+  EXPECT_EQ(after.Frame().height, beforeFrame.height);
   EXPECT_FALSE(state->session.ChartDirty);
   EXPECT_TRUE(Screen().Ops().empty());  // the window itself was not drawn on
 }

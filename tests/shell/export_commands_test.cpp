@@ -25,7 +25,7 @@ class ExportCommand : public ::testing::Test {
   void SetUp() override {
     ui::qt::EnsureGuiApplication();
     chart.SetFrameExtent();
-    chart.device.Printer = &printer;
+    chart.device.BindPrinter(&printer);
   }
   ChartOutput Out() { return ChartOutput{platform, chart.device, chart.Drawer(), &window}; }
 
@@ -68,7 +68,7 @@ TEST_F(ExportCommand, ClipboardGetsTheMetafileAndAnSvgOfTheSameSize) {
   EXPECT_NEAR(std::stod(size[1]), 110, 0.01);
   EXPECT_NEAR(std::stod(size[2]), 88, 0.01);
   EXPECT_EQ(platform.PointerHistory(), (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault}));
-  EXPECT_EQ(chart.device.OutputMode, 0);
+  EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
 }
 
 TEST_F(ExportCommand, ClipboardRefusalIsToldAndTheClipboardKept) {
@@ -145,7 +145,7 @@ TEST_F(ExportCommand, AFailedWriteIsToldAndCanBeRetried) {
   EXPECT_EQ(platform.Messages()[0].beepsBefore, 2);
 
   frmflWMF dialog(platform, flags);
-  chart.device.xmax = 700;  // too wide for metafile coordinates
+  chart.MeasureExtent(20, 30, 700, 110);  // too wide for metafile coordinates
   platform.QueueModal("frmflWMF", [&](ui::User& user) {
     user.Fill(dialog.txtFileName, dir.File("wide"));
     user.Click(dialog.cmdOK);

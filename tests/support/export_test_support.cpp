@@ -39,10 +39,13 @@ void SampleChart::Draw(ui::Surface* t) {
 }
 
 void SampleChart::SetFrameExtent() {
-  device.xmin = 20;
-  device.xmax = 120;
-  device.ymin = 30;
-  device.ymax = 110;
+  MeasureExtent(20, 30, 120, 110);
+}
+
+void SampleChart::MeasureExtent(float xmin, float ymin, float xmax, float ymax) {
+  device.StartMeasuring();
+  device.DrawLine(nullptr, xmin, ymin, xmax, ymax);
+  device.StopMeasuring();
 }
 
 int RunTool(const std::vector<std::string>& argv, const std::string& stdoutPath) {

@@ -30,6 +30,8 @@ struct SampleChart {
   }
   // The extent box as the last window redraw left it: the frame.
   void SetFrameExtent();
+  // The extent box of a measuring pass over a chart reaching from (xmin, ymin) to (xmax, ymax).
+  void MeasureExtent(float xmin, float ymin, float xmax, float ymax);
 };
 
 // Runs a program (looked up on PATH) with these arguments and no shell; its standard output goes
