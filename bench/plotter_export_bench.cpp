@@ -13,15 +13,13 @@
 #include <unistd.h>
 
 #include "cartesian/quadrx_cli.h"
-#include "shell/batch_platform.h"
 #include "documents/export_metafile.h"
 #include "documents/export_picture.h"
 #include "documents/export_record_file.h"
 #include "documents/print_settings.h"
 #include "polar/rondax_cli.h"
-#include "ui/qt/font_faces.h"
+#include "shell/batch_platform.h"
 #include "ui/qt/output_devices.h"
-#include "ui/qt/window_surface.h"
 
 namespace {
 
@@ -47,6 +45,12 @@ std::string WritePattern(int index, int points) {
   return path.string();
 }
 
+// Qt's devices; the application object is made in main.
+ui::OutputDevices& Devices() {
+  static ui::qt::QtOutputDevices devices;
+  return devices;
+}
+
 documents::BatchProgram Program(int quadrx) {
   return quadrx != 0 ? cartesian::QuadrxBatchProgram() : polar::RondaxBatchProgram();
 }
@@ -62,24 +66,16 @@ std::string Chart(int quadrx, int traces, int points) {
   }
   args.insert(args.end(), {"--save", doc.string()});
   std::ostringstream out, err;
-  if (documents::RunBatch(Program(quadrx), args, out, err) != 0) std::cerr << err.str();
+  if (documents::RunBatch(Program(quadrx), {{}, Devices()}, args, out, err) != 0) std::cerr << err.str();
   return doc.string();
 }
 
 struct OpenedChart {
   std::ostringstream err;
-  std::unique_ptr<ui::Printer> printer = documents::OpenLayoutPrinter({});
-  documents::BatchPlatform platform{"rondax", err, Toolkit()};
+  std::unique_ptr<ui::Printer> printer = documents::OpenLayoutPrinter(Devices(), {});
+  documents::BatchPlatform platform{"rondax", err, &Devices()};
   std::unique_ptr<documents::BatchChart> chart;
 
-  static documents::BatchToolkit Toolkit() {
-    documents::BatchToolkit t;
-    t.createSurface = [](double w, double h, double tpp) {
-      return ui::qt::CreateUnshownWindowSurface(w, h, tpp, tpp);
-    };
-    t.installedFonts = [] { return ui::qt::InstalledFontNames(); };
-    return t;
-  }
   OpenedChart(int quadrx, const std::string& path) {
     chart = Program(quadrx).makeChart(platform, *printer);
     chart->Open(path);
@@ -122,13 +118,13 @@ void BM_Export(benchmark::State& state) {
         outcome = documents::WriteMetafileFile(path, out.device, out.draw, out.window);
         break;
       case documents::ExportKind::kSvg:
-        outcome = documents::WriteSvg(path, out.device, out.draw);
+        outcome = documents::WriteSvg(Devices(), path, out.device, out.draw);
         break;
       case documents::ExportKind::kPdf:
-        outcome = documents::WritePdf(path, out.device, out.draw);
+        outcome = documents::WritePdf(Devices(), path, out.device, out.draw);
         break;
       case documents::ExportKind::kPng:
-        outcome = documents::WritePng(path, 330, out.device, out.draw);
+        outcome = documents::WritePng(Devices(), path, 330, out.device, out.draw);
         break;
     }
     benchmark::DoNotOptimize(outcome);

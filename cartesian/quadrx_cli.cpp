@@ -13,8 +13,8 @@ documents::BatchProgram QuadrxBatchProgram() {
       {"quadrx", "awr", documents::kQuadrxDefaultsFileName, documents::kQuadrxDefaultsLines}, "frmNewAR");
 }
 
-int RunQuadrxCli(int argc, char** argv) {
-  return documents::RunBatch(QuadrxBatchProgram(), argc, argv);
+int RunQuadrxCli(const documents::BatchToolkit& toolkit, int argc, char** argv) {
+  return documents::RunBatch(QuadrxBatchProgram(), toolkit, argc, argv);
 }
 
 }  // namespace cartesian

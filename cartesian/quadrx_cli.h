@@ -3,7 +3,7 @@
 // command line of documents/batch_run.h around Quadrx's main window, run without a screen.
 //
 //   int main(int argc, char** argv) {
-//     if (documents::IsBatchInvocation(argc, argv)) return cartesian::RunQuadrxCli(argc, argv);
+//     if (documents::IsBatchInvocation(argc, argv)) return cartesian::RunQuadrxCli(toolkit, argc, argv);
 //     ...the window...
 //   }
 #include "shell/batch_options.h"
@@ -12,6 +12,7 @@
 namespace cartesian {
 
 documents::BatchProgram QuadrxBatchProgram();
-int RunQuadrxCli(int argc, char** argv);
+// toolkit: the window toolkit the program's main hands in (batch_run.h).
+int RunQuadrxCli(const documents::BatchToolkit& toolkit, int argc, char** argv);
 
 }  // namespace cartesian

@@ -9,10 +9,10 @@
 namespace documents {
 namespace {
 
-ExportOutcome WritePicture(const std::string& path, PictureFormat format, double dpi, core::Device& device,
-                           const ChartDrawer& draw) {
+ExportOutcome WritePicture(ui::OutputDevices& devices, const std::string& path, PictureFormat format,
+                           double dpi, core::Device& device, const ChartDrawer& draw) {
   std::vector<uint8_t> bytes;
-  ExportOutcome outcome = RenderChartPicture(device, draw, format, dpi, bytes);
+  ExportOutcome outcome = RenderChartPicture(devices, device, draw, format, dpi, bytes);
   if (!outcome.Done()) return outcome;
   if (base::FileError error = ReplaceFileContents(path, std::span<const uint8_t>(bytes))) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
@@ -22,12 +22,12 @@ ExportOutcome WritePicture(const std::string& path, PictureFormat format, double
 
 }  // namespace
 
-ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, PictureFormat format,
-                                 double dpi, std::vector<uint8_t>& bytes) {
+ExportOutcome RenderChartPicture(ui::OutputDevices& devices, core::Device& device, const ChartDrawer& draw,
+                                 PictureFormat format, double dpi, std::vector<uint8_t>& bytes) {
   bytes.clear();
   const std::optional<ExportWindow> window = PictureExportWindow(device);
   if (!window) return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};
-  const ui::qt::PictureRequest request{format, window->WidthMm(), window->HeightMm(), dpi};
+  const ui::PictureRequest request{format, window->WidthMm(), window->HeightMm(), dpi};
   const auto paint = [&](ui::Printer& picture) {
     core::OutputScope scope(device, picture);
     // The picture at its true size from the top-left corner, y upwards, as BeginPictureOutput
@@ -41,22 +41,25 @@ ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, 
     draw(&picture);
   };
   std::string error;
-  if (!ui::qt::RenderPicture(request, paint, bytes, error)) {
+  if (!devices.RenderPicture(request, paint, bytes, error)) {
     return ExportOutcome{ExportStatus::kRenderError, {}, error};
   }
   return ExportOutcome{};
 }
 
-ExportOutcome WriteSvg(const std::string& path, core::Device& device, const ChartDrawer& draw) {
-  return WritePicture(path, PictureFormat::kSvg, 0, device, draw);
+ExportOutcome WriteSvg(ui::OutputDevices& devices, const std::string& path, core::Device& device,
+                       const ChartDrawer& draw) {
+  return WritePicture(devices, path, PictureFormat::kSvg, 0, device, draw);
 }
 
-ExportOutcome WritePdf(const std::string& path, core::Device& device, const ChartDrawer& draw) {
-  return WritePicture(path, PictureFormat::kPdf, 0, device, draw);
+ExportOutcome WritePdf(ui::OutputDevices& devices, const std::string& path, core::Device& device,
+                       const ChartDrawer& draw) {
+  return WritePicture(devices, path, PictureFormat::kPdf, 0, device, draw);
 }
 
-ExportOutcome WritePng(const std::string& path, double dpi, core::Device& device, const ChartDrawer& draw) {
-  return WritePicture(path, PictureFormat::kPng, dpi, device, draw);
+ExportOutcome WritePng(ui::OutputDevices& devices, const std::string& path, double dpi, core::Device& device,
+                       const ChartDrawer& draw) {
+  return WritePicture(devices, path, PictureFormat::kPng, dpi, device, draw);
 }
 
 }  // namespace documents

@@ -1,27 +1,31 @@
 #pragma once
 // The chart as an SVG, PDF or PNG picture: the same picture as the metafile (the picture export
 // window of export_window.h, at its true size in millimetres), painted by Qt. The chart is drawn
-// in printer terms (OutputMode::kPrinter on the picture), so line patterns look as they print.
+// in printer terms (OutputMode::kPrinter on the picture), so line patterns look as they print. The
+// toolkit's output devices paint and encode it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "documents/export_outcome.h"
 #include "documents/export_output.h"
-#include "ui/qt/output_devices.h"
+#include "ui/output_devices.h"
 
 namespace documents {
 
-using ui::qt::PictureFormat;
+using ui::PictureFormat;
 
 // The picture's bytes. dpi counts for PNG only. The device's mode and mapping are as before
 // afterwards.
-ExportOutcome RenderChartPicture(core::Device& device, const ChartDrawer& draw, PictureFormat format,
-                                 double dpi, std::vector<uint8_t>& bytes);
+ExportOutcome RenderChartPicture(ui::OutputDevices& devices, core::Device& device, const ChartDrawer& draw,
+                                 PictureFormat format, double dpi, std::vector<uint8_t>& bytes);
 
 // Renders the picture and replaces the file at path with it.
-ExportOutcome WriteSvg(const std::string& path, core::Device& device, const ChartDrawer& draw);
-ExportOutcome WritePdf(const std::string& path, core::Device& device, const ChartDrawer& draw);
-ExportOutcome WritePng(const std::string& path, double dpi, core::Device& device, const ChartDrawer& draw);
+ExportOutcome WriteSvg(ui::OutputDevices& devices, const std::string& path, core::Device& device,
+                       const ChartDrawer& draw);
+ExportOutcome WritePdf(ui::OutputDevices& devices, const std::string& path, core::Device& device,
+                       const ChartDrawer& draw);
+ExportOutcome WritePng(ui::OutputDevices& devices, const std::string& path, double dpi, core::Device& device,
+                       const ChartDrawer& draw);
 
 }  // namespace documents

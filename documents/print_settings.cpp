@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/output_devices.h"
+#include "ui/platform.h"
 #include "ui/printer.h"
-#include "ui/qt/output_devices.h"
 
 namespace documents {
 namespace {
@@ -35,24 +36,27 @@ PrintSettings PrintSettingsFromEnvironment() {
   return PrintSettingsFrom(std::getenv(kPrintPdfVariable), std::getenv(kPrintPageVariable));
 }
 
-std::unique_ptr<ui::Printer> OpenChartPrinter(const PrintSettings& settings, std::string& error) {
+std::unique_ptr<ui::Printer> OpenChartPrinter(ui::OutputDevices& devices, const PrintSettings& settings,
+                                              std::string& error) {
   error.clear();
   if (!settings.pdfFile.empty()) {
-    return ui::qt::OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm);
+    return devices.OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm);
   }
-  return ui::qt::OpenDefaultPrinter(error);
+  return devices.OpenDefaultPrinter(error);
 }
 
-std::unique_ptr<ui::Printer> OpenLayoutPrinter(const PrintSettings& settings) {
+std::unique_ptr<ui::Printer> OpenLayoutPrinter(ui::OutputDevices& devices, const PrintSettings& settings) {
   if (!settings.pdfFile.empty()) {
-    return ui::qt::OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm);
+    return devices.OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm);
   }
-  return ui::qt::OpenMeasuringOnlyPrinter();
+  return devices.OpenMeasuringOnlyPrinter();
 }
 
 PrintOutcome PrintChart(const ChartOutput& out, const PrintSettings& settings) {
   std::string error;
-  std::unique_ptr<ui::Printer> printer = OpenChartPrinter(settings, error);
+  ui::OutputDevices* devices = out.platform.Devices();
+  std::unique_ptr<ui::Printer> printer =
+      devices != nullptr ? OpenChartPrinter(*devices, settings, error) : nullptr;
   return PrintChart(out, printer.get());
 }
 

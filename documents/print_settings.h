@@ -9,8 +9,9 @@
 #include "documents/print_chart.h"
 
 namespace ui {
+class OutputDevices;
 class Printer;
-}
+}  // namespace ui
 
 namespace documents {
 
@@ -27,17 +28,19 @@ inline constexpr const char* kPrintPageVariable = "ZORVEX_PRINT_PAGE";
 PrintSettings PrintSettingsFrom(const char* pdfFile, const char* pageSize);
 PrintSettings PrintSettingsFromEnvironment();
 
-// The printer the settings name, for a print job; null when there is none, with the message in
-// error.
-std::unique_ptr<ui::Printer> OpenChartPrinter(const PrintSettings& settings, std::string& error);
+// The printer of the toolkit's devices the settings name, for a print job; null when there is
+// none, with the message in error.
+std::unique_ptr<ui::Printer> OpenChartPrinter(ui::OutputDevices& devices, const PrintSettings& settings,
+                                              std::string& error);
 
 // The printer a main window keeps in the device layer for the page size and text measurement: the
 // PDF printer of the settings (nothing is written unless it prints), or the default printer, or,
 // without one, an A4 page that only measures. Never null.
-std::unique_ptr<ui::Printer> OpenLayoutPrinter(const PrintSettings& settings);
+std::unique_ptr<ui::Printer> OpenLayoutPrinter(ui::OutputDevices& devices, const PrintSettings& settings);
 
-// The print command on the printer the settings name, opened for this job. Without a printer the
-// user is told so and nothing else happens.
+// The print command on the printer the settings name, opened for this job from the devices of the
+// output's platform. Without a printer (or without devices) the user is told so and nothing else
+// happens.
 PrintOutcome PrintChart(const ChartOutput& out, const PrintSettings& settings);
 
 }  // namespace documents

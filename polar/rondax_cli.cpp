@@ -13,8 +13,8 @@ documents::BatchProgram RondaxBatchProgram() {
       {"rondax", "awh", documents::kRondaxDefaultsFileName, documents::kRondaxDefaultsLines}, "frmNewAH");
 }
 
-int RunRondaxCli(int argc, char** argv) {
-  return documents::RunBatch(RondaxBatchProgram(), argc, argv);
+int RunRondaxCli(const documents::BatchToolkit& toolkit, int argc, char** argv) {
+  return documents::RunBatch(RondaxBatchProgram(), toolkit, argc, argv);
 }
 
 }  // namespace polar

@@ -3,7 +3,7 @@
 // command line of documents/batch_run.h around Rondax's main window, run without a screen.
 //
 //   int main(int argc, char** argv) {
-//     if (documents::IsBatchInvocation(argc, argv)) return polar::RunRondaxCli(argc, argv);
+//     if (documents::IsBatchInvocation(argc, argv)) return polar::RunRondaxCli(toolkit, argc, argv);
 //     ...the window...
 //   }
 #include "shell/batch_options.h"
@@ -12,6 +12,7 @@
 namespace polar {
 
 documents::BatchProgram RondaxBatchProgram();
-int RunRondaxCli(int argc, char** argv);
+// toolkit: the window toolkit the program's main hands in (batch_run.h).
+int RunRondaxCli(const documents::BatchToolkit& toolkit, int argc, char** argv);
 
 }  // namespace polar

@@ -4,6 +4,7 @@
 
 #include "ui/form.h"
 #include "ui/message_box.h"
+#include "ui/output_devices.h"
 
 namespace documents {
 
@@ -45,8 +46,10 @@ std::string OneLineMessage(const std::string& text) {
   return line;
 }
 
-BatchPlatform::BatchPlatform(std::string programName, std::ostream& err, BatchToolkit toolkit)
-    : programName_(std::move(programName)), err_(err), toolkit_(std::move(toolkit)) {}
+BatchPlatform::BatchPlatform(std::string programName, std::ostream& err, ui::OutputDevices* devices)
+    : programName_(std::move(programName)), err_(err) {
+  SetOutputDevices(devices);
+}
 
 void BatchPlatform::Report(const std::string& text) {
   err_ << programName_ << ": ";
@@ -74,12 +77,12 @@ void BatchPlatform::ShowModal(ui::Form& form) {
 }
 
 std::vector<std::string> BatchPlatform::InstalledFontNames() {
-  return toolkit_.installedFonts ? toolkit_.installedFonts() : std::vector<std::string>{};
+  return Devices() != nullptr ? Devices()->InstalledFontNames() : std::vector<std::string>{};
 }
 
 std::unique_ptr<ui::Surface> BatchPlatform::CreateSurface(double widthTwips, double heightTwips) {
-  if (!toolkit_.createSurface) return nullptr;
-  return toolkit_.createSurface(widthTwips, heightTwips, kTwipsPerPixel);
+  if (Devices() == nullptr) return nullptr;
+  return Devices()->CreateUnshownWindowSurface(widthTwips, heightTwips, kTwipsPerPixel, kTwipsPerPixel);
 }
 
 }  // namespace documents

@@ -27,20 +27,15 @@ struct BatchAnswer {
 // other box with a choice is a question the command line has already answered: Yes or OK, silently.
 BatchAnswer AnswerOnCommandLine(int flags);
 
-// What the platform needs from the window toolkit (ui/qt for the programs; stand-ins in tests).
-struct BatchToolkit {
-  std::function<std::unique_ptr<ui::Surface>(double widthTwips, double heightTwips, double twipsPerPixel)>
-      createSurface;
-  std::function<std::vector<std::string>()> installedFonts;
-};
-
 class BatchPlatform : public ui::Platform {
  public:
   // The classic screen: 15 twips to the pixel (96 dots per inch), whatever display there may be, so
   // that a command gives the same files on every machine.
   static constexpr double kTwipsPerPixel = 15;
 
-  BatchPlatform(std::string programName, std::ostream& err, BatchToolkit toolkit);
+  // The windows' surfaces and fonts come from the toolkit's devices (ui/qt for the programs,
+  // stand-ins in tests), which the platform also hands to the commands; null: none.
+  BatchPlatform(std::string programName, std::ostream& err, ui::OutputDevices* devices);
 
   // The file the next messages concern, named before them ("rondax: a.txt: ..."); empty for none.
   void SetSubject(std::string subject) { subject_ = std::move(subject); }
@@ -68,7 +63,6 @@ class BatchPlatform : public ui::Platform {
  private:
   std::string programName_;
   std::ostream& err_;
-  BatchToolkit toolkit_;
   std::string subject_;
   std::map<std::string, std::function<void(ui::Form&)>> scripts_;
   int pointer_ = 0;

@@ -1,6 +1,5 @@
 #include "shell/batch_run.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -13,10 +12,8 @@
 #include "documents/print_settings.h"
 #include "shell/batch_import.h"
 #include "shell/batch_platform.h"
+#include "ui/output_devices.h"
 #include "ui/printer.h"
-#include "ui/qt/font_faces.h"
-#include "ui/qt/output_devices.h"
-#include "ui/qt/window_surface.h"
 
 namespace documents {
 namespace {
@@ -30,59 +27,20 @@ bool Exists(const std::string& path) {
   return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
 }
 
-// The toolkit wants a private runtime folder; a session without one gets a fresh folder of its
-// own for the length of the run (mkdtemp makes it 0700 under a name nobody can plant beforehand),
-// removed again at the end so that scripts running the program by the thousand leave nothing.
-class RuntimeFolder {
- public:
-  RuntimeFolder() {
-    const char* current = std::getenv("XDG_RUNTIME_DIR");
-    if (current != nullptr && *current != '\0') return;
-    std::string pattern = (std::filesystem::temp_directory_path() / "zorvex-runtime-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    path_ = pattern;
-    setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
-  }
-  ~RuntimeFolder() {
-    if (path_.empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-    unsetenv("XDG_RUNTIME_DIR");
-  }
-  RuntimeFolder(const RuntimeFolder&) = delete;
-  RuntimeFolder& operator=(const RuntimeFolder&) = delete;
-
- private:
-  std::string path_;
-};
-
-// The window toolkit, without a display: the offscreen platform is chosen before the application
-// object exists, whatever the session names, since nothing here is shown.
-void StartToolkit() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ui::qt::EnsureGuiApplication();
-}
-
-BatchToolkit QtToolkit() {
-  BatchToolkit toolkit;
-  toolkit.createSurface = [](double width, double height, double twipsPerPixel) {
-    return ui::qt::CreateUnshownWindowSurface(width, height, twipsPerPixel, twipsPerPixel);
-  };
-  toolkit.installedFonts = [] { return ui::qt::InstalledFontNames(); };
-  return toolkit;
-}
-
 class Run {
  public:
-  Run(const BatchProgram& program, const BatchOptions& options, std::ostream& err)
-      : program_(program), o_(options), platform_(program.info.name, err, QtToolkit()) {}
+  Run(const BatchProgram& program, const BatchToolkit& toolkit, const BatchOptions& options,
+      std::ostream& err)
+      : program_(program),
+        toolkit_(toolkit),
+        o_(options),
+        platform_(program.info.name, err, &toolkit.devices) {}
 
   int Execute() {
     if (!CheckFiles()) return kBatchExitFailed;
-    const RuntimeFolder runtime;
-    StartToolkit();
+    if (toolkit_.start) toolkit_.start();
     settings_ = PrintSettingsFromEnvironment();
-    layoutPrinter_ = OpenLayoutPrinter(settings_);
+    layoutPrinter_ = OpenLayoutPrinter(toolkit_.devices, settings_);
     chart_ = program_.makeChart(platform_, *layoutPrinter_);
     if (!MakeChart() || !AddData()) return kBatchExitFailed;
     bool ok = true;
@@ -174,13 +132,13 @@ class Run {
         outcome = WriteMetafileFile(e.path, out.device, out.draw, out.window);
         break;
       case ExportKind::kSvg:
-        outcome = WriteSvg(e.path, out.device, out.draw);
+        outcome = WriteSvg(toolkit_.devices, e.path, out.device, out.draw);
         break;
       case ExportKind::kPdf:
-        outcome = WritePdf(e.path, out.device, out.draw);
+        outcome = WritePdf(toolkit_.devices, e.path, out.device, out.draw);
         break;
       case ExportKind::kPng:
-        outcome = WritePng(e.path, o_.dpi, out.device, out.draw);
+        outcome = WritePng(toolkit_.devices, e.path, o_.dpi, out.device, out.draw);
         break;
     }
     if (outcome.Done()) return true;
@@ -197,6 +155,7 @@ class Run {
   }
 
   const BatchProgram& program_;
+  const BatchToolkit& toolkit_;
   const BatchOptions& o_;
   BatchPlatform platform_;
   PrintSettings settings_;
@@ -207,8 +166,8 @@ class Run {
 
 }  // namespace
 
-int RunBatch(const BatchProgram& program, const std::vector<std::string>& args, std::ostream& out,
-             std::ostream& err) {
+int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, const std::vector<std::string>& args,
+             std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = ParseBatchCommandLine(program.info, args);
   if (!parsed.options) {
     err << program.info.name << ": " << parsed.error << "\n"
@@ -224,13 +183,13 @@ int RunBatch(const BatchProgram& program, const std::vector<std::string>& args, 
     out << BatchVersion(program.info);
     return kBatchExitDone;
   }
-  return Run(program, o, err).Execute();
+  return Run(program, toolkit, o, err).Execute();
 }
 
-int RunBatch(const BatchProgram& program, int argc, char** argv) {
+int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  const int status = RunBatch(program, args, std::cout, std::cerr);
+  const int status = RunBatch(program, toolkit, args, std::cout, std::cerr);
   std::cout.flush();
   return status;
 }

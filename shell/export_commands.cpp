@@ -11,6 +11,7 @@
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
 #include "ui/clipboard.h"
+#include "ui/output_devices.h"
 #include "ui/platform.h"
 
 namespace documents {
@@ -77,8 +78,11 @@ bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard) {
     BusyPointer busy(platform);
     outcome = RecordChartMetafile(out.device, out.draw, out.window, ui::MetafileType::kMemory, picture);
     // The SVG is a second form of the same picture for programs that read no metafiles; without
-    // it the metafile alone goes to the clipboard.
-    if (outcome.Done()) RenderChartPicture(out.device, out.draw, PictureFormat::kSvg, 0, svg);
+    // it (or without the toolkit's devices to paint it) the metafile alone goes to the clipboard.
+    ui::OutputDevices* devices = platform.Devices();
+    if (outcome.Done() && devices != nullptr) {
+      RenderChartPicture(*devices, out.device, out.draw, PictureFormat::kSvg, 0, svg);
+    }
   }
   if (!outcome.Done()) {
     ReportExportFailure(platform, outcome);

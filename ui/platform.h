@@ -11,6 +11,7 @@
 namespace ui {
 
 class Form;
+class OutputDevices;
 
 class Platform {
  public:
@@ -63,8 +64,15 @@ class Platform {
   void SetDefaultTitle(std::string title) { defaultTitle_ = std::move(title); }
   const std::string& DefaultTitle() const { return defaultTitle_; }
 
+  // The toolkit's printers and pictures (output_devices.h), handed in by the program's main, which
+  // keeps them for as long as the platform; null where there are none, as for tests that print
+  // nowhere.
+  void SetOutputDevices(OutputDevices* devices) { devices_ = devices; }
+  OutputDevices* Devices() const { return devices_; }
+
  private:
   std::string defaultTitle_;
+  OutputDevices* devices_ = nullptr;
 };
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include "documents/print_settings.h"
 #include "quadrx_fixture.h"
 #include "tests/support/qt_app.h"
+#include "tests/support/qt_output_devices.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/image_surface.h"
 #include "ui/qt/qt_platform.h"
@@ -67,12 +68,13 @@ struct QtQuadrx : ::testing::Test {
 
   void SetUp() override {
     settings.pdfFile = dir.File("quadrx_print.pdf");
-    layoutPrinter = documents::OpenLayoutPrinter(settings);
+    platform.SetOutputDevices(&ui::qt::testing::TestDevices());
+    layoutPrinter = documents::OpenLayoutPrinter(*platform.Devices(), settings);
     state = std::make_unique<QuadrxState>(layoutPrinter.get());
     state->defaultsPath = dir.File("QUADRX.INI");
     state->openPrinter = [this] {
       std::string error;
-      return documents::OpenChartPrinter(settings, error);
+      return documents::OpenChartPrinter(*platform.Devices(), settings, error);
     };
     state->clipboard = &clipboard;
     window = std::make_unique<frmQuadrx>(platform, *state);
@@ -222,6 +224,7 @@ TEST_F(QtQuadrx, PrintWritesThePageToThePdfPrinter) {
   NewChart();
   DecorateChart();
   ui::HeadlessPlatform answers;  // the question answered Yes without a message box on screen
+  answers.SetOutputDevices(platform.Devices());
   answers.QueueAnswer(ui::kIdYes);
   const documents::ChartOutput out{answers, state->device,
                                    [this](ui::Surface* t) { DrawRectChart(state->device, t, state->chart); },

@@ -7,7 +7,7 @@
 
 #include "quadrx_fixture.h"
 #include "tests/support/qt_app.h"
-#include "ui/qt/output_devices.h"
+#include "tests/support/qt_output_devices.h"
 
 namespace cartesian::testing {
 namespace {
@@ -17,7 +17,7 @@ using ui::RecordedOp;
 struct QuadrxOutput : ::testing::Test, QuadrxWindowRun {
   QuadrxOutput() {
     test_support::QtApp();  // the clipboard carries an SVG as well, drawn by Qt
-    ui::qt::EnsureGuiApplication();
+    platform.SetOutputDevices(&ui::qt::testing::TestDevices());
     Start();
     NewChart();
     AddTrace({{-180, -30}, {-90, -12}, {0, -1}, {90, -12}, {180, -30}}, 0x0000FF);

@@ -87,7 +87,8 @@ struct WindowMatch : ::testing::Test, GuiApplication {
   TempDir dir;
   QtSurfacePlatform platform;
   // The page and text measuring of the window, as the program opens it without print settings.
-  std::unique_ptr<ui::Printer> printer = documents::OpenLayoutPrinter(documents::PrintSettings{});
+  ui::qt::QtOutputDevices devices;
+  std::unique_ptr<ui::Printer> printer = documents::OpenLayoutPrinter(devices, documents::PrintSettings{});
 };
 
 TEST_F(WindowMatch, RondaxExportsTheSameBytesAsItsWindow) {

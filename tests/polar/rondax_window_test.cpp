@@ -4,7 +4,7 @@
 
 #include "codecs/chart_document.h"
 #include "tests/polar/rondax_fixture.h"
-#include "ui/qt/output_devices.h"
+#include "tests/support/qt_output_devices.h"
 
 namespace polar::testing {
 namespace {
@@ -772,7 +772,7 @@ TEST_F(RondaxCommands, LegendAndStandardLineWindowsRedrawOnlyAfterAChange) {
 }
 
 TEST_F(RondaxCommands, PrintPreviewAndExportsLeaveTheViewAsItWas) {
-  ui::qt::EnsureGuiApplication();  // the clipboard gets an SVG picture too
+  platform.SetOutputDevices(&ui::qt::testing::TestDevices());  // the clipboard gets an SVG picture too
   ui::RecordingSurface jobPrinter{kPageWidthMm * kTwips, kPageHeightMm * kTwips};
   ui::MemoryClipboard clipboard;
   state->openPrinter = [&jobPrinter] {

@@ -9,6 +9,7 @@
 #include "core/file_helpers.h"
 #include "core/store_ops.h"
 #include "documents/export_messages.h"
+#include "tests/support/stand_in_devices.h"
 #include "ui/controls.h"
 #include "ui/message_box.h"
 
@@ -102,19 +103,18 @@ TEST(BatchPlatform, ModalFormsRunTheirScriptAndAreClosedAfterIt) {
 
 TEST(BatchPlatform, WindowsDrawOnTheToolkitsSurfacesAtTheClassicScreensResolution) {
   std::ostringstream err;
-  double seenTwipsPerPixel = 0;
-  BatchToolkit toolkit;
-  toolkit.createSurface = [&](double, double, double twipsPerPixel) -> std::unique_ptr<ui::Surface> {
-    seenTwipsPerPixel = twipsPerPixel;
-    return nullptr;
-  };
-  toolkit.installedFonts = [] { return std::vector<std::string>{"IPAMincho"}; };
-  BatchPlatform platform("rondax", err, toolkit);
-  EXPECT_EQ(platform.CreateSurface(1500, 1500), nullptr);
-  EXPECT_DOUBLE_EQ(seenTwipsPerPixel, 15);
+  testing::StandInDevices devices;
+  devices.fonts = {"IPAMincho"};
+  BatchPlatform platform("rondax", err, &devices);
+  EXPECT_NE(platform.CreateSurface(1500, 3000), nullptr);
+  EXPECT_EQ(devices.surfaces, (std::vector<std::vector<double>>{{1500, 3000, 15, 15}}));
   EXPECT_DOUBLE_EQ(platform.ScreenTwipsPerPixelX(), 15);
   EXPECT_EQ(platform.InstalledFontNames(), std::vector<std::string>{"IPAMincho"});
-  EXPECT_EQ(BatchPlatform("rondax", err, {}).CreateSurface(10, 10), nullptr);
+  // The commands find the same devices on the platform.
+  EXPECT_EQ(platform.Devices(), &devices);
+  BatchPlatform without("rondax", err, nullptr);
+  EXPECT_EQ(without.CreateSurface(10, 10), nullptr);
+  EXPECT_TRUE(without.InstalledFontNames().empty());
 }
 
 }  // namespace

@@ -2,17 +2,15 @@
 // the metafile and record-file commands through their dialogs, and failures told to the user.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "documents/frm_fl_h31.h"
 #include "documents/frm_fl_wmf.h"
 #include "shell/export_commands.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/stand_in_devices.h"
 #include "tests/support/temp_dir.h"
 #include "ui/clipboard.h"
-#include "ui/qt/output_devices.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {
@@ -23,12 +21,13 @@ using test_support::TempDir;
 class ExportCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::qt::EnsureGuiApplication();
+    platform.SetOutputDevices(&devices);
     chart.SetFrameExtent();
     chart.device.BindPrinter(&printer);
   }
   ChartOutput Out() { return ChartOutput{platform, chart.device, chart.Drawer(), &window}; }
 
+  StandInDevices devices;
   ui::HeadlessPlatform platform;
   ui::RecordingSurface window{9000, 6000};
   ui::RecordingSurface printer{200 * 56.69, 285 * 56.69};
@@ -49,26 +48,34 @@ TEST_F(ExportCommand, ClipboardAsksAndNoLeavesItAlone) {
   EXPECT_EQ(platform.Messages()[0].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ");
 }
 
-TEST_F(ExportCommand, ClipboardGetsTheMetafileAndAnSvgOfTheSameSize) {
+TEST_F(ExportCommand, ClipboardGetsTheMetafileAndAPictureOfTheSameSizeFromTheDevices) {
   ui::MemoryClipboard clipboard;
   platform.QueueAnswer(ui::kIdYes);
   ASSERT_TRUE(CopyChartToClipboard(Out(), clipboard));
   EXPECT_EQ(clipboard.Formats(), (std::vector<std::string>{"image/x-wmf", "image/svg+xml"}));
-
   const std::vector<uint8_t> wmf = *clipboard.Data("image/x-wmf");
   ASSERT_GT(wmf.size(), 40u);
   EXPECT_EQ(I16At(wmf, 10), 6236);  // the placeable header's box: 110 x 88 mm in twips
   EXPECT_EQ(I16At(wmf, 12), 4989);
   EXPECT_EQ(I16At(wmf, 22), 1);  // a memory metafile, as the clipboard holds one
 
+  ASSERT_EQ(devices.pictures.size(), 1u);
+  EXPECT_EQ(devices.pictures[0].format, ui::PictureFormat::kSvg);
+  EXPECT_NEAR(devices.pictures[0].widthMm, 110, 0.01);
+  EXPECT_NEAR(devices.pictures[0].heightMm, 88, 0.01);
   const std::vector<uint8_t> svg = *clipboard.Data("image/svg+xml");
-  const std::string text(svg.begin(), svg.end());
-  std::smatch size;  // 110 x 88 mm to the nearest twip
-  ASSERT_TRUE(std::regex_search(text, size, std::regex(R"(width="([0-9.]+)mm" height="([0-9.]+)mm")")));
-  EXPECT_NEAR(std::stod(size[1]), 110, 0.01);
-  EXPECT_NEAR(std::stod(size[2]), 88, 0.01);
+  EXPECT_EQ(std::string(svg.begin(), svg.end()), "picture 110x88");
   EXPECT_EQ(platform.PointerHistory(), (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault}));
   EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
+}
+
+TEST_F(ExportCommand, ClipboardWithoutDevicesGetsTheMetafileAlone) {
+  platform.SetOutputDevices(nullptr);
+  ui::MemoryClipboard clipboard;
+  platform.QueueAnswer(ui::kIdYes);
+  ASSERT_TRUE(CopyChartToClipboard(Out(), clipboard));
+  EXPECT_EQ(clipboard.Formats(), (std::vector<std::string>{"image/x-wmf"}));
+  EXPECT_TRUE(devices.pictures.empty());
 }
 
 TEST_F(ExportCommand, ClipboardRefusalIsToldAndTheClipboardKept) {

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
-#include "ui/qt/run_program.h"
+#include "ui/qt/runtime_folder.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  ui::qt::EnsureRuntimeDir();
+  const ui::qt::RuntimeFolder runtime;
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -222,7 +222,7 @@ std::vector<SvgElement> Elements(const std::string& svg) {
 std::string Svg(double widthMm, double heightMm, const std::function<void(ui::Printer&)>& draw) {
   std::vector<uint8_t> bytes;
   std::string error;
-  EXPECT_TRUE(ui::qt::RenderPicture({ui::qt::PictureFormat::kSvg, widthMm, heightMm}, draw, bytes, error))
+  EXPECT_TRUE(ui::qt::RenderPicture({ui::PictureFormat::kSvg, widthMm, heightMm}, draw, bytes, error))
       << error;
   return std::string(bytes.begin(), bytes.end());
 }

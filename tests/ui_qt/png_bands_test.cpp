@@ -134,7 +134,7 @@ void DrawAcrossBands(ui::Printer& s) {
 }
 
 QImage Render(int bandPixels) {
-  ui::qt::PictureRequest request{ui::qt::PictureFormat::kPng, 70, 70, 200, bandPixels};
+  ui::PictureRequest request{ui::PictureFormat::kPng, 70, 70, 200, bandPixels};
   std::vector<uint8_t> png;
   std::string error;
   EXPECT_TRUE(ui::qt::RenderPicture(request, DrawAcrossBands, png, error)) << error;

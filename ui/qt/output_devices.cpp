@@ -11,6 +11,7 @@
 #include "ui/qt/png_bands.h"
 #include "ui/qt/printer.h"
 #include "ui/qt/svg_device.h"
+#include "ui/qt/window_surface.h"
 
 namespace ui::qt {
 namespace {
@@ -67,21 +68,7 @@ void EnsureGuiApplication() {
   RegisterFontSubstitutions();
 }
 
-std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) {
-  return OpenPrinter(PrinterSettings{}, error);
-}
-
-std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
-                                            double pageHeightMm) {
-  std::string error;
-  return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm}, error);
-}
-
-std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() {
-  return OpenMeasuringPrinter();
-}
-
-bool RenderPicture(const PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
+bool RenderPicture(const ui::PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
                    std::vector<uint8_t>& bytes, std::string& error) {
   bytes.clear();
   error.clear();
@@ -94,7 +81,7 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   switch (request.format) {
-    case PictureFormat::kSvg: {
+    case ui::PictureFormat::kSvg: {
       // The faces are named by their stand-ins here, with which the chart was measured and drawn:
       // other programs on this platform do not have the faces the chart names ("ＭＳ 明朝").
       SvgDevice svg(&buffer, static_cast<int>(std::lround(w / kMmPerInch * kTwipsPerInch)),
@@ -104,7 +91,7 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
       draw(surface);
       return Finish(surface, buffer, bytes, error);
     }
-    case PictureFormat::kPdf: {
+    case ui::PictureFormat::kPdf: {
       QPdfWriter writer(&buffer);
       writer.setResolution(kPdfResolution);
       // An exact match: a size near a standard paper must not become that paper.
@@ -115,11 +102,11 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
       draw(surface);
       return Finish(surface, buffer, bytes, error);
     }
-    case PictureFormat::kPng: {
+    case ui::PictureFormat::kPng: {
       const double dpi = request.dpi;
       const double pw = std::round(w / kMmPerInch * dpi);
       const double ph = std::round(h / kMmPerInch * dpi);
-      if (!(dpi > 0 && pw >= 1 && ph >= 1 && pw <= kMaxPictureSide && ph <= kMaxPictureSide)) {
+      if (!(dpi > 0 && pw >= 1 && ph >= 1 && pw <= ui::kMaxPictureSide && ph <= ui::kMaxPictureSide)) {
         error = "picture of " + std::to_string(static_cast<long long>(pw)) + " x " +
                 std::to_string(static_cast<long long>(ph)) + " pixels out of range";
         return false;
@@ -145,6 +132,37 @@ bool RenderPicture(const PictureRequest& request, const std::function<void(ui::P
   }
   error = "unknown picture format";
   return false;
+}
+
+std::unique_ptr<ui::Printer> QtOutputDevices::OpenDefaultPrinter(std::string& error) {
+  return OpenPrinter(PrinterSettings{}, error);
+}
+
+std::unique_ptr<ui::Printer> QtOutputDevices::OpenPdfPrinter(const std::string& path, double pageWidthMm,
+                                                             double pageHeightMm) {
+  std::string error;
+  return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm}, error);
+}
+
+std::unique_ptr<ui::Printer> QtOutputDevices::OpenMeasuringOnlyPrinter() {
+  return OpenMeasuringPrinter();
+}
+
+bool QtOutputDevices::RenderPicture(const ui::PictureRequest& request,
+                                    const std::function<void(ui::Printer& surface)>& draw,
+                                    std::vector<uint8_t>& bytes, std::string& error) {
+  return qt::RenderPicture(request, draw, bytes, error);
+}
+
+std::unique_ptr<ui::Surface> QtOutputDevices::CreateUnshownWindowSurface(double widthTwips,
+                                                                         double heightTwips,
+                                                                         double twipsPerPixelX,
+                                                                         double twipsPerPixelY) {
+  return qt::CreateUnshownWindowSurface(widthTwips, heightTwips, twipsPerPixelX, twipsPerPixelY);
+}
+
+std::vector<std::string> QtOutputDevices::InstalledFontNames() {
+  return qt::InstalledFontNames();
 }
 
 }  // namespace ui::qt

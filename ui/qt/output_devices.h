@@ -1,13 +1,14 @@
 #pragma once
-// Printers and picture files for code outside ui/qt, with no Qt in its headers: the print and
-// export commands and the command line reach Qt's printing, PDF, SVG and PNG output through here.
+// The Qt toolkit's printers, pictures, unshown window surfaces and fonts behind ui::OutputDevices,
+// for the programs' mains to hand down. Qt's printing, PDF, SVG and PNG output is reached from
+// outside ui/qt only through that interface.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "ui/printer.h"
+#include "ui/output_devices.h"
 
 namespace ui::qt {
 
@@ -16,35 +17,24 @@ namespace ui::qt {
 // has made its own before. Set QT_QPA_PLATFORM=offscreen to run without a display.
 void EnsureGuiApplication();
 
-// The system's default printer; null when the system has none (error then holds the message).
-std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error);
-// A printer that prints into a PDF file with pages of the given size (and the usual margins); the
-// file is made when something is printed. Null for an empty path.
-std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm, double pageHeightMm);
-// The printer that gives the page size and measures texts when nothing is printed: the default
-// printer, or an A4 PDF printer that never prints when the system has none. Never null.
-std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter();
-
-enum class PictureFormat { kSvg, kPdf, kPng };
-
-struct PictureRequest {
-  PictureFormat format = PictureFormat::kSvg;
-  double widthMm = 0;
-  double heightMm = 0;
-  double dpi = 300;  // PNG only: pixels per inch
-  // PNG only: the most pixels painted at once (a band of the picture's rows).
-  int bandPixels = 1 << 17;
-};
-
-// The most pixels a PNG may have on one side.
-inline constexpr int kMaxPictureSide = 16384;
-
-// Paints a picture of the given size and encodes it: draw receives a surface whose scale is the
-// whole picture in twips (1440 to the inch at the picture's true size). An SVG declares its size in
-// millimetres, a PDF has one page of that size without margins, a PNG is widthMm / 25.4 x dpi
-// pixels on a white ground and carries its resolution. Returns false with a reason when the size
-// is unusable or the encoding fails.
-bool RenderPicture(const PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
+// RenderPicture of ui::OutputDevices, painted by Qt.
+bool RenderPicture(const ui::PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
                    std::vector<uint8_t>& bytes, std::string& error);
+
+// Needs the application object (RunProgram's, or EnsureGuiApplication's) while it is used.
+class QtOutputDevices final : public ui::OutputDevices {
+ public:
+  std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) override;
+  std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
+                                              double pageHeightMm) override;
+  std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() override;
+  bool RenderPicture(const ui::PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
+                     std::vector<uint8_t>& bytes, std::string& error) override;
+  // The image surface of window_surface.h that paints nothing.
+  std::unique_ptr<ui::Surface> CreateUnshownWindowSurface(double widthTwips, double heightTwips,
+                                                          double twipsPerPixelX,
+                                                          double twipsPerPixelY) override;
+  std::vector<std::string> InstalledFontNames() override;
+};
 
 }  // namespace ui::qt

@@ -2,24 +2,15 @@
 
 #include <QApplication>
 #include <QFont>
-#include <cstdlib>
-#include <string>
 
 #include "ui/qt/font_faces.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/runtime_folder.h"
 
 namespace ui::qt {
 
-void EnsureRuntimeDir() {
-  const char* current = std::getenv("XDG_RUNTIME_DIR");
-  if (current != nullptr && *current != '\0') return;
-  // A fresh folder of our own (mkdtemp makes it 0700), never a fixed name another user could plant.
-  std::string pattern = "/tmp/zorvex-runtime-XXXXXX";
-  if (mkdtemp(pattern.data()) != nullptr) setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
-}
-
 int RunProgram(int argc, char** argv, const StartFunction& start) {
-  EnsureRuntimeDir();
+  const RuntimeFolder runtime;
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   RegisterFontSubstitutions();

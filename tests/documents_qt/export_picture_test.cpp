@@ -1,5 +1,5 @@
-// SVG, PDF and PNG pictures of a chart: the same area as the metafile, at its true size, and the
-// chart where it belongs in them.
+// SVG, PDF and PNG pictures of a chart as Qt paints them: the same area as the metafile, at its
+// true size, and the chart where it belongs in them.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -7,8 +7,8 @@
 #include "documents/export_picture.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
+#include "tests/support/qt_output_devices.h"
 #include "tests/support/temp_dir.h"
-#include "ui/qt/output_devices.h"
 
 namespace documents::testing {
 namespace {
@@ -18,9 +18,9 @@ using test_support::TempDir;
 class ChartPicture : public ::testing::Test {
  protected:
   void SetUp() override {
-    ui::qt::EnsureGuiApplication();
     chart.SetFrameExtent();  // 100 x 80 mm, so the picture is 110 x 88 mm
   }
+  ui::OutputDevices& devices = ui::qt::testing::TestDevices();
   SampleChart chart;
   TempDir dir;
 };
@@ -32,7 +32,7 @@ uint32_t BigEndian32(const std::vector<uint8_t>& b, size_t at) {
 
 TEST_F(ChartPicture, SvgDeclaresItsSizeInMillimetres) {
   const std::string path = dir.File("chart.svg");
-  ASSERT_TRUE(WriteSvg(path, chart.device, chart.Drawer()).Done());
+  ASSERT_TRUE(WriteSvg(devices, path, chart.device, chart.Drawer()).Done());
   const std::string svg = ReadText(path);
   std::smatch size;
   ASSERT_TRUE(std::regex_search(svg, size, std::regex(R"(width="([0-9.]+)mm" height="([0-9.]+)mm")")));
@@ -49,7 +49,7 @@ TEST_F(ChartPicture, SvgDeclaresItsSizeInMillimetres) {
 TEST_F(ChartPicture, PdfPageIsThePicture) {
   if (!ToolInstalled("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
   const std::string pdf = dir.File("chart.pdf"), info = dir.File("info.txt");
-  ASSERT_TRUE(WritePdf(pdf, chart.device, chart.Drawer()).Done());
+  ASSERT_TRUE(WritePdf(devices, pdf, chart.device, chart.Drawer()).Done());
   ASSERT_EQ(RunTool({"pdfinfo", pdf}, info), 0);
   std::smatch size;
   const std::string text = ReadText(info);
@@ -61,7 +61,7 @@ TEST_F(ChartPicture, PdfPageIsThePicture) {
 
 TEST_F(ChartPicture, PngHasThePixelsOfItsResolutionAndTheChartInThem) {
   const std::string png = dir.File("chart.png");
-  ASSERT_TRUE(WritePng(png, 150, chart.device, chart.Drawer()).Done());
+  ASSERT_TRUE(WritePng(devices, png, 150, chart.device, chart.Drawer()).Done());
   const std::vector<uint8_t> bytes = ReadAll(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(BigEndian32(bytes, 16), 650u);  // 110 mm at 150 dpi
@@ -87,7 +87,7 @@ TEST_F(ChartPicture, PngHasThePixelsOfItsResolutionAndTheChartInThem) {
 
 TEST_F(ChartPicture, RefusesAPngBeyondItsPixelLimit) {
   const std::string png = dir.File("chart.png");
-  const ExportOutcome outcome = WritePng(png, 100000, chart.device, chart.Drawer());
+  const ExportOutcome outcome = WritePng(devices, png, 100000, chart.device, chart.Drawer());
   EXPECT_EQ(outcome.status, ExportStatus::kRenderError);
   EXPECT_FALSE(outcome.Describe().empty());
   EXPECT_TRUE(dir.Entries().empty());
@@ -95,7 +95,7 @@ TEST_F(ChartPicture, RefusesAPngBeyondItsPixelLimit) {
 
 TEST_F(ChartPicture, NothingMeasuredNothingWritten) {
   chart.device.ResetExtent();
-  EXPECT_EQ(WriteSvg(dir.File("chart.svg"), chart.device, chart.Drawer()).status,
+  EXPECT_EQ(WriteSvg(devices, dir.File("chart.svg"), chart.device, chart.Drawer()).status,
             ExportStatus::kNothingToExport);
   EXPECT_TRUE(dir.Entries().empty());
 }

@@ -8,9 +8,9 @@
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/export_test_support.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/qt_output_devices.h"
 #include "tests/support/temp_dir.h"
 #include "ui/printer.h"
-#include "ui/qt/output_devices.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {
@@ -23,10 +23,11 @@ constexpr double kDpi = 100;
 
 class PrintToPdf : public ::testing::Test {
  protected:
-  void SetUp() override { ui::qt::EnsureGuiApplication(); }
+  void SetUp() override { platform.SetOutputDevices(&devices); }
   PrintOutcome Print(const PrintSettings& settings) {
     return PrintChart(ChartOutput{platform, chart.device, chart.Drawer(), &window}, settings);
   }
+  ui::OutputDevices& devices = ui::qt::testing::TestDevices();
   ui::HeadlessPlatform platform;
   ui::RecordingSurface window{9000, 6000};
   SampleChart chart;
@@ -79,7 +80,8 @@ TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReported) {
 
 TEST_F(PrintToPdf, NoSystemPrinterIsAMessage) {
   std::string error;
-  if (OpenChartPrinter(PrintSettings{}, error) != nullptr) GTEST_SKIP() << "this machine has a printer";
+  if (OpenChartPrinter(devices, PrintSettings{}, error) != nullptr)
+    GTEST_SKIP() << "this machine has a printer";
   EXPECT_EQ(error, ui::kNoPrinterMessage);
   platform.QueueAnswer(ui::kIdOk);
   EXPECT_EQ(Print(PrintSettings{}), PrintOutcome::kNoPrinter);
@@ -90,40 +92,14 @@ TEST_F(PrintToPdf, NoSystemPrinterIsAMessage) {
 
 TEST_F(PrintToPdf, TheLayoutPrinterGivesThePdfPageAndWritesNothing) {
   const std::string pdf = dir.File("layout.pdf");
-  std::unique_ptr<ui::Printer> layout = OpenLayoutPrinter(PrintSettings{pdf, 200, 285});
+  std::unique_ptr<ui::Printer> layout = OpenLayoutPrinter(devices, PrintSettings{pdf, 200, 285});
   ASSERT_NE(layout, nullptr);
   EXPECT_NEAR(layout->ScaleWidth() / 56.69, 200 - 2 * kMarginMm, 0.3);
   EXPECT_NEAR(layout->ScaleHeight() / 56.69, 285 - 2 * kMarginMm, 0.3);
   EXPECT_GT(layout->TextWidth("Pattern"), 0);
   layout.reset();
   EXPECT_TRUE(dir.Entries().empty());
-  EXPECT_NE(OpenLayoutPrinter(PrintSettings{}), nullptr);
-}
-
-TEST(PrintSettings, ReadFromTheEnvironmentsValues) {
-  struct Case {
-    const char* pdf;
-    const char* page;
-    std::string file;
-    double w, h;
-  };
-  const Case cases[] = {
-      {nullptr, nullptr, "", 210, 297},
-      {"/tmp/a.pdf", nullptr, "/tmp/a.pdf", 210, 297},
-      {"/tmp/a.pdf", "297x420", "/tmp/a.pdf", 297, 420},
-      {"/tmp/a.pdf", "100.5x80", "/tmp/a.pdf", 100.5, 80},
-      {"/tmp/a.pdf", "297x420mm", "/tmp/a.pdf", 210, 297},  // not a size: A4
-      {"/tmp/a.pdf", "1x1", "/tmp/a.pdf", 210, 297},
-      {"/tmp/a.pdf", "1e9x1e9", "/tmp/a.pdf", 210, 297},
-      {"/tmp/a.pdf", "nan x nan", "/tmp/a.pdf", 210, 297},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.page != nullptr ? c.page : "(none)");
-    const PrintSettings s = PrintSettingsFrom(c.pdf, c.page);
-    EXPECT_EQ(s.pdfFile, c.file);
-    EXPECT_EQ(s.pageWidthMm, c.w);
-    EXPECT_EQ(s.pageHeightMm, c.h);
-  }
+  EXPECT_NE(OpenLayoutPrinter(devices, PrintSettings{}), nullptr);
 }
 
 }  // namespace

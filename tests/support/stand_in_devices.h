@@ -1,0 +1,73 @@
+#pragma once
+// Output devices that stand in for the toolkit's in the tests that need no Qt: printers are
+// recording surfaces of the page asked for, a picture is a few bytes that name its request, the
+// surfaces of unshown windows are recording surfaces, and every request is written down.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/output_devices.h"
+#include "ui/recording_surface.h"
+
+namespace documents::testing {
+
+class StandInDevices : public ui::OutputDevices {
+ public:
+  static constexpr double kTwipsPerMm = 1440 / 25.4;
+
+  // Whether the system has a printer.
+  bool hasDefaultPrinter = false;
+  // The printers opened, in order: "default", "measuring", or "pdf PATH WIDTHxHEIGHT".
+  std::vector<std::string> opened;
+  std::vector<ui::PictureRequest> pictures;
+  // What the unshown window surfaces were asked for: width, height, twips per pixel.
+  std::vector<std::vector<double>> surfaces;
+  std::vector<std::string> fonts;
+
+  std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) override {
+    opened.push_back("default");
+    if (!hasDefaultPrinter) {
+      error = ui::kNoPrinterMessage;
+      return nullptr;
+    }
+    return Page(210, 297);
+  }
+  std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
+                                              double pageHeightMm) override {
+    opened.push_back("pdf " + path + " " + Number(pageWidthMm) + "x" + Number(pageHeightMm));
+    return path.empty() ? nullptr : Page(pageWidthMm, pageHeightMm);
+  }
+  std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() override {
+    opened.push_back("measuring");
+    return Page(210, 297);
+  }
+  bool RenderPicture(const ui::PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
+                     std::vector<uint8_t>& bytes, std::string& /*error*/) override {
+    pictures.push_back(request);
+    ui::RecordingSurface picture(request.widthMm * kTwipsPerMm, request.heightMm * kTwipsPerMm);
+    draw(picture);
+    const std::string text = "picture " + Number(request.widthMm) + "x" + Number(request.heightMm);
+    bytes.assign(text.begin(), text.end());
+    return true;
+  }
+  std::unique_ptr<ui::Surface> CreateUnshownWindowSurface(double widthTwips, double heightTwips,
+                                                          double twipsPerPixelX,
+                                                          double twipsPerPixelY) override {
+    surfaces.push_back({widthTwips, heightTwips, twipsPerPixelX, twipsPerPixelY});
+    return std::make_unique<ui::RecordingSurface>(widthTwips, heightTwips, twipsPerPixelX, twipsPerPixelY);
+  }
+  std::vector<std::string> InstalledFontNames() override { return fonts; }
+
+ private:
+  static std::unique_ptr<ui::Printer> Page(double widthMm, double heightMm) {
+    return std::make_unique<ui::RecordingSurface>(widthMm * kTwipsPerMm, heightMm * kTwipsPerMm);
+  }
+  static std::string Number(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+  }
+};
+
+}  // namespace documents::testing

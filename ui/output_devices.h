@@ -1,0 +1,62 @@
+#pragma once
+// What the programs draw on besides their windows, from the window toolkit: printers, picture
+// files, the surfaces of windows nobody sees, and the fonts those measure with. A program's main
+// makes the toolkit's devices (ui/qt/output_devices.h) and hands them down; the print and export
+// commands and the command line reach the toolkit only through here.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/printer.h"
+#include "ui/surface.h"
+
+namespace ui {
+
+enum class PictureFormat { kSvg, kPdf, kPng };
+
+struct PictureRequest {
+  PictureFormat format = PictureFormat::kSvg;
+  double widthMm = 0;
+  double heightMm = 0;
+  double dpi = 300;  // PNG only: pixels per inch
+  // PNG only: the most pixels painted at once (a band of the picture's rows).
+  int bandPixels = 1 << 17;
+};
+
+// The most pixels a PNG may have on one side.
+inline constexpr int kMaxPictureSide = 16384;
+
+class OutputDevices {
+ public:
+  virtual ~OutputDevices() = default;
+
+  // The system's default printer; null when the system has none (error then holds the message).
+  virtual std::unique_ptr<Printer> OpenDefaultPrinter(std::string& error) = 0;
+  // A printer that prints into the PDF file at path (not empty) with pages of the given size and
+  // the usual margins; the file is made when something is printed.
+  virtual std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
+                                                  double pageHeightMm) = 0;
+  // The printer that gives the page size and measures texts when nothing is printed: the default
+  // printer, or an A4 PDF printer that never prints when the system has none. Never null.
+  virtual std::unique_ptr<Printer> OpenMeasuringOnlyPrinter() = 0;
+
+  // Paints a picture of the given size and encodes it: draw receives a surface whose scale is the
+  // whole picture in twips (1440 to the inch at the picture's true size). An SVG declares its size
+  // in millimetres, a PDF has one page of that size without margins, a PNG is widthMm / 25.4 x dpi
+  // pixels on a white ground and carries its resolution. Returns false with a reason when the size
+  // is unusable or the encoding fails.
+  virtual bool RenderPicture(const PictureRequest& request, const std::function<void(Printer& surface)>& draw,
+                             std::vector<uint8_t>& bytes, std::string& error) = 0;
+
+  // The surface of a window that is never shown, of the given size in twips: scale, fonts and
+  // text measures are those of a shown window's surface, but nothing is painted.
+  virtual std::unique_ptr<Surface> CreateUnshownWindowSurface(double widthTwips, double heightTwips,
+                                                              double twipsPerPixelX,
+                                                              double twipsPerPixelY) = 0;
+  // The installed font families in the order the system lists them.
+  virtual std::vector<std::string> InstalledFontNames() = 0;
+};
+
+}  // namespace ui
