@@ -100,16 +100,11 @@ class Device {
   void SetFrameTwips(float width, float height);
   void SetWorldWindow(float x1, float y1, float x2, float y2);
 
-  // --- drawing state, as the last SetPen, SetFont and SetTextAlign left it ---
+  // --- drawing state, as the last SetPen and SetFont left it ---
   ui::Color PenColor() const { return penColor_; }
-  int16_t AlignH() const { return alignH_; }
-  int16_t AlignV() const { return alignV_; }
   // The font of the texts in kMetafile and kRecordFile, where they are measured on the printer.
   float FontHeight() const { return fontHeight_; }
   const std::string& FontName() const { return fontName_; }
-  // The logical font that SetFont completes in kMetafile (height, face, character set, pitch and
-  // family); an OutputScope for a metafile puts back its fixed fields.
-  const ui::LogFont& MetafileFont() const { return logFont_; }
   // Whether a text of a "T" record had a character that CP932 cannot hold (written as "?") since
   // the record file was bound; the export command reports it. Taking it clears it.
   bool TakeRecordTextUnencodable();
@@ -197,6 +192,8 @@ class Device {
   ui::MetafileDC* metafile_ = nullptr;
   std::ostream* recordFile_ = nullptr;
   std::vector<FontEntry> fontTable_;
+  // The logical font that SetFont completes in kMetafile (height, face, character set, pitch and
+  // family); an OutputScope for a metafile puts back its fixed fields.
   ui::LogFont logFont_;
   bool recordTextUnencodable_ = false;
   // The pen and font last created in the metafile, deleted once their successor is selected, so

@@ -13,8 +13,6 @@ namespace core {
 
 class OutputScope {
  public:
-  // Keeps the device's output state; the mode, targets and mapping stay as they are.
-  explicit OutputScope(Device& device);
   // Draws (measuring off) in `mode` on the targets bound so far.
   OutputScope(Device& device, OutputMode mode);
   // Draws on this printer, or on a picture painted as one (kPrinter), with pens in its pixels.
@@ -28,6 +26,9 @@ class OutputScope {
   OutputScope& operator=(const OutputScope&) = delete;
 
  private:
+  // Keeps the device's output state; the public constructors then set theirs.
+  explicit OutputScope(Device& device);
+
   Device& device_;
   Device::OutputState saved_;
 };

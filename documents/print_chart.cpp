@@ -9,8 +9,8 @@
 namespace documents {
 
 bool ChartFitsPage(const core::Device& device, float pageWidth, float pageHeight) {
-  return !(device.Extent().xmin < 0 || device.Extent().xmax > pageWidth || device.Extent().ymin < 0 ||
-           device.Extent().ymax > pageHeight);
+  const core::ExtentBox& box = device.Extent();
+  return !(box.xmin < 0 || box.xmax > pageWidth || box.ymin < 0 || box.ymax > pageHeight);
 }
 
 PrintOutcome PrintChart(const ChartOutput& out, ui::Printer* printer) {

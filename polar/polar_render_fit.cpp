@@ -11,9 +11,9 @@ namespace {
 void FitAndDraw(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
                 core::ViewDrawing drawing) {
   device.BeginPictureOutput(window);
+  const core::ExtentBox& box = device.Extent();
   const std::optional<WorldWindow> v =
-      FitWorldWindow(device.Extent().xmin, device.Extent().xmax, device.Extent().ymin, device.Extent().ymax,
-                     device.Frame().width, device.Frame().height);
+      FitWorldWindow(box.xmin, box.xmax, box.ymin, box.ymax, device.Frame().width, device.Frame().height);
   if (v) {
     device.SetWorldWindow(v->x1, v->y1, v->x2, v->y2);
   }

@@ -66,6 +66,7 @@ class OutputScopeTest : public DeviceTest {
 };
 
 TEST_F(OutputScopeTest, EachKindOfScopeSetsItsModeAndTarget) {
+  const float frameWidth = device.Frame().width;
   ui::RecordingSurface picture(4000, 3000, 7, 8);
   ui::MetafileDC dc;
   std::ostringstream file;
@@ -92,9 +93,9 @@ TEST_F(OutputScopeTest, EachKindOfScopeSetsItsModeAndTarget) {
     EXPECT_EQ(device.RecordFile(), &file);
   }
   {
-    OutputScope scope(device);
+    OutputScope scope(device, OutputMode::kSurface);
     EXPECT_EQ(device.Mode(), OutputMode::kSurface);
-    EXPECT_TRUE(device.Measuring());  // kept as it was
+    EXPECT_EQ(device.Frame().width, frameWidth);  // the mapping stays
   }
 }
 
