@@ -15,7 +15,6 @@
 #include "shell/chart_main_window.h"
 #include "shell/chart_session.h"
 #include "ui/printer.h"
-#include "ui/user.h"
 
 namespace documents {
 
@@ -24,11 +23,9 @@ class WindowBatchChart final : public BatchChart {
  public:
   WindowBatchChart(BatchPlatform& platform, ui::Printer& printer, const std::string& newDialogName)
       : platform_(platform), state_(&printer) {
-    // New's dialog, filled from the defaults file, closed with OK: its own checks decide.
-    platform_.OnModal(newDialogName, [](ui::Form& form) {
-      auto& dialog = static_cast<NewDialog&>(form);
-      ui::User(dialog).Click(dialog.cmdOK);
-    });
+    // New's dialog, filled from the defaults file, closed with OK as a user clicks it: its own
+    // checks decide.
+    platform_.OnModal(newDialogName, [](ui::Form& form) { static_cast<NewDialog&>(form).cmdOK.UserClick(); });
   }
 
   bool Open(const std::string& path) override {

@@ -10,7 +10,7 @@
 #include "annotations/frm_stitle.h"
 #include "annotations/frm_title.h"
 #include "tests/support/headless_platform.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace annotations {
 namespace {

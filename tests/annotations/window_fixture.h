@@ -9,7 +9,7 @@
 #include "chart/trace_store.h"
 #include "tests/support/headless_platform.h"
 #include "ui/controls.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace annotations_test {
 

@@ -44,7 +44,7 @@ struct QuadrxRun {
 #include "documents/print_chart.h"
 #include "tests/support/main_window_fixture.h"
 #include "ui/clipboard.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace cartesian::testing {
 

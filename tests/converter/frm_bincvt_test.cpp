@@ -7,7 +7,7 @@
 #include "converter/conversion.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/pdt_fixture.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_platform.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace core {
 namespace {

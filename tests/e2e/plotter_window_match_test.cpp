@@ -16,7 +16,7 @@
 #include "ui/qt/font_faces.h"
 #include "ui/qt/output_devices.h"
 #include "ui/qt/window_surface.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace plotter_e2e {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "tests/support/headless_platform.h"
 #include "ui/controls.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace dialog_testing {
 

@@ -15,7 +15,7 @@
 #include "tests/support/main_window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/recording_surface.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace polar::testing {
 

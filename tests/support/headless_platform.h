@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "ui/platform.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace ui {
 

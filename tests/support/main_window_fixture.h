@@ -20,7 +20,7 @@
 #include "ui/menu_item.h"
 #include "ui/recording_surface.h"
 #include "ui/surface.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace documents::testing {
 

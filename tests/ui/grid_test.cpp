@@ -5,7 +5,7 @@
 
 #include "tests/support/headless_platform.h"
 #include "ui/form.h"
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 namespace {
 

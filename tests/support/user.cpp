@@ -1,4 +1,4 @@
-#include "ui/user.h"
+#include "tests/support/user.h"
 
 #include <algorithm>
 #include <stdexcept>

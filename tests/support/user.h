@@ -3,7 +3,8 @@
 // chooses list items, as a person at the window would, through the same entry points the Qt
 // platform uses. Every action that touches a control first moves the focus to it (raising
 // LostFocus on the control that had it) and is dropped when a field check keeps the focus away,
-// just as a click that a check refuses does nothing.
+// just as a click that a check refuses does nothing. Only tests use it: the command line's one
+// click (OK in the new-chart dialog) goes to the button itself.
 #include <string>
 #include <string_view>
 
