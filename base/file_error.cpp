@@ -102,6 +102,40 @@ std::string FileErrorText(int number) {
   }
 }
 
+const char* DiskErrorText(int number) {
+  switch (number) {
+    case kErrDeviceUnavailable:
+      return "デバイスが準備されていません。";
+    case kErrDiskNotReady:
+      return "ディスクをドライブに入れてドアを閉じて下さい。";
+    case kErrPermissionDenied:
+      return "ディスクに書き込みできません。";
+    case kErrDeviceIo:
+      return "内部ディスクエラーが発生しました。";
+    case kErrDiskFull:
+      return "ディスクがいっぱいです。処理を続けますか？";
+    case kErrBadFileName:
+    case kErrBadFileNameOrNumber:
+      return "ファイル名が正しくありません。";
+    case kErrPathNotFound:
+      return "指定されたパスが存在しません。";
+    case kErrBadFileMode:
+      return "このモードでは、ファイルをオープンできません。";
+    case kErrFileAlreadyOpen:
+      return "ファイルはすでにオープンされています。";
+    case kErrInputPastEnd:
+      return "ファイルのEOF記号が標準と異なります。"
+             "または、EOF記号を越えてデータを"
+             "読み込もうとしました。";
+    default:
+      return nullptr;
+  }
+}
+
+std::string UnexpectedErrorText(int number) {
+  return "予期しないｴﾗｰ # " + std::to_string(number) + "が発生しました:" + FileErrorText(number);
+}
+
 FileError FileErrorOf(int err, const std::string& path) {
   return FileError{FileErrorForPath(err, path), std::generic_category().message(err)};
 }

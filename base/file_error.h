@@ -36,6 +36,12 @@ int FileErrorForPath(int err, const std::string& path);
 // names them; used where a message quotes the error.
 std::string FileErrorText(int number);
 
+// The text of the disk-error prompt (title "ディスクエラー") for one of the numbers above, or
+// nullptr for a number the prompt does not know, which the programs report as unexpected.
+const char* DiskErrorText(int number);
+// "予期しないｴﾗｰ # 57が発生しました:Device I/O error": the message of an unexpected file error.
+std::string UnexpectedErrorText(int number);
+
 // A failed file operation: the mapped number and the operating system's own description.
 struct FileError {
   int number = kErrNone;

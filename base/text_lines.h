@@ -10,4 +10,8 @@ namespace base {
 // empty line.
 std::vector<std::string_view> SplitCrLf(std::string_view text);
 
+// One line for a message text, as the command lines report it: its line breaks (CR LF, CR or LF)
+// become one blank, and blanks at the end go.
+std::string OneLineMessage(std::string_view text);
+
 }  // namespace base

@@ -39,7 +39,7 @@ bool NoFileMatches(const std::string& path, base::FileError& error) {
 }
 
 template <class Chart>
-DocResult Load(const std::string& path, const FontListed& fontListed, Chart& target) {
+DocResult Load(const std::string& path, const FontListed& fontListed, Chart& target, ChartLayoutSeen& seen) {
   base::FileError error;
   if (NoFileMatches(path, error)) {
     DocResult r;
@@ -53,7 +53,7 @@ DocResult Load(const std::string& path, const FontListed& fontListed, Chart& tar
   if (const base::FileError readError = ReadFilePrefix(path, layout::kMaxDocumentBytes, bytes)) {
     return FileSystemFailure(readError);
   }
-  return ParseChartDocument(bytes, fontListed, target);
+  return ParseChartDocument(bytes, fontListed, target, seen);
 }
 
 }  // namespace
@@ -67,10 +67,20 @@ DocResult SaveChartDocument(const std::string& path, const chart::RectChart& cha
 
 DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed,
                             chart::PolarChart& target) {
-  return Load(path, fontListed, target);
+  ChartLayoutSeen seen;
+  return Load(path, fontListed, target, seen);
 }
 DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::RectChart& target) {
-  return Load(path, fontListed, target);
+  ChartLayoutSeen seen;
+  return Load(path, fontListed, target, seen);
+}
+DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::PolarChart& target,
+                            ChartLayoutSeen& seen) {
+  return Load(path, fontListed, target, seen);
+}
+DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::RectChart& target,
+                            ChartLayoutSeen& seen) {
+  return Load(path, fontListed, target, seen);
 }
 
 }  // namespace documents

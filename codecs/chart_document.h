@@ -42,6 +42,22 @@ DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& f
 DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
                              chart::RectChart& target);
 
+// What the reader found about the layout of a document it read whole.
+struct ChartLayoutSeen {
+  int16_t version = 0;            // the version word: 10002, 10001 (Quadrx), 0 for a layout without one
+  bool integerIntervals = false;  // Quadrx: the oldest layout, with the intervals as 16-bit integers
+  bool slotZeroBlock = false;     // the first point slot came from our marked block before section C
+};
+
+// As above, and says which layout the document had (seen is set only on success).
+DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
+                             chart::PolarChart& target, ChartLayoutSeen& seen);
+DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
+                             chart::RectChart& target, ChartLayoutSeen& seen);
+
+// "current" (10002), "legend offsets" (10001), "no version word" or "integer intervals".
+const char* ChartLayoutName(const ChartLayoutSeen& seen);
+
 // Writes the document to path through a new file that replaces the old one only when it is
 // complete on disk: a failed save leaves the previous document as it was. Nothing is written when
 // the chart is refused. The overwrite question belongs to the caller.
@@ -52,5 +68,10 @@ DocResult SaveChartDocument(const std::string& path, const chart::RectChart& cha
 // kFileNotFound with the message "ﾌｧｲﾙが見つかりません。"; the caller beeps and shows it.
 DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::PolarChart& target);
 DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::RectChart& target);
+// As above, and says which layout the document had.
+DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::PolarChart& target,
+                            ChartLayoutSeen& seen);
+DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::RectChart& target,
+                            ChartLayoutSeen& seen);
 
 }  // namespace documents

@@ -153,7 +153,7 @@ void ReadTitles(Decoder& d, base::LeReader& r, chart::ChartTitles& t) {
   t.amplitudeTitle = d.Text(r.Str());
 }
 
-void ReadAxes(base::LeReader& r, chart::PolarAxisSettings& a) {
+void ReadAxes(base::LeReader& r, chart::PolarAxisSettings& a, ChartLayoutSeen&) {
   for (float* v : {&a.Rout, &a.Rcen, &a.Rsstep, &a.Rcsstep, &a.Atop, &a.Asstep, &a.Acsstep}) *v = r.F32();
   a.Arot = r.I16();
   a.Arange = r.I16();
@@ -161,7 +161,7 @@ void ReadAxes(base::LeReader& r, chart::PolarAxisSettings& a) {
   a.Ialcol = r.U32();
 }
 
-void ReadAxes(base::LeReader& r, chart::RectAxisSettings& a) {
+void ReadAxes(base::LeReader& r, chart::RectAxisSettings& a, ChartLayoutSeen& seen) {
   for (float* v : {&a.Axleft, &a.Axright, &a.Axlen, &a.Albx, &a.Aytop, &a.Aybot, &a.Aylen, &a.Alby}) {
     *v = r.F32();
   }
@@ -176,6 +176,7 @@ void ReadAxes(base::LeReader& r, chart::RectAxisSettings& a) {
     // layout puts it, which keeps it out of here. Only documents without that word are re-read.
     r.Seek(intervals);
     for (float* v : steps) *v = static_cast<float>(r.I16());
+    seen.integerIntervals = true;
   }
   a.Alwid = r.F32();
   a.Ialcol = r.U32();
@@ -337,8 +338,9 @@ size_t ReadTracesAndLegend(Decoder& d, int16_t version, chart::TraceStore& s, ch
 }
 
 // Restores the first point slot from our marked block, when the block belongs to this section C.
-void ReadSlotZeroBlock(std::span<const uint8_t> bytes, size_t sectionCEnd, chart::TraceStore& s) {
-  if (s.TotalPoints < 1) return;
+// True when the block was there and taken.
+bool ReadSlotZeroBlock(std::span<const uint8_t> bytes, size_t sectionCEnd, chart::TraceStore& s) {
+  if (s.TotalPoints < 1) return false;
   base::LeReader r(bytes);
   r.Seek(kSlotZeroBlock);
   const std::string mark = r.Bytes(sizeof kSlotZeroMark);
@@ -348,21 +350,24 @@ void ReadSlotZeroBlock(std::span<const uint8_t> bytes, size_t sectionCEnd, chart
   const uint32_t crc = r.U32();
   if (!r.Ok() ||
       mark != std::string_view(reinterpret_cast<const char*>(kSlotZeroMark), sizeof kSlotZeroMark)) {
-    return;
+    return false;
   }
   const std::span<const uint8_t> sectionC = bytes.subspan(kSectionC, sectionCEnd - kSectionC);
-  if (length != sectionC.size() || crc != base::Crc32(sectionC)) return;
+  if (length != sectionC.size() || crc != base::Crc32(sectionC)) return false;
   s.PointAngle[0] = angle;
   s.PointAmplitude[0] = amplitude;
+  return true;
 }
 
 template <class Chart>
-DocResult Parse(std::span<const uint8_t> bytes, const FontListed& fontListed, Chart& target) {
+DocResult Parse(std::span<const uint8_t> bytes, const FontListed& fontListed, Chart& target,
+                ChartLayoutSeen& layoutSeen) {
+  ChartLayoutSeen seen;
   Decoder d(bytes, fontListed);
   Chart c{};
   base::LeReader a(bytes, kSectionB);  // section A must end by offset 3072
   ReadTitles(d, a, c.titles);
-  ReadAxes(a, c.axes);
+  ReadAxes(a, c.axes, seen);
   if (!d.Check(a, "section A, titles and axes")) return d.Result();
   FontsAndLegend f;
   ReadFontsAndLegend(a, f);
@@ -375,8 +380,10 @@ DocResult Parse(std::span<const uint8_t> bytes, const FontListed& fontListed, Ch
   if (d.Failed()) return d.Result();
   const size_t end = ReadTracesAndLegend(d, version, c.store, c.legend);
   if (d.Failed()) return d.Result();
-  ReadSlotZeroBlock(bytes, end, c.store);
+  seen.version = version;
+  seen.slotZeroBlock = ReadSlotZeroBlock(bytes, end, c.store);
   target = std::move(c);
+  layoutSeen = seen;
   return d.Result();
 }
 
@@ -384,12 +391,36 @@ DocResult Parse(std::span<const uint8_t> bytes, const FontListed& fontListed, Ch
 
 DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
                              chart::PolarChart& target) {
-  return Parse(bytes, fontListed, target);
+  ChartLayoutSeen seen;
+  return Parse(bytes, fontListed, target, seen);
 }
 
 DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
                              chart::RectChart& target) {
-  return Parse(bytes, fontListed, target);
+  ChartLayoutSeen seen;
+  return Parse(bytes, fontListed, target, seen);
+}
+
+DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
+                             chart::PolarChart& target, ChartLayoutSeen& seen) {
+  return Parse(bytes, fontListed, target, seen);
+}
+
+DocResult ParseChartDocument(std::span<const uint8_t> bytes, const FontListed& fontListed,
+                             chart::RectChart& target, ChartLayoutSeen& seen) {
+  return Parse(bytes, fontListed, target, seen);
+}
+
+const char* ChartLayoutName(const ChartLayoutSeen& seen) {
+  if (seen.integerIntervals) return "integer intervals";
+  switch (seen.version) {
+    case kVersionCurrent:
+      return "current";
+    case kVersionLegendOffsets:
+      return "legend offsets";
+    default:
+      return "no version word";
+  }
 }
 
 }  // namespace documents

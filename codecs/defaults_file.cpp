@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "base/text_codec.h"
 #include "codecs/document_messages.h"
 #include "codecs/file_bytes.h"
-#include "base/text_codec.h"
 
 namespace documents {
 namespace {

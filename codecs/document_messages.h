@@ -46,4 +46,13 @@ inline Notice UnstorableDefaultsNotice() {
   return {"記憶できない文字が含まれています。", kNoticeIconExclamation, "初期設定値の記憶"};
 }
 
+// The text the programs show for a load or save that failed: the notice, or for a file error the
+// text of the disk-error prompt (the unexpected-error message for a number the prompt does not know).
+inline std::string ResultMessage(const DocResult& result) {
+  if (result.Ok()) return {};
+  if (result.status != DocStatus::kFileError) return result.notice.text;
+  const char* prompt = base::DiskErrorText(result.fileError);
+  return prompt != nullptr ? prompt : base::UnexpectedErrorText(result.fileError);
+}
+
 }  // namespace documents

@@ -7,7 +7,7 @@
 namespace ui {
 
 base::FileError WritePlaceableMetafile(const std::string& path, const std::vector<uint8_t>& placeableHeader,
-                                 const std::vector<uint8_t>& metafile) {
+                                       const std::vector<uint8_t>& metafile) {
   if (path.empty()) return base::FileError{base::kErrBadFileName, "empty file name"};
   std::string bytes(placeableHeader.begin(), placeableHeader.end());
   bytes.append(metafile.begin(), metafile.end());

@@ -13,6 +13,6 @@ namespace ui {
 // never left half-written or with an old tail behind the new picture, and a failure leaves it as
 // it was. An existing file's permission bits are kept.
 base::FileError WritePlaceableMetafile(const std::string& path, const std::vector<uint8_t>& placeableHeader,
-                                 const std::vector<uint8_t>& metafile);
+                                       const std::vector<uint8_t>& metafile);
 
 }  // namespace ui

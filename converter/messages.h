@@ -3,6 +3,7 @@
 // in message boxes; the command line prints the same texts.
 #include <string_view>
 
+#include "codecs/pdt_messages.h"
 #include "ui/message_box.h"
 
 namespace converter {
@@ -17,7 +18,7 @@ struct Message {
 inline constexpr Message kBadInputName = {"入力ﾌｧｲﾙ名が不正です。", ui::kMbIconExclamation, "入力ﾌｧｲﾙ名ｴﾗｰ"};
 // The output name is empty or names a folder or a drive.
 inline constexpr Message kBadOutputName = {"出力ﾌｧｲﾙ名が不正です。", ui::kMbIconExclamation, "出力ﾌｧｲﾙ名ｴﾗｰ"};
-inline constexpr Message kInputNotFound = {"ﾌｧｲﾙが見つかりません。", ui::kMbIconQuestion, "FILE NOT FOUND"};
+inline constexpr Message kInputNotFound = {codecs::kPdtNotFoundText, ui::kMbIconQuestion, "FILE NOT FOUND"};
 inline constexpr Message kOverwriteQuestion = {"このﾌｧｲﾙは既に存在します。\r\n上書きしてよろしいですか",
                                                ui::kMbOkCancel | ui::kMbIconQuestion,
                                                "ファイルの上書きチェック"};
@@ -25,9 +26,10 @@ inline constexpr Message kOverwriteQuestion = {"このﾌｧｲﾙは既に存�
 inline constexpr Message kBadPaths = {"入力ﾌｧｲﾙ名 or 出力ﾌｧｲﾙ名が、不正です。", ui::kMbIconQuestion,
                                       "データファイル名エラー"};
 // Opening, reading or writing failed, or the input is not a valid PDT file.
-inline constexpr Message kConversionFailed = {"入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。", ui::kMbIconQuestion,
+inline constexpr Message kConversionFailed = {codecs::kPdtInvalidText, ui::kMbIconQuestion,
                                               "データ変換エラー"};
-inline constexpr Message kStepAxisNotOff = {"ｽﾃｯﾌﾟ軸がOFFではありません。", ui::kMbOk, "PDTﾃﾞｰﾀｴﾗｰ"};
+inline constexpr Message kStepAxisNotOff = {codecs::kPdtStepAxisNotOffText, ui::kMbOk,
+                                            codecs::kPdtErrorTitle};
 inline constexpr Message kDriveNotReady = {"ﾃﾞｨｽｸをﾄﾞﾗｲﾌﾞに入れて、ﾄﾞｱを閉じて下さい。",
                                            ui::kMbOkCancel | ui::kMbIconExclamation, "ﾄﾞﾗｲﾌﾞｴﾗｰ"};
 

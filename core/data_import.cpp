@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/format.h"
+#include "codecs/pdt_messages.h"
 #include "codecs/pdt_reader.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
@@ -16,7 +17,7 @@ bool IsPdtFileName(std::string_view name) {
 }
 
 Notice StepAxisNotice() {
-  return {"ｽﾃｯﾌﾟ軸がOFFではありません。", ui::kMbOk, "PDTﾃﾞｰﾀｴﾗｰ"};
+  return {codecs::kPdtStepAxisNotOffText, ui::kMbOk, codecs::kPdtErrorTitle};
 }
 
 PdtImport ImportPdtFile(const std::string& path, chart::PointBuffer& buffer, ui::Platform& platform) {

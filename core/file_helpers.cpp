@@ -46,55 +46,14 @@ bool FileExists(ui::Platform& platform, const std::string& path, const FileProbe
 }
 
 Notice UnexpectedErrorNotice(int errorNumber) {
-  return {
-      "予期しないｴﾗｰ # " + std::to_string(errorNumber) + "が発生しました:" + base::FileErrorText(errorNumber),
-      ui::kMbIconStop, ""};
+  return {base::UnexpectedErrorText(errorNumber), ui::kMbIconStop, ""};
 }
 
 int16_t DiskErrorPrompt(ui::Platform& platform, int errorNumber) {
-  constexpr int kRetryCancel = ui::kMbRetryCancel | ui::kMbIconExclamation;
-  const char* text = nullptr;
-  int flags = kRetryCancel;
-  switch (errorNumber) {
-    case base::kErrDeviceUnavailable:
-      text = "デバイスが準備されていません。";
-      break;
-    case base::kErrDiskNotReady:
-      text = "ディスクをドライブに入れてドアを閉じて下さい。";
-      break;
-    case base::kErrPermissionDenied:
-      text = "ディスクに書き込みできません。";
-      break;
-    case base::kErrDeviceIo:
-      text = "内部ディスクエラーが発生しました。";
-      break;
-    case base::kErrDiskFull:
-      text = "ディスクがいっぱいです。処理を続けますか？";
-      break;
-    case base::kErrBadFileName:
-    case base::kErrBadFileNameOrNumber:
-      text = "ファイル名が正しくありません。";
-      break;
-    case base::kErrPathNotFound:
-      text = "指定されたパスが存在しません。";
-      break;
-    case base::kErrBadFileMode:
-      text = "このモードでは、ファイルをオープンできません。";
-      flags = ui::kMbOk;
-      break;
-    case base::kErrFileAlreadyOpen:
-      text = "ファイルはすでにオープンされています。";
-      flags = ui::kMbOk;
-      break;
-    case base::kErrInputPastEnd:
-      text =
-          "ファイルのEOF記号が標準と異なります。"
-          "または、EOF記号を越えてデータを"
-          "読み込もうとしました。";
-      break;
-    default:
-      return kDiskNotFileError;
-  }
+  const char* text = base::DiskErrorText(errorNumber);
+  if (text == nullptr) return kDiskNotFileError;
+  const bool okOnly = errorNumber == base::kErrBadFileMode || errorNumber == base::kErrFileAlreadyOpen;
+  const int flags = okOnly ? ui::kMbOk : ui::kMbRetryCancel | ui::kMbIconExclamation;
   switch (platform.MsgBox(text, flags, "ディスクエラー")) {
     case ui::kIdOk:
     case ui::kIdRetry:

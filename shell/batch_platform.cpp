@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "base/text_lines.h"
 #include "ui/form.h"
 #include "ui/message_box.h"
 #include "ui/output_devices.h"
@@ -30,22 +31,6 @@ BatchAnswer AnswerOnCommandLine(int flags) {
   }
 }
 
-std::string OneLineMessage(const std::string& text) {
-  std::string line;
-  line.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      if (!line.empty() && line.back() != ' ') line += ' ';
-      continue;
-    }
-    line += c;
-  }
-  while (!line.empty() && line.back() == ' ') line.pop_back();
-  return line;
-}
-
 BatchPlatform::BatchPlatform(std::string programName, std::ostream& err, ui::OutputDevices* devices)
     : programName_(std::move(programName)), err_(err) {
   SetOutputDevices(devices);
@@ -54,7 +39,7 @@ BatchPlatform::BatchPlatform(std::string programName, std::ostream& err, ui::Out
 void BatchPlatform::Report(const std::string& text) {
   err_ << programName_ << ": ";
   if (!subject_.empty()) err_ << subject_ << ": ";
-  err_ << OneLineMessage(text) << '\n';
+  err_ << base::OneLineMessage(text) << '\n';
   ++reported_;
 }
 

@@ -69,7 +69,4 @@ class BatchPlatform : public ui::Platform {
   int reported_ = 0;
 };
 
-// One line for a message text: its line breaks become blanks.
-std::string OneLineMessage(const std::string& text);
-
 }  // namespace documents

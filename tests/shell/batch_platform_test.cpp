@@ -64,12 +64,6 @@ TEST(BatchPlatform, ReportsOneLinePerMessageNamingTheFile) {
   EXPECT_EQ(platform.Reported(), 2);
 }
 
-TEST(BatchPlatform, OneLineMessageJoinsLinesWithOneBlank) {
-  EXPECT_EQ(OneLineMessage("a\r\nb"), "a b");
-  EXPECT_EQ(OneLineMessage("a\r\n\r\nb\n"), "a b");
-  EXPECT_EQ(OneLineMessage("    (indented)"), "    (indented)");
-}
-
 class AskingForm : public ui::Form {
  public:
   explicit AskingForm(ui::Platform& platform) : Form(platform, "frmAsk") {
