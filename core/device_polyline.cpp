@@ -8,6 +8,7 @@
 #include "chart/trace_store.h"
 #include "core/device.h"
 #include "core/device_support.h"
+#include "core/segment_clip.h"
 
 namespace core {
 

@@ -1,7 +1,6 @@
-// Clipping of a polyline segment that leaves or enters the frame of a chart.
-#include <cmath>
+#include "core/segment_clip.h"
 
-#include "core/device.h"
+#include <cmath>
 
 namespace core {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "chart/polar_axis_settings.h"
 #include "core/device.h"
+#include "core/segment_clip.h"
 
 namespace polar {
 

@@ -12,6 +12,7 @@
 #include "chart/trace_store.h"
 #include "core/device.h"
 #include "core/output_scope.h"
+#include "core/segment_clip.h"
 #include "ui/recording_surface.h"
 
 namespace cartesian::fixture {

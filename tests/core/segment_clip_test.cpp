@@ -1,7 +1,7 @@
 // Clipping of polyline segments and the crossing of an edge with a segment.
 #include <gtest/gtest.h>
 
-#include "core/device.h"
+#include "core/segment_clip.h"
 
 namespace {
 
