@@ -6,8 +6,7 @@
 #include <string>
 
 #include "quadrx_fixture.h"
-#include "tests/support/qt_app.h"
-#include "tests/support/qt_output_devices.h"
+#include "tests/support/stand_in_devices.h"
 
 namespace cartesian::testing {
 namespace {
@@ -15,9 +14,9 @@ namespace {
 using ui::RecordedOp;
 
 struct QuadrxOutput : ::testing::Test, QuadrxWindowRun {
+  documents::testing::StandInDevices devices;
   QuadrxOutput() {
-    test_support::QtApp();  // the clipboard carries an SVG as well, drawn by Qt
-    platform.SetOutputDevices(&ui::qt::testing::TestDevices());
+    platform.SetOutputDevices(&devices);  // the clipboard carries a picture as well
     Start();
     NewChart();
     AddTrace({{-180, -30}, {-90, -12}, {0, -1}, {90, -12}, {180, -30}}, 0x0000FF);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "tests/polar/rondax_fixture.h"
-#include "tests/support/qt_output_devices.h"
+#include "tests/support/stand_in_devices.h"
 
 namespace polar::testing {
 namespace {
@@ -286,7 +286,8 @@ namespace {
 using RondaxCommands = RondaxFixture;
 
 TEST_F(RondaxCommands, PrintPreviewAndExportsLeaveTheViewAsItWas) {
-  platform.SetOutputDevices(&ui::qt::testing::TestDevices());  // the clipboard gets an SVG picture too
+  documents::testing::StandInDevices devices;
+  platform.SetOutputDevices(&devices);  // the clipboard gets a picture too
   ui::RecordingSurface jobPrinter{kPageWidthMm * kTwips, kPageHeightMm * kTwips};
   ui::MemoryClipboard clipboard;
   state->openPrinter = [&jobPrinter] {
@@ -320,7 +321,8 @@ TEST_F(RondaxCommands, PrintPreviewAndExportsLeaveTheViewAsItWas) {
   EXPECT_EQ(platform.Messages()[0].title, "印刷確認");
   EXPECT_EQ(platform.Messages()[1].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ");
   EXPECT_GT(clipboard.Changes(), 0);
-  EXPECT_FALSE(clipboard.Formats().empty());
+  EXPECT_EQ(clipboard.Formats().size(), 2u);  // the metafile and the picture the devices drew
+  EXPECT_EQ(devices.pictures.size(), 1u);
   const core::Device& after = state->device;
   EXPECT_EQ(after.Mode(), core::OutputMode::kSurface);
   EXPECT_EQ(after.World().x0, beforeWorld.x0);

@@ -15,7 +15,7 @@
 
 #include "cartesian/rect_render.h"
 #include "documents/print_settings.h"
-#include "quadrx_fixture.h"
+#include "tests/cartesian/quadrx_fixture.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/qt_output_devices.h"
 #include "ui/qt/form_window.h"
