@@ -20,7 +20,7 @@ std::string LengthText(float mm) {
 }  // namespace
 
 frmNewAR::frmNewAR(ui::Platform& platform, QuadrxState& state)
-    : Form(platform, "frmNewAR"), state_(state), writer_(documents::StoreDefaults) {
+    : Form(platform, "frmNewAR"), state_(state), writer_(codecs::StoreDefaults) {
   SetCaption("新規座標軸設定(直角座標)");
   Layout();
 

@@ -48,7 +48,7 @@ documents::ChartDrawer frmQuadrx::Drawer() {
 
 bool frmQuadrx::EditNewChart() {
   // Whatever the file cannot give (no file, a short one) the dialog keeps from last time.
-  newAR.SetFieldTexts(documents::LoadDefaults(state_.defaultsPath, documents::kQuadrxDefaultsLines));
+  newAR.SetFieldTexts(codecs::LoadDefaults(state_.defaultsPath, codecs::kQuadrxDefaultsLines));
   return newAR.Edit();
 }
 

@@ -10,7 +10,7 @@ namespace cartesian {
 
 documents::BatchProgram QuadrxBatchProgram() {
   return documents::WindowBatchProgram<QuadrxState, frmQuadrx, frmNewAR>(
-      {"quadrx", "awr", documents::kQuadrxDefaultsFileName, documents::kQuadrxDefaultsLines}, "frmNewAR");
+      {"quadrx", "awr", codecs::kQuadrxDefaultsFileName, codecs::kQuadrxDefaultsLines}, "frmNewAR");
 }
 
 int RunQuadrxCli(const documents::BatchToolkit& toolkit, int argc, char** argv) {

@@ -8,7 +8,7 @@
 #include "codecs/document_messages.h"
 #include "codecs/file_bytes.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 DocResult FileSystemFailure(const base::FileError& error) {
@@ -83,4 +83,4 @@ DocResult LoadChartDocument(const std::string& path, const FontListed& fontListe
   return Load(path, fontListed, target, seen);
 }
 
-}  // namespace documents
+}  // namespace codecs

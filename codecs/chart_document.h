@@ -15,7 +15,7 @@
 #include "chart/rect_chart.h"
 #include "codecs/document_result.h"
 
-namespace documents {
+namespace codecs {
 
 // Whether a face name is in the font table built at start-up. A name read from a document that is
 // not listed becomes "ＭＳ 明朝". An empty function lists every name.
@@ -74,4 +74,4 @@ DocResult LoadChartDocument(const std::string& path, const FontListed& fontListe
 DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed, chart::RectChart& target,
                             ChartLayoutSeen& seen);
 
-}  // namespace documents
+}  // namespace codecs

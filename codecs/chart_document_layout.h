@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace documents::layout {
+namespace codecs::layout {
 
 inline constexpr size_t kSectionA = 0;
 inline constexpr size_t kSectionB = 3072;  // 0x0C00
@@ -44,4 +44,4 @@ inline constexpr uint8_t kSlotZeroMark[8] = {'Z', 'X', 'S', 'L', 'O', 'T', '0', 
 // legend entries with the longest texts); bytes behind it are never read.
 inline constexpr size_t kMaxDocumentBytes = 16u << 20;
 
-}  // namespace documents::layout
+}  // namespace codecs::layout

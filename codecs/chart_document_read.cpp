@@ -13,7 +13,7 @@
 #include "codecs/document_messages.h"
 #include "codecs/point_blocks.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace layout;
@@ -423,4 +423,4 @@ const char* ChartLayoutName(const ChartLayoutSeen& seen) {
   }
 }
 
-}  // namespace documents
+}  // namespace codecs

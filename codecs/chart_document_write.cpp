@@ -11,7 +11,7 @@
 #include "codecs/document_messages.h"
 #include "codecs/point_blocks.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace layout;
@@ -229,4 +229,4 @@ SerializedDocument SerializeChartDocument(const chart::RectChart& chart) {
   return Serialize(chart);
 }
 
-}  // namespace documents
+}  // namespace codecs

@@ -6,7 +6,7 @@
 #include "codecs/document_messages.h"
 #include "codecs/file_bytes.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 bool IsLeadByte(uint8_t b) {
@@ -75,4 +75,4 @@ DocResult StoreDefaults(const std::string& path, const std::vector<std::string>&
   return {};
 }
 
-}  // namespace documents
+}  // namespace codecs

@@ -8,7 +8,7 @@
 
 #include "codecs/document_result.h"
 
-namespace documents {
+namespace codecs {
 
 inline constexpr const char* kRondaxDefaultsFileName = "RONDAX.INI";
 inline constexpr const char* kQuadrxDefaultsFileName = "QUADRX.INI";
@@ -31,4 +31,4 @@ std::vector<std::string> LoadDefaults(const std::string& path, size_t fieldCount
 // cannot hold is refused, with index its 1-based line, and nothing is written.
 DocResult StoreDefaults(const std::string& path, const std::vector<std::string>& fields);
 
-}  // namespace documents
+}  // namespace codecs

@@ -5,7 +5,7 @@
 
 #include "codecs/document_result.h"
 
-namespace documents {
+namespace codecs {
 
 inline constexpr const char* kCrLf = "\r\n";
 
@@ -55,4 +55,4 @@ inline std::string ResultMessage(const DocResult& result) {
   return prompt != nullptr ? prompt : base::UnexpectedErrorText(result.fileError);
 }
 
-}  // namespace documents
+}  // namespace codecs

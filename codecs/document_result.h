@@ -7,7 +7,7 @@
 
 #include "base/file_error.h"
 
-namespace documents {
+namespace codecs {
 
 // A message box as the commands show it: text, classic flags, title.
 struct Notice {
@@ -62,4 +62,4 @@ struct DocResult {
   int16_t Code() const { return Ok() ? 0 : 1; }
 };
 
-}  // namespace documents
+}  // namespace codecs

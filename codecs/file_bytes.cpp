@@ -10,7 +10,7 @@
 #include "base/file_descriptor.h"
 #include "base/file_replace.h"
 
-namespace documents {
+namespace codecs {
 
 base::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out) {
   out.clear();
@@ -43,4 +43,4 @@ base::FileError ReplaceFileContents(const std::string& path, std::span<const uin
   return base::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-}  // namespace documents
+}  // namespace codecs

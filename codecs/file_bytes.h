@@ -9,7 +9,7 @@
 
 #include "base/file_error.h"
 
-namespace documents {
+namespace codecs {
 
 // Reads at most maxBytes from the start of the regular file at path into out (anything behind is
 // never part of a file we read). A folder, a device or a pipe is refused without blocking.
@@ -22,4 +22,4 @@ base::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::ve
 // pointing where it did and its target is replaced.
 base::FileError ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes);
 
-}  // namespace documents
+}  // namespace codecs

@@ -4,7 +4,7 @@
 
 #include "base/file_replace.h"
 
-namespace ui {
+namespace codecs {
 
 base::FileError WritePlaceableMetafile(const std::string& path, const std::vector<uint8_t>& placeableHeader,
                                        const std::vector<uint8_t>& metafile) {
@@ -14,4 +14,4 @@ base::FileError WritePlaceableMetafile(const std::string& path, const std::vecto
   return base::ReplaceFile(path, bytes);
 }
 
-}  // namespace ui
+}  // namespace codecs

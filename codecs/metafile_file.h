@@ -6,7 +6,7 @@
 
 #include "base/file_error.h"
 
-namespace ui {
+namespace codecs {
 
 // Writes the header and the metafile to a fresh file beside path (created exclusively under an
 // unpredictable name), flushes it and renames it over path: an existing file is replaced whole,
@@ -15,4 +15,4 @@ namespace ui {
 base::FileError WritePlaceableMetafile(const std::string& path, const std::vector<uint8_t>& placeableHeader,
                                        const std::vector<uint8_t>& metafile);
 
-}  // namespace ui
+}  // namespace codecs

@@ -1,6 +1,6 @@
 #include "codecs/point_blocks.h"
 
-namespace documents {
+namespace codecs {
 
 int FirstBadPointBlock(std::span<const chart::TraceRecord> traces, int totalPoints) {
   long next = -1;  // where the next block must start; the first block may start anywhere
@@ -14,4 +14,4 @@ int FirstBadPointBlock(std::span<const chart::TraceRecord> traces, int totalPoin
   return 0;
 }
 
-}  // namespace documents
+}  // namespace codecs

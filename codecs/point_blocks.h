@@ -7,10 +7,10 @@
 
 #include "chart/trace_store.h"
 
-namespace documents {
+namespace codecs {
 
 // 0 when traces 1..traces.size() keep the rule for totalPoints slots, else the number of the
 // first trace that breaks it.
 int FirstBadPointBlock(std::span<const chart::TraceRecord> traces, int totalPoints);
 
-}  // namespace documents
+}  // namespace codecs

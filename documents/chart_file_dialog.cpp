@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
+#include "base/file_names.h"
 #include "codecs/chart_document.h"
 #include "ui/control_error.h"
 #include "ui/dialog_frame.h"
-#include "base/file_names.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
 namespace documents {
 namespace {
 
-int Tell(ui::Platform& platform, const Notice& notice) {
+int Tell(ui::Platform& platform, const codecs::Notice& notice) {
   return platform.MsgBox(notice.text, notice.flags, notice.title);
 }
 
@@ -27,14 +27,14 @@ const char* DocumentExtension(ChartDocumentKind kind) {
 }
 
 const char* DocumentPattern(ChartDocumentKind kind) {
-  return kind == ChartDocumentKind::kRondax ? kRondaxDocumentPattern : kQuadrxDocumentPattern;
+  return kind == ChartDocumentKind::kRondax ? codecs::kRondaxDocumentPattern : codecs::kQuadrxDocumentPattern;
 }
 
-Notice InvalidFileNameNotice() {
+codecs::Notice InvalidFileNameNotice() {
   return {"ﾌｧｲﾙ名が不正です。", ui::kMbIconExclamation, "入力エラー"};
 }
 
-Notice DriveNotReadyNotice() {
+codecs::Notice DriveNotReadyNotice() {
   return {"ﾃﾞｨｽｸをﾄﾞﾗｲﾌﾞに入れて、ﾄﾞｱを閉じて下さい。", ui::kMbOkCancel | ui::kMbIconExclamation,
           "ﾄﾞﾗｲﾌﾞｴﾗｰ"};
 }

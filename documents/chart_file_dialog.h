@@ -19,9 +19,9 @@ const char* DocumentExtension(ChartDocumentKind kind);
 const char* DocumentPattern(ChartDocumentKind kind);
 
 // The open dialog's refusal of a name that names no file.
-Notice InvalidFileNameNotice();
+codecs::Notice InvalidFileNameNotice();
 // A drive that cannot be read: OK tries it again.
-Notice DriveNotReadyNotice();
+codecs::Notice DriveNotReadyNotice();
 
 class ChartFileDialog : public ui::Form {
  public:

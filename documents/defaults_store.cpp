@@ -1,7 +1,7 @@
 #include "documents/defaults_store.h"
 
-#include "core/file_helpers.h"
 #include "codecs/defaults_file.h"
+#include "core/file_helpers.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
@@ -14,13 +14,13 @@ void Beeps(ui::Platform& platform, int count) {
   for (int i = 0; i < count; ++i) platform.Beep();
 }
 
-int Show(ui::Platform& platform, const Notice& notice) {
+int Show(ui::Platform& platform, const codecs::Notice& notice) {
   return platform.MsgBox(notice.text, notice.flags, notice.title);
 }
 
 }  // namespace
 
-Notice StoreDefaultsQuestion() {
+codecs::Notice StoreDefaultsQuestion() {
   return {"現在の設定をｼｽﾃﾑ記憶します。\r\n  \u3000\u3000よろしいですか？",
           ui::kMbYesNo | ui::kMbIconQuestion, "初期設定値の記憶"};
 }
@@ -31,10 +31,10 @@ StoreDefaultsOutcome StoreDefaultsReported(ui::Platform& platform, const std::st
   Beeps(platform, kErrorBeeps);
   if (Show(platform, StoreDefaultsQuestion()) != ui::kIdYes) return StoreDefaultsOutcome::kDeclined;
   for (;;) {
-    const DocResult result = writer(path, fields);
+    const codecs::DocResult result = writer(path, fields);
     if (result.Ok()) return StoreDefaultsOutcome::kStored;
     Beeps(platform, kErrorBeeps);
-    if (result.status != DocStatus::kFileError) {
+    if (result.status != codecs::DocStatus::kFileError) {
       Show(platform, result.notice);
       return StoreDefaultsOutcome::kRefused;
     }

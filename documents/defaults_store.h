@@ -15,11 +15,11 @@ class Platform;
 namespace documents {
 
 // "現在の設定をｼｽﾃﾑ記憶します。" / "初期設定値の記憶", Yes and No.
-Notice StoreDefaultsQuestion();
+codecs::Notice StoreDefaultsQuestion();
 
 // What writes a defaults file; StoreDefaults, or a stand-in in tests.
 using DefaultsWriter =
-    std::function<DocResult(const std::string& path, const std::vector<std::string>& fields)>;
+    std::function<codecs::DocResult(const std::string& path, const std::vector<std::string>& fields)>;
 
 enum class StoreDefaultsOutcome {
   kStored,
@@ -36,6 +36,6 @@ enum class StoreDefaultsOutcome {
 // dialog stays open whatever happens.
 StoreDefaultsOutcome StoreDefaultsReported(ui::Platform& platform, const std::string& path,
                                            const std::vector<std::string>& fields,
-                                           const DefaultsWriter& writer = StoreDefaults);
+                                           const DefaultsWriter& writer = codecs::StoreDefaults);
 
 }  // namespace documents

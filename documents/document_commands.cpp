@@ -10,15 +10,15 @@ namespace documents {
 namespace {
 
 // The readers' notices carry their flags as plain numbers; these are the boxes they stand for.
-static_assert(kNoticeIconQuestion == ui::kMbIconQuestion);
-static_assert(kNoticeIconExclamation == ui::kMbIconExclamation);
+static_assert(codecs::kNoticeIconQuestion == ui::kMbIconQuestion);
+static_assert(codecs::kNoticeIconExclamation == ui::kMbIconExclamation);
 
 void ErrorBeeps(ui::Platform& platform) {
   platform.Beep();
   platform.Beep();
 }
 
-int Show(ui::Platform& platform, const Notice& notice) {
+int Show(ui::Platform& platform, const codecs::Notice& notice) {
   return platform.MsgBox(notice.text, notice.flags, notice.title);
 }
 
@@ -32,17 +32,18 @@ bool PromptRetry(ui::Platform& platform, int fileError) {
 }
 
 // Reports a failed load or save: true when the whole operation is to run again.
-bool ReportFailure(ui::Platform& platform, const DocResult& result) {
+bool ReportFailure(ui::Platform& platform, const codecs::DocResult& result) {
   ErrorBeeps(platform);
-  if (result.status == DocStatus::kFileError) return PromptRetry(platform, result.fileError);
+  if (result.status == codecs::DocStatus::kFileError) return PromptRetry(platform, result.fileError);
   Show(platform, result.notice);
   return false;
 }
 
 template <class Chart>
-int16_t Load(ui::Platform& platform, const std::string& path, const FontListed& fontListed, Chart& target) {
+int16_t Load(ui::Platform& platform, const std::string& path, const codecs::FontListed& fontListed,
+             Chart& target) {
   for (;;) {
-    const DocResult result = LoadChartDocument(path, fontListed, target);
+    const codecs::DocResult result = codecs::LoadChartDocument(path, fontListed, target);
     if (result.Ok()) return 0;
     if (!ReportFailure(platform, result)) return 1;
   }
@@ -69,7 +70,7 @@ int16_t Save(ui::Platform& platform, const std::string& path, const Chart& chart
       if (answer == Existing::kRetry) continue;
       if (answer == Existing::kKeep || answer == Existing::kGiveUp) return 1;
     }
-    const DocResult result = SaveChartDocument(path, chart);
+    const codecs::DocResult result = codecs::SaveChartDocument(path, chart);
     if (result.Ok()) return 0;
     if (!ReportFailure(platform, result)) return 1;
   }
@@ -77,18 +78,18 @@ int16_t Save(ui::Platform& platform, const std::string& path, const Chart& chart
 
 }  // namespace
 
-Notice OverwriteExistingQuestion() {
-  return {std::string("このﾌｧｲﾙは既に存在します。") + kCrLf + "上書きしてよろしいですか",
+codecs::Notice OverwriteExistingQuestion() {
+  return {std::string("このﾌｧｲﾙは既に存在します。") + codecs::kCrLf + "上書きしてよろしいですか",
           ui::kMbOkCancel | ui::kMbIconQuestion, "ファイルの上書きチェック"};
 }
 
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, chart::PolarChart& target) {
+                                 const codecs::FontListed& fontListed, chart::PolarChart& target) {
   return Load(platform, path, fontListed, target);
 }
 
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, chart::RectChart& target) {
+                                 const codecs::FontListed& fontListed, chart::RectChart& target) {
   return Load(platform, path, fontListed, target);
 }
 

@@ -27,9 +27,9 @@ namespace documents {
 // retry reads again from the start. A file that is no readable document: two beeps and its
 // message. Returns 0 loaded, 1 not loaded.
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, chart::PolarChart& target);
+                                 const codecs::FontListed& fontListed, chart::PolarChart& target);
 int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const FontListed& fontListed, chart::RectChart& target);
+                                 const codecs::FontListed& fontListed, chart::RectChart& target);
 
 // Writes the chart to path. With askOverwrite, a file already there is only replaced after the
 // user answered OK to "このﾌｧｲﾙは既に存在します。 / 上書きしてよろしいですか". A file error: two beeps and
@@ -42,7 +42,7 @@ int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path
                                  const chart::RectChart& chart, bool askOverwrite);
 
 // The question before a save-as replaces an existing file (OK/Cancel, question icon).
-Notice OverwriteExistingQuestion();
+codecs::Notice OverwriteExistingQuestion();
 
 // What the open dialog does with the chosen name: loads it into the main window's chart; 0 loaded,
 // 1 not (the messages have been shown).

@@ -48,7 +48,8 @@ ExportOutcome WriteMetafileFile(const std::string& path, core::Device& device, c
   ChartMetafile picture;
   ExportOutcome outcome = RecordChartMetafile(device, draw, target, ui::MetafileType::kDisk, picture);
   if (!outcome.Done()) return outcome;
-  if (base::FileError error = ui::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile)) {
+  if (base::FileError error =
+          codecs::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile)) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;

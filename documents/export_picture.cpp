@@ -14,7 +14,7 @@ ExportOutcome WritePicture(ui::OutputDevices& devices, const std::string& path, 
   std::vector<uint8_t> bytes;
   ExportOutcome outcome = RenderChartPicture(devices, device, draw, format, dpi, bytes);
   if (!outcome.Done()) return outcome;
-  if (base::FileError error = ReplaceFileContents(path, std::span<const uint8_t>(bytes))) {
+  if (base::FileError error = codecs::ReplaceFileContents(path, std::span<const uint8_t>(bytes))) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;

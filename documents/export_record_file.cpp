@@ -32,7 +32,7 @@ ExportOutcome WriteRecordFile(const std::string& path, core::Device& device, con
   ExportOutcome outcome = RecordChartFile(device, draw, target, records);
   if (!outcome.Done()) return outcome;
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(records.data()), records.size());
-  if (base::FileError error = ReplaceFileContents(path, bytes)) {
+  if (base::FileError error = codecs::ReplaceFileContents(path, bytes)) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;

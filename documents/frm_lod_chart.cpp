@@ -37,7 +37,7 @@ void ChartOpenDialog::txtFileName_KeyPress(int& keyAscii) {
 void ChartOpenDialog::cmbOK_Click() {
   const std::string name = txtFileName.Text();
   if (!NamesAFile(name)) {
-    const Notice notice = InvalidFileNameNotice();
+    const codecs::Notice notice = InvalidFileNameNotice();
     GetPlatform().MsgBox(notice.text, notice.flags, notice.title);
     txtFileName.SetFocus();
     return;

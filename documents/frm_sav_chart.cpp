@@ -42,7 +42,7 @@ void ChartSaveDialog::txtFileName_LostFocus() {
 void ChartSaveDialog::cmdOK_Click() {
   const std::string name = txtFileName.Text();
   if (!base::NamesAFile(name)) {
-    const Notice notice = InvalidFileNameNotice();
+    const codecs::Notice notice = InvalidFileNameNotice();
     GetPlatform().MsgBox(notice.text, notice.flags, notice.title);
     txtFileName.SetFocus();
     return;

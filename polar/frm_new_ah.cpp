@@ -17,7 +17,7 @@ constexpr double kClientWidth = kGrid.fieldLeft + kTextWidth + 240;
 }  // namespace
 
 frmNewAH::frmNewAH(ui::Platform& platform, RondaxState& state)
-    : Form(platform, "frmNewAH"), state_(state), writer_(documents::StoreDefaults) {
+    : Form(platform, "frmNewAH"), state_(state), writer_(codecs::StoreDefaults) {
   SetCaption("新規座標軸設定(半円極座標)");
   ui::MakeDialogFrame(*this);
   lblTitle.SetCaption("ﾀｲﾄﾙ(&T)：");

@@ -53,7 +53,7 @@ void frmRondax::Rebuild(bool newChart) {
 
 bool frmRondax::EditNewChart() {
   // Whatever the file cannot give (no file, a short one) the dialog keeps from last time.
-  newAH.SetFieldTexts(documents::LoadDefaults(state_.defaultsPath, documents::kRondaxDefaultsLines));
+  newAH.SetFieldTexts(codecs::LoadDefaults(state_.defaultsPath, codecs::kRondaxDefaultsLines));
   return newAH.Edit();
 }
 

@@ -10,7 +10,7 @@ namespace polar {
 
 documents::BatchProgram RondaxBatchProgram() {
   return documents::WindowBatchProgram<RondaxState, frmRondax, frmNewAH>(
-      {"rondax", "awh", documents::kRondaxDefaultsFileName, documents::kRondaxDefaultsLines}, "frmNewAH");
+      {"rondax", "awh", codecs::kRondaxDefaultsFileName, codecs::kRondaxDefaultsLines}, "frmNewAH");
 }
 
 int RunRondaxCli(const documents::BatchToolkit& toolkit, int argc, char** argv) {

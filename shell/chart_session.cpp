@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-int Ask(ui::Platform& platform, const Notice& notice) {
+int Ask(ui::Platform& platform, const codecs::Notice& notice) {
   return platform.MsgBox(notice.text, notice.flags, notice.title);
 }
 
@@ -39,26 +39,26 @@ std::string ChartCaption(const ChartSession& session) {
   return session.programCaption + "-[" + session.ChartFileName + "]";
 }
 
-Notice NewChartQuestion() {
+codecs::Notice NewChartQuestion() {
   return {std::string("設定値が初期化されます。") + kCrLf + "よろしいですか？",
           ui::kMbYesNo | ui::kMbIconQuestion, "初期化確認"};
 }
 
-Notice OpenChartQuestion() {
+codecs::Notice OpenChartQuestion() {
   return {std::string("現在の設定値がクリヤされます。") + kCrLf + "よろしいですか？",
           ui::kMbYesNo | ui::kMbIconQuestion, "クリヤ確認"};
 }
 
-Notice OverwriteQuestion() {
+codecs::Notice OverwriteQuestion() {
   return {"上書きしてよろしいですか?", ui::kMbOkCancel | ui::kMbIconQuestion, "ファイルの上書きチェック"};
 }
 
-Notice ExitQuestion() {
+codecs::Notice ExitQuestion() {
   return {std::string("設定が変更されています。") + kCrLf + "本当に終了してよろしいですか？",
           ui::kMbOkCancel | ui::kMbIconExclamation | ui::kMbDefaultButton2, "ＺＯＲＶＥＸ　終了確認"};
 }
 
-Notice BadDocumentNameNotice() {
+codecs::Notice BadDocumentNameNotice() {
   return {"ﾌｧｲﾙ名が不正です。", ui::kMbIconExclamation, "入力エラー"};
 }
 

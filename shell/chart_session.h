@@ -39,11 +39,11 @@ inline constexpr const char* kSaveMenu = "mnuFileSave";
 std::string ChartCaption(const ChartSession& session);
 
 // The questions of the file commands.
-Notice NewChartQuestion();       // before New, when the chart has changes
-Notice OpenChartQuestion();      // before Open, when the chart has changes
-Notice OverwriteQuestion();      // before Save
-Notice ExitQuestion();           // before the program ends, when the chart has changes
-Notice BadDocumentNameNotice();  // a command-line name of another kind
+codecs::Notice NewChartQuestion();       // before New, when the chart has changes
+codecs::Notice OpenChartQuestion();      // before Open, when the chart has changes
+codecs::Notice OverwriteQuestion();      // before Save
+codecs::Notice ExitQuestion();           // before the program ends, when the chart has changes
+codecs::Notice BadDocumentNameNotice();  // a command-line name of another kind
 
 // Start-up: the caption without a chart and the chart commands disabled.
 void ShowNoChart(ui::Form& window, const ChartSession& session);

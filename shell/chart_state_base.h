@@ -52,7 +52,7 @@ struct ChartStateBase {
   // What the data windows work on: the chart's traces, the buffer and the flags.
   core::DataState Data() { return {chart.store, buffer, flags}; }
   // Whether a face is in the font table of the device.
-  FontListed FontCheck() const {
+  codecs::FontListed FontCheck() const {
     return [this](const std::string& name) { return device.IsFontListed(name) == 0; };
   }
 

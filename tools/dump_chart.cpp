@@ -97,7 +97,7 @@ void WriteTraces(JsonWriter& j, const chart::TraceStore& s) {
   j.EndArray();
 }
 
-std::string Detail(const documents::DocResult& r) {
+std::string Detail(const codecs::DocResult& r) {
   if (r.where.empty()) return r.detail;
   std::string d = r.where;
   if (r.index > 0) d += " " + std::to_string(r.index);
@@ -109,21 +109,18 @@ std::string Detail(const documents::DocResult& r) {
 template <class Chart>
 Dump DumpDocument(const std::string& path, DumpKind kind) {
   Chart chart;
-  documents::ChartLayoutSeen seen;
+  codecs::ChartLayoutSeen seen;
   // Every font name as the file has it: no font table stands in.
-  const documents::DocResult r = documents::LoadChartDocument(path, {}, chart, seen);
+  const codecs::DocResult r = codecs::LoadChartDocument(path, {}, chart, seen);
   Dump dump;
   if (!r.Ok()) {
-    dump.message = documents::ResultMessage(r);
+    dump.message = codecs::ResultMessage(r);
     dump.detail = Detail(r);
     return dump;
   }
   JsonWriter j;
   j.BeginObject().Member("file", path).Member("kind", KindName(kind));
-  j.Key("layout")
-      .BeginObject()
-      .Member("name", documents::ChartLayoutName(seen))
-      .Member("version", seen.version);
+  j.Key("layout").BeginObject().Member("name", codecs::ChartLayoutName(seen)).Member("version", seen.version);
   j.Member("integer_intervals", seen.integerIntervals)
       .Member("slot_zero_block", seen.slotZeroBlock)
       .EndObject();

@@ -13,9 +13,9 @@
 namespace zxdump {
 namespace {
 
-constexpr std::array<const char*, documents::kRondaxDefaultsLines> kRondaxFields = {
+constexpr std::array<const char*, codecs::kRondaxDefaultsLines> kRondaxFields = {
     "title", "subtitle", "angle_title", "amplitude_title", "Rout", "Rcen", "Rsstep", "Wrlen"};
-constexpr std::array<const char*, documents::kQuadrxDefaultsLines> kQuadrxFields = {
+constexpr std::array<const char*, codecs::kQuadrxDefaultsLines> kQuadrxFields = {
     "title", "subtitle", "angle_title", "amplitude_title", "Xleft", "Xright", "Xsstep",
     "Wxlen", "Ytop",     "Ybot",        "Ysstep",          "Wylen"};
 
@@ -23,18 +23,18 @@ constexpr std::array<const char*, documents::kQuadrxDefaultsLines> kQuadrxFields
 
 Dump DumpDefaults(const std::string& path, DumpKind kind) {
   const bool rondax = kind == DumpKind::kRondaxDefaults;
-  const size_t fieldCount = rondax ? documents::kRondaxDefaultsLines : documents::kQuadrxDefaultsLines;
+  const size_t fieldCount = rondax ? codecs::kRondaxDefaultsLines : codecs::kQuadrxDefaultsLines;
   Dump dump;
   // The programs read a missing or unreadable defaults file as no lines and say nothing; a dump
   // of one says why there is nothing to see.
   std::vector<uint8_t> probe;
-  if (const base::FileError error = documents::ReadFilePrefix(path, 1, probe)) {
+  if (const base::FileError error = codecs::ReadFilePrefix(path, 1, probe)) {
     const bool missing = error.number == base::kErrFileNotFound || error.number == base::kErrPathNotFound;
-    dump.message = missing ? documents::FileNotFoundNotice().text : base::FileErrorText(error.number);
+    dump.message = missing ? codecs::FileNotFoundNotice().text : base::FileErrorText(error.number);
     dump.detail = error.detail;
     return dump;
   }
-  const std::vector<std::string> lines = documents::LoadDefaults(path, fieldCount);
+  const std::vector<std::string> lines = codecs::LoadDefaults(path, fieldCount);
   JsonWriter j;
   j.BeginObject().Member("file", path).Member("kind", KindName(kind));
   j.Key("layout").BeginObject().Member("lines_expected", fieldCount).Member("lines_found", lines.size());

@@ -356,7 +356,7 @@ TEST(QuadrxDialogs, StoreWritesTheTwelveFieldsAsTyped) {
   EXPECT_EQ(ReadAll(d.state.defaultsPath),
             "ANTENNA RADIATION PATTERN\r\n\x82\x64\x96\xca\r\nAngle(degrees)\r\n(dB)\r\n-180\r\n180\r\n45\r\n"
             "1.5e2\r\n0\r\n-40\r\n5\r\n80\r\n");
-  EXPECT_EQ(documents::LoadDefaults(d.state.defaultsPath, 12), d.newAR.FieldTexts());
+  EXPECT_EQ(codecs::LoadDefaults(d.state.defaultsPath, 12), d.newAR.FieldTexts());
 }
 
 TEST(QuadrxDialogs, StoreDeclinedWritesNothing) {
@@ -388,10 +388,10 @@ TEST(QuadrxDialogs, StoreFileErrorsGoThroughTheDiskErrorPrompt) {
     int writes = 0;
     d.newAR.SetDefaultsWriter([&](const std::string& path, const std::vector<std::string>& fields) {
       ++writes;
-      if (writes == 2 && c.outcome == StoreOutcome::kStored) return documents::StoreDefaults(path, fields);
-      documents::DocResult r;
-      r.status = documents::DocStatus::kFileError;
-      r.fault = documents::DocFault::kFileSystem;
+      if (writes == 2 && c.outcome == StoreOutcome::kStored) return codecs::StoreDefaults(path, fields);
+      codecs::DocResult r;
+      r.status = codecs::DocStatus::kFileError;
+      r.fault = codecs::DocFault::kFileSystem;
       r.fileError = c.error;
       return r;
     });

@@ -235,8 +235,8 @@ TEST_F(QtQuadrx, PrintWritesThePageToThePdfPrinter) {
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   if (!ShotsFolder().empty()) {
     // The chart as a document too, to open in the program itself.
-    documents::SaveChartDocument((std::filesystem::path(ShotsFolder()) / "quadrx_sample.awr").string(),
-                                 state->chart);
+    codecs::SaveChartDocument((std::filesystem::path(ShotsFolder()) / "quadrx_sample.awr").string(),
+                              state->chart);
     std::filesystem::copy_file(settings.pdfFile, std::filesystem::path(ShotsFolder()) / "quadrx_print.pdf",
                                std::filesystem::copy_options::overwrite_existing);
   }

@@ -12,7 +12,7 @@
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/temp_dir.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace documents::testing;
@@ -212,4 +212,4 @@ TEST(ChartDocumentFile, UnreadableFileIsPermissionDenied) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace codecs

@@ -6,7 +6,7 @@
 #include "codecs/chart_document.h"
 #include "tests/support/chart_fixtures.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace documents::testing;
@@ -326,4 +326,4 @@ TEST(SlotZeroBlock, TrailingBytesOfAnOlderLongerFileAreNotPartOfIt) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace codecs

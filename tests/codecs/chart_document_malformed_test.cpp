@@ -8,7 +8,7 @@
 #include "codecs/document_messages.h"
 #include "tests/support/chart_fixtures.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace documents::testing;
@@ -149,4 +149,4 @@ TEST(MalformedDocument, FailureSaysWhere) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace codecs

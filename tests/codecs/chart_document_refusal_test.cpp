@@ -8,7 +8,7 @@
 #include "codecs/document_messages.h"
 #include "tests/support/chart_fixtures.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace documents::testing;
@@ -92,4 +92,4 @@ TEST(SaveRefusal, SectionAMustEndBeforeTheStandardLines) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace codecs

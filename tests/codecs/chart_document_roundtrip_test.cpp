@@ -4,7 +4,7 @@
 #include "codecs/chart_document.h"
 #include "tests/support/chart_fixtures.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace documents::testing;
@@ -175,4 +175,4 @@ TEST(FontTable, NamesNotInTheTableOpenAsMinchoOthersStay) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace codecs

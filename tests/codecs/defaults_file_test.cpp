@@ -7,7 +7,7 @@
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/temp_dir.h"
 
-namespace documents {
+namespace codecs {
 namespace {
 
 using namespace documents::testing;
@@ -134,4 +134,4 @@ TEST(DefaultsFile, StoringShorterTextsLeavesNoOldTail) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace codecs

@@ -238,7 +238,7 @@ TEST_F(MetafileTest, Wmf2gdDrawsTheDeviceOutput) {
   const std::filesystem::path wmf = dir / "chart.wmf";
   const std::filesystem::path png = dir / "chart.png";
   const std::filesystem::path log = dir / "wmf2gd.log";
-  ASSERT_FALSE(ui::WritePlaceableMetafile(
+  ASSERT_FALSE(codecs::WritePlaceableMetafile(
       wmf.string(),
       ui::PlaceableHeader(0, 0, ToInt(device.Frame().width), ToInt(-device.Frame().height), 1440), bytes));
   const int status = RunProgram({wmf2gd, "-t", "png", "-o", png.string(), wmf.string()}, log);

@@ -33,7 +33,7 @@ class HookedPlatform : public ui::HeadlessPlatform {
 template <class Doc>
 struct ChartState {
   Doc chart;
-  FontListed FontCheck() const { return EveryFont(); }
+  codecs::FontListed FontCheck() const { return EveryFont(); }
 };
 
 // The two dialogs of one plotter with the main window's state they write into.

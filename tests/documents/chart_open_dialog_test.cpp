@@ -43,8 +43,8 @@ TEST(ChartOpenDialog, NameFieldFollowsTheFolderWithOneSeparator) {
 
 TEST(ChartOpenDialog, OpensTheFileClickedInTheList) {
   TempDir dir;
-  ASSERT_TRUE(SaveChartDocument(dir.File("a.awh"), SamplePolarChart()).Ok());
-  ASSERT_TRUE(SaveChartDocument(dir.File("b.awr"), SampleRectChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("a.awh"), SamplePolarChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("b.awr"), SampleRectChart()).Ok());
   WriteAll(dir.File("c.txt"), std::string_view("0 0\n"));
   RondaxRig rig;
   EXPECT_EQ(rig.open.Caption(), "入力ファイル名選択");
@@ -70,8 +70,8 @@ TEST(ChartOpenDialog, OpensTheFileClickedInTheList) {
 
 TEST(ChartOpenDialog, QuadrxListsItsOwnDocuments) {
   TempDir dir;
-  ASSERT_TRUE(SaveChartDocument(dir.File("a.awh"), SamplePolarChart()).Ok());
-  ASSERT_TRUE(SaveChartDocument(dir.File("b.awr"), SampleRectChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("a.awh"), SamplePolarChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("b.awr"), SampleRectChart()).Ok());
   QuadrxRig rig;
   EXPECT_EQ(rig.open.Name(), "frmLodar");
   EXPECT_EQ(rig.open.lblFileName.Caption(), "ﾌｧｲﾙ名(*.awr)(&N):");
@@ -91,7 +91,7 @@ struct FailedOpen {
 TEST(ChartOpenDialog, FailedOpenKeepsTheDialogAndTheChart) {
   TempDir dir;
   WriteAll(dir.File("broken.awh"), MalformedDocument());
-  const Notice unreadable = UnreadableDocumentNotice();
+  const codecs::Notice unreadable = codecs::UnreadableDocumentNotice();
   const FailedOpen cases[] = {
       {"none.awh", "ﾌｧｲﾙが見つかりません。", 32, 2},
       {"broken.awh", unreadable.text, unreadable.flags, 2},
@@ -155,7 +155,7 @@ TEST(ChartOpenDialog, EachShowReadsTheListsAgainAndKeepsTheName) {
     user.Click(rig.open.cmbCancel);
   });
   rig.open.Show(ui::kModal);
-  ASSERT_TRUE(SaveChartDocument(dir.File("new.awh"), SamplePolarChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("new.awh"), SamplePolarChart()).Ok());
   fs::create_directory(dir.File("sub"));
   rig.platform.QueueModal("frmlodah", [&](ui::User&) {
     EXPECT_EQ(rig.open.filList.Items(), std::vector<std::string>{"new.awh"});

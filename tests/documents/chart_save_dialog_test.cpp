@@ -98,7 +98,7 @@ TEST(ChartSaveDialog, DecliningTheOverwriteQuestionLeavesTheFileAndTheDialog) {
   EXPECT_EQ(rig.platform.Messages()[0].text, OverwriteExistingQuestion().text);
   EXPECT_TRUE(rig.dialogAccepted);
   EXPECT_EQ(rig.chartFileName, path);
-  EXPECT_EQ(ReadAll(path), SerializeChartDocument(SamplePolarChart()).bytes);
+  EXPECT_EQ(ReadAll(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
   EXPECT_EQ(rig.platform.PointerHistory(), (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault,
                                                              ui::kPointerHourglass, ui::kPointerDefault}));
 }
@@ -171,7 +171,7 @@ TEST(ChartSaveDialog, DiskErrorOffersRetryAndTheDialogStays) {
 
 TEST(ChartSaveDialog, TakesTheOpenDialogsChoice) {
   TempDir dir;
-  ASSERT_TRUE(SaveChartDocument(dir.File("a.awh"), SamplePolarChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("a.awh"), SamplePolarChart()).Ok());
   RondaxRig rig;
   rig.platform.QueueModal("frmlodah", [&](ui::User& user) {
     user.OpenFolder(rig.open.dirList, dir.path().string());

@@ -16,8 +16,8 @@ TEST(DefaultsStore, AnErrorWithoutAPromptIsShownAsUnexpected) {
   int writes = 0;
   const DefaultsWriter failing = [&](const std::string&, const std::vector<std::string>&) {
     ++writes;
-    DocResult r;
-    r.status = DocStatus::kFileError;
+    codecs::DocResult r;
+    r.status = codecs::DocStatus::kFileError;
     r.fileError = base::kErrPathFileAccess;
     return r;
   };

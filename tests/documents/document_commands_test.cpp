@@ -24,7 +24,7 @@ const std::string kEndOfFileText =
 
 // A document of the current layout cut off inside its trace records.
 std::vector<uint8_t> TruncatedDocument() {
-  std::vector<uint8_t> bytes = SerializeChartDocument(SamplePolarChart()).bytes;
+  std::vector<uint8_t> bytes = codecs::SerializeChartDocument(SamplePolarChart()).bytes;
   bytes.resize(4096 + 10);
   return bytes;
 }
@@ -62,7 +62,7 @@ TEST(LoadChartDocumentCommand, RefusedDocumentShowsItsMessageAndKeepsTheChart) {
   chart::RectChart target = SampleRectChart();
   EXPECT_EQ(LoadChartDocumentCommand(platform, path, EveryFont(), target), 1);
   ASSERT_EQ(platform.Messages().size(), 1u);
-  const Notice expected = UnreadableDocumentNotice();
+  const codecs::Notice expected = codecs::UnreadableDocumentNotice();
   EXPECT_EQ(platform.Messages()[0].text, expected.text);
   EXPECT_EQ(platform.Messages()[0].flags, expected.flags);
   EXPECT_EQ(platform.Messages()[0].title, expected.title);
@@ -97,7 +97,7 @@ TEST(LoadChartDocumentCommand, RetryReadsTheFileAgainFromTheStart) {
   HookedPlatform platform;
   // While the prompt is up the whole document arrives.
   platform.onMessage = [&](const std::string&) {
-    WriteAll(path, SerializeChartDocument(SamplePolarChart()).bytes);
+    WriteAll(path, codecs::SerializeChartDocument(SamplePolarChart()).bytes);
   };
   platform.QueueAnswer(ui::kIdRetry);
   chart::PolarChart target;
@@ -126,7 +126,7 @@ TEST(SaveChartDocumentCommand, ExistingFileIsReplacedOnlyAfterOk) {
 
   platform.QueueAnswer(ui::kIdOk);
   EXPECT_EQ(SaveChartDocumentCommand(platform, path, chart, true), 0);
-  EXPECT_EQ(ReadAll(path), SerializeChartDocument(chart).bytes);
+  EXPECT_EQ(ReadAll(path), codecs::SerializeChartDocument(chart).bytes);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
 }
 
@@ -140,7 +140,7 @@ TEST(SaveChartDocumentCommand, AsksNothingForANewFileOrWhenToldNotTo) {
   EXPECT_TRUE(platform.Messages().empty());
   EXPECT_EQ(platform.Beeps(), 0);
   chart::RectChart back;
-  ASSERT_TRUE(LoadChartDocument(dir.File("new.awr"), EveryFont(), back).Ok());
+  ASSERT_TRUE(codecs::LoadChartDocument(dir.File("new.awr"), EveryFont(), back).Ok());
   EXPECT_EQ(Describe(back), Describe(chart));
 }
 
@@ -174,7 +174,7 @@ TEST(SaveChartDocumentCommand, RetryWritesOnceTheFolderIsThere) {
   platform.QueueAnswer(ui::kIdRetry);
   EXPECT_EQ(SaveChartDocumentCommand(platform, path, SamplePolarChart(), true), 0);
   EXPECT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(ReadAll(path), SerializeChartDocument(SamplePolarChart()).bytes);
+  EXPECT_EQ(ReadAll(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
 }
 
 TEST(SaveChartDocumentCommand, RetryAsksTheOverwriteQuestionAgain) {
@@ -221,7 +221,7 @@ TEST(SaveChartDocumentCommand, RefusedChartWritesNothing) {
 
 TEST(ChartDocumentBinders, LoaderHandsOverOnlyADocumentThatLoaded) {
   TempDir dir;
-  ASSERT_TRUE(SaveChartDocument(dir.File("good.awh"), SamplePolarChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("good.awh"), SamplePolarChart()).Ok());
   WriteAll(dir.File("short.awh"), TruncatedDocument());
   ui::HeadlessPlatform platform;
   ChartState<chart::PolarChart> state;

@@ -58,12 +58,12 @@ ChartSummary Summarise(const Program& program, const std::string& path) {
   ChartSummary s;
   if (std::string(program.extension) == "awh") {
     chart::PolarChart d;
-    if (!documents::ParseChartDocument(data, {}, d).Ok()) return s;
+    if (!codecs::ParseChartDocument(data, {}, d).Ok()) return s;
     Fill(d, s);
     s.axes = {d.axes.Rout, d.axes.Rcen, d.axes.Rsstep, d.axes.Wrlen};
   } else {
     chart::RectChart d;
-    if (!documents::ParseChartDocument(data, {}, d).Ok()) return s;
+    if (!codecs::ParseChartDocument(data, {}, d).Ok()) return s;
     Fill(d, s);
     const auto& a = d.axes;
     s.axes = {a.Axleft, a.Axright, a.Xsstep, a.Axlen, a.Aytop, a.Aybot, a.Ysstep, a.Aylen};
@@ -486,12 +486,12 @@ TEST_P(PlotterCli, SavingAnOlderLayoutWritesTheCurrentOne) {
   std::vector<uint8_t> current;
   if (quadrx) {
     chart::RectChart d;
-    ASSERT_TRUE(documents::ParseChartDocument(oldBytes, {}, d).Ok());
-    current = documents::SerializeChartDocument(d).bytes;
+    ASSERT_TRUE(codecs::ParseChartDocument(oldBytes, {}, d).Ok());
+    current = codecs::SerializeChartDocument(d).bytes;
   } else {
     chart::PolarChart d;
-    ASSERT_TRUE(documents::ParseChartDocument(oldBytes, {}, d).Ok());
-    current = documents::SerializeChartDocument(d).bytes;
+    ASSERT_TRUE(codecs::ParseChartDocument(oldBytes, {}, d).Ok());
+    current = codecs::SerializeChartDocument(d).bytes;
   }
   const std::string written = ReadFile(Doc("new"));
   EXPECT_TRUE(written == std::string(current.begin(), current.end())) << "not the current layout";

@@ -17,15 +17,15 @@ void Check(std::span<const uint8_t> bytes) {
   Chart target;
   target.titles.title = "before";
   const std::string before = Describe(target);
-  const documents::DocResult r = documents::ParseChartDocument(bytes, {}, target);
+  const codecs::DocResult r = codecs::ParseChartDocument(bytes, {}, target);
   if (!r.Ok()) {
     if (Describe(target) != before) __builtin_trap();
     return;
   }
-  const documents::SerializedDocument again = documents::SerializeChartDocument(target);
+  const codecs::SerializedDocument again = codecs::SerializeChartDocument(target);
   if (!again.result.Ok()) return;  // e.g. a text that came in as bytes CP932 does not know
   Chart back;
-  if (!documents::ParseChartDocument(again.bytes, {}, back).Ok()) __builtin_trap();
+  if (!codecs::ParseChartDocument(again.bytes, {}, back).Ok()) __builtin_trap();
   if (Describe(back) != Describe(target)) __builtin_trap();
 }
 

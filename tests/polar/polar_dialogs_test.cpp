@@ -344,7 +344,7 @@ TEST_F(PolarDialogs, StoreWritesTheFieldsAsTheyStandAfterTheQuestion) {
   EXPECT_EQ(ReadBytes(state.defaultsPath),
             "ANTENNA RADIATION PATTERN\r\n\r\nAngle(degrees)\r\n(dB)\r\n0\r\n-40\r\n10\r\nabc\r\n");
   // And the next New reads them back exactly.
-  EXPECT_EQ(documents::LoadDefaults(state.defaultsPath, 8), newAH.FieldTexts());
+  EXPECT_EQ(codecs::LoadDefaults(state.defaultsPath, 8), newAH.FieldTexts());
 }
 
 TEST_F(PolarDialogs, StoreGoesThroughTheDiskErrorPrompt) {
@@ -369,10 +369,10 @@ TEST_F(PolarDialogs, StoreGoesThroughTheDiskErrorPrompt) {
     int writes = 0;
     newAH.SetDefaultsWriter([&](const std::string&, const std::vector<std::string>& fields) {
       EXPECT_EQ(fields.size(), 8u);
-      documents::DocResult r;
+      codecs::DocResult r;
       const int error = c.errors.at(static_cast<size_t>(writes++));
       if (error != 0) {
-        r.status = documents::DocStatus::kFileError;
+        r.status = codecs::DocStatus::kFileError;
         r.fileError = error;
       }
       return r;

@@ -197,7 +197,7 @@ struct PlotterWindow
     Traits::SampleLayout(d);
     d.titles.title = "SAVED";
     d.titles.titleFont.size = 6;
-    EXPECT_TRUE(documents::SaveChartDocument(path, d).Ok());
+    EXPECT_TRUE(codecs::SaveChartDocument(path, d).Ok());
     return path;
   }
 };

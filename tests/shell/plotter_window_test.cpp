@@ -24,7 +24,7 @@ bool Enabled(const ui::Form& w, const std::string& name) {
 }
 
 std::vector<uint8_t> Bytes(const auto& chart) {
-  return documents::SerializeChartDocument(chart).bytes;
+  return codecs::SerializeChartDocument(chart).bytes;
 }
 
 template <class Traits>
@@ -501,7 +501,7 @@ TYPED_TEST(SharedWindow, SaveAsksAndWritesTheCurrentDocument) {
   }
   EXPECT_FALSE(this->state->session.ChartDirty);
   typename TypeParam::Chart back;
-  ASSERT_TRUE(documents::LoadChartDocument(path, {}, back).Ok());
+  ASSERT_TRUE(codecs::LoadChartDocument(path, {}, back).Ok());
   EXPECT_EQ(back.titles.title, "CHANGED");
 }
 

@@ -268,11 +268,11 @@ std::string Describe(const chart::RectChart& c) {
   return out.str();
 }
 
-FontListed EveryFont() {
+codecs::FontListed EveryFont() {
   return [](const std::string&) { return true; };
 }
 
-FontListed Fonts(std::vector<std::string> names) {
+codecs::FontListed Fonts(std::vector<std::string> names) {
   return [names = std::move(names)](const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   };

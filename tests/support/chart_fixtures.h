@@ -24,8 +24,8 @@ std::string Describe(const chart::PolarChart& c);
 std::string Describe(const chart::RectChart& c);
 
 // Font tables for the loader.
-FontListed EveryFont();
-FontListed Fonts(std::vector<std::string> names);
+codecs::FontListed EveryFont();
+codecs::FontListed Fonts(std::vector<std::string> names);
 
 // Little-endian bytes laid out by hand. Str takes CP932 bytes as they should stand in the file.
 class Bytes {

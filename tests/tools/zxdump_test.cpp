@@ -119,8 +119,8 @@ TEST(Zxdump, ChartDocumentsOfBothKinds) {
   TempDir dir;
   const chart::PolarChart polar = documents::testing::SamplePolarChart();
   const chart::RectChart rect = documents::testing::SampleRectChart();
-  ASSERT_TRUE(documents::SaveChartDocument(dir.File("a.awh"), polar).Ok());
-  ASSERT_TRUE(documents::SaveChartDocument(dir.File("b.AWR"), rect).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("a.awh"), polar).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("b.AWR"), rect).Ok());
 
   const Outcome run = RunZxdump({dir.File("a.awh"), dir.File("b.AWR")}, dir.path());
   ASSERT_EQ(run.code, 0) << run.err;
@@ -213,8 +213,7 @@ TEST(Zxdump, DefaultsFilesByTheirFieldNames) {
   TempDir dir;
   std::filesystem::create_directory(dir.path() / "q");
   ASSERT_TRUE(
-      documents::StoreDefaults(dir.File("RONDAX.INI"), {"T", "S", "角度", "(dB)", "0", "-40", "10", "60"})
-          .Ok());
+      codecs::StoreDefaults(dir.File("RONDAX.INI"), {"T", "S", "角度", "(dB)", "0", "-40", "10", "60"}).Ok());
   documents::testing::WriteAll(dir.File("q/quadrx.ini"), std::string_view("Title\r\nSub\r\n"));
 
   const Outcome run = RunZxdump({dir.File("RONDAX.INI"), dir.File("q/quadrx.ini")}, dir.path());
@@ -237,7 +236,7 @@ TEST(Zxdump, TextsAreEscaped) {
   chart::PolarChart c = documents::testing::SamplePolarChart();
   c.titles.title = "say \"hi\" \\ back\tslash\x01 and \x7f";
   c.titles.subtitle = "line 1\r\nline 2 測定";
-  ASSERT_TRUE(documents::SaveChartDocument(dir.File("e.awh"), c).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("e.awh"), c).Ok());
   const Outcome run = RunZxdump({dir.File("e.awh")}, dir.path());
   ASSERT_EQ(run.code, 0) << run.err;
   EXPECT_NE(run.out.find(R"(say \"hi\" \\ back\tslash\u0001 and \u007f)"), std::string::npos) << run.out;
@@ -252,8 +251,7 @@ TEST(Zxdump, TextsAreEscaped) {
 TEST(Zxdump, UnreadableFilesGiveTheProgramsMessageAndTheOthersAreStillDumped) {
   TempDir dir;
   std::vector<uint8_t> good;
-  ASSERT_TRUE(
-      documents::SaveChartDocument(dir.File("good.awh"), documents::testing::SamplePolarChart()).Ok());
+  ASSERT_TRUE(codecs::SaveChartDocument(dir.File("good.awh"), documents::testing::SamplePolarChart()).Ok());
   good = documents::testing::ReadAll(dir.File("good.awh"));
   std::vector<uint8_t> cut(good.begin(), good.begin() + 4100);
   documents::testing::WriteAll(dir.File("cut.awh"), cut);

@@ -507,7 +507,7 @@ TEST(WritePlaceableMetafile, ReplacesAnExistingLongerFileWholeAndKeepsItsPermiss
   ASSERT_EQ(chmod(target.c_str(), 0640), 0);
   const std::vector<uint8_t> header = ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440);
   const std::vector<uint8_t> metafile = DrawSample();
-  const base::FileError err = ui::WritePlaceableMetafile(target.string(), header, metafile);
+  const base::FileError err = codecs::WritePlaceableMetafile(target.string(), header, metafile);
   EXPECT_FALSE(err) << err.number << " " << err.detail;
   std::vector<uint8_t> expected = header;
   expected.insert(expected.end(), metafile.begin(), metafile.end());
@@ -528,11 +528,12 @@ TEST(WritePlaceableMetafile, FailuresAreReportedAndLeaveNothingBehind) {
   const std::vector<uint8_t> header = ui::PlaceableHeader(0, 0, 10, 10, 1440);
   const std::vector<uint8_t> metafile = ui::MetafileDC().Close();
 
-  EXPECT_EQ(ui::WritePlaceableMetafile((dir.path() / "missing" / "a.wmf").string(), header, metafile).number,
-            base::kErrPathNotFound);
-  EXPECT_EQ(ui::WritePlaceableMetafile("", header, metafile).number, base::kErrBadFileName);
+  EXPECT_EQ(
+      codecs::WritePlaceableMetafile((dir.path() / "missing" / "a.wmf").string(), header, metafile).number,
+      base::kErrPathNotFound);
+  EXPECT_EQ(codecs::WritePlaceableMetafile("", header, metafile).number, base::kErrBadFileName);
   fs::create_directory(dir.path() / "folder.wmf");
-  EXPECT_EQ(ui::WritePlaceableMetafile((dir.path() / "folder.wmf").string(), header, metafile).number,
+  EXPECT_EQ(codecs::WritePlaceableMetafile((dir.path() / "folder.wmf").string(), header, metafile).number,
             base::kErrPathFileAccess);
   EXPECT_TRUE(fs::is_directory(dir.path() / "folder.wmf"));
   size_t entries = 1;
@@ -540,8 +541,9 @@ TEST(WritePlaceableMetafile, FailuresAreReportedAndLeaveNothingBehind) {
     ++entries;
     fs::create_directory(dir.path() / "locked");
     fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(ui::WritePlaceableMetafile((dir.path() / "locked" / "a.wmf").string(), header, metafile).number,
-              base::kErrPermissionDenied);
+    EXPECT_EQ(
+        codecs::WritePlaceableMetafile((dir.path() / "locked" / "a.wmf").string(), header, metafile).number,
+        base::kErrPermissionDenied);
     fs::permissions(dir.path() / "locked", fs::perms::owner_all);
   }
   EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator())),
@@ -557,8 +559,8 @@ TEST(MetafileDC, Wmf2gdDrawsTheSample) {
   ASSERT_FALSE(dir.path().empty());
   const fs::path wmf = dir.path() / "sample.wmf";
   const fs::path png = dir.path() / "sample.png";
-  ASSERT_FALSE(ui::WritePlaceableMetafile(wmf.string(), ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440),
-                                          DrawSample()));
+  ASSERT_FALSE(codecs::WritePlaceableMetafile(wmf.string(), ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440),
+                                              DrawSample()));
   const fs::path log = dir.path() / "wmf2gd.log";
   ASSERT_EQ(RunProgram({wmf2gd, "-t", "png", "-o", png.string(), wmf.string()}, log), 0) << ReadText(log);
   const std::vector<uint8_t> image = ReadFile(png);

@@ -91,8 +91,8 @@ class Wmf2gdPicture : public ::testing::Test {
     if (!fs::exists("/usr/bin/wmf2gd")) GTEST_SKIP() << "wmf2gd (libwmf-bin) is not installed";
     const fs::path wmf = dir_.path() / "chart.wmf";
     const fs::path png = dir_.path() / "chart.png";
-    ASSERT_FALSE(ui::WritePlaceableMetafile(wmf.string(), ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440),
-                                            DrawPicture()));
+    ASSERT_FALSE(codecs::WritePlaceableMetafile(
+        wmf.string(), ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440), DrawPicture()));
     QProcess wmf2gd;
     wmf2gd.setProcessChannelMode(QProcess::MergedChannels);
     // 0.1 mm per pixel: 1100 x 880.
