@@ -1,9 +1,16 @@
 # Shared build rules: warnings, and one library per source folder.
 
+# CI builds with ZX_WERROR=ON: a warning from either compiler fails the build there.
+option(ZX_WERROR "Treat compiler warnings as errors" OFF)
+
+# The same warning set for GCC and clang.
 function(zx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual
                                            -Wnull-dereference -Wimplicit-fallthrough)
+  if(ZX_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # zx_library(NAME DEPS...): every .cpp directly in the calling folder, but main.cpp, becomes library
