@@ -29,12 +29,12 @@ namespace core {
 // What one field does beyond the common rules.
 struct FieldRule {
   // Run when the field loses the focus and by CheckAll; none: every text passes.
-  FieldCheck check;
+  FieldCheck check{};
   // What Escape puts back; none: the text of `storedText`, else in a dialog run by RunOkCancel the
   // value the field had when the dialog opened, elsewhere nothing.
-  std::function<void()> restore;
+  std::function<void()> restore{};
   // The text of the value the dialog keeps for the field (the chart's current one, say).
-  std::function<std::string()> storedText;
+  std::function<std::string()> storedText{};
   // Where Enter moves the focus; none: the OK button.
   ui::Control* next = nullptr;
   // False for a multi-line box, where Enter starts a new line.
