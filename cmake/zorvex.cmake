@@ -42,7 +42,9 @@ function(zx_test name dir)
   target_compile_definitions(${name} PRIVATE ZX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              ZX_BINARY_DIR="${PROJECT_BINARY_DIR}")
   zx_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # A parameter's name or index in the test's name, not its printed value: those can hold
+  # addresses and would change from build to build.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

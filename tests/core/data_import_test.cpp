@@ -7,7 +7,7 @@
 #include <string>
 
 #include "codecs/text_data_reader.h"
-#include "tests/support/fake_platform.h"
+#include "tests/core/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace core {

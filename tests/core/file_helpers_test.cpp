@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_error.h"
-#include "tests/support/fake_platform.h"
+#include "tests/core/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace core {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "store_fixture.h"
+#include "tests/core/fake_platform.h"
 #include "tests/support/data_state_fixture.h"
-#include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 #include "ui/message_box.h"
 

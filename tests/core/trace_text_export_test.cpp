@@ -10,7 +10,7 @@
 #include "base/file_error.h"
 #include "codecs/text_data_reader.h"
 #include "store_fixture.h"
-#include "tests/support/fake_platform.h"
+#include "tests/core/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace core {

@@ -202,13 +202,6 @@ struct PlotterWindow
   }
 };
 
-struct PlotterNames {
-  template <class Traits>
-  static std::string GetName(int) {
-    return Traits::kName;
-  }
-};
-
 using Plotters = ::testing::Types<RondaxTraits, QuadrxTraits>;
 
 }  // namespace shell_test

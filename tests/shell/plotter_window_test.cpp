@@ -29,7 +29,7 @@ std::vector<uint8_t> Bytes(const auto& chart) {
 
 template <class Traits>
 using SharedWindow = PlotterWindow<Traits>;
-TYPED_TEST_SUITE(SharedWindow, Plotters, PlotterNames);
+TYPED_TEST_SUITE(SharedWindow, Plotters);
 
 TYPED_TEST(SharedWindow, StartsWithoutAChartAndTheChartCommandsDisabled) {
   this->Start();
