@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/file_error.h"
+#include "base/version.h"
 #include "converter/conversion.h"
 #include "converter/messages.h"
 #include "converter/output_name.h"
@@ -18,17 +19,19 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: bincvt [--force] IN.PDT OUT.txt\n"
     "       bincvt [--force] -d DIR IN.PDT...\n"
-    "       bincvt --help\n"
+    "       bincvt --help | --version\n"
     "Converts PDT measurement files to text. Without arguments, opens the window.\n"
     "\n"
     "  -d, --dir DIR  write each output into DIR, named as the window proposes (X.PDT -> X.txt)\n"
     "  -f, --force    overwrite output files that already exist\n"
     "  -h, --help     show this text\n"
+    "  --version      show the version\n"
     "\n"
     "Exit status: 0 all converted, 1 some file failed, 2 usage error.\n";
 
 struct Options {
   bool help = false;
+  bool version = false;
   bool force = false;
   std::optional<std::string> dir;
   std::vector<std::string> files;
@@ -50,6 +53,8 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       optionsEnded = true;
     } else if (a == "-h" || a == "--help") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "-f" || a == "--force") {
       o.force = true;
     } else if (a == "-d" || a == "--dir" || a.starts_with("--dir=")) {
@@ -66,7 +71,7 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
       return usageError("unknown option " + a);
     }
   }
-  if (o.help) return o;
+  if (o.help || o.version) return o;
   if (o.dir && o.files.empty()) return usageError("no input files");
   if (!o.dir && o.files.size() != 2) return usageError("give one input and one output file, or -d DIR");
   return o;
@@ -136,6 +141,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   if (!options) return kExitUsage;
   if (options->help) {
     out << kUsage;
+    return kExitConverted;
+  }
+  if (options->version) {
+    out << "bincvt (Zorvex) " << base::kZorvexVersion << "\n";
     return kExitConverted;
   }
   Batch batch(options->force, err);

@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <set>
 
+#include "base/version.h"
+
 namespace documents {
 namespace {
-
-// The tool set's release, as the build names it.
-constexpr const char* kZorvexVersion = "0.1.0";
 
 std::string Lower(std::string text) {
   for (char& c : text) {
@@ -306,7 +305,7 @@ std::string BatchUsage(const BatchProgramInfo& program) {
 }
 
 std::string BatchVersion(const BatchProgramInfo& program) {
-  return program.name + " (Zorvex) " + kZorvexVersion + "\n";
+  return program.name + " (Zorvex) " + base::kZorvexVersion + "\n";
 }
 
 }  // namespace documents

@@ -153,7 +153,15 @@ TEST_F(CommandLine, UsageErrorsAndHelp) {
   const CliRun help = Bincvt({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("Usage: bincvt"), std::string::npos);
+  EXPECT_NE(help.out.find("--version"), std::string::npos);
   EXPECT_EQ(help.err, "");
+  // The same form as the plotters' --version; with files it still only answers.
+  for (const auto& args : std::vector<std::vector<std::string>>{{"--version"}, {"--version", "A.PDT"}}) {
+    const CliRun version = Bincvt(args);
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "bincvt (Zorvex) 0.1.0\n");
+    EXPECT_EQ(version.err, "");
+  }
   // After "--" a name that looks like an option is a file.
   const CliRun dashed = Bincvt({"--", "-x.PDT", dir_.File("y.txt")});
   EXPECT_EQ(dashed.code, 1);
