@@ -11,7 +11,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 chart documents), Quadrx the same traces on Cartesian charts (.awr chart
 documents); both read PDT measurement files and text columns, and export
 charts as metafiles, record files, SVG, PDF and PNG pictures, from the window
-or from the command line. Bincvt converts PDT measurement files to text.")
+or from the command line. Bincvt converts PDT measurement files to text, and
+zxdump prints what the readers see in any of these files as JSON.")
 set(ZORVEX_PACKAGE_MAINTAINER "Zorvex developers <dev@zorvex.io>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZORVEX_PACKAGE_MAINTAINER}")
