@@ -51,7 +51,7 @@ ui::OutputDevices& Devices() {
   return devices;
 }
 
-documents::BatchProgram Program(int quadrx) {
+shell::BatchProgram Program(int quadrx) {
   return quadrx != 0 ? cartesian::QuadrxBatchProgram() : polar::RondaxBatchProgram();
 }
 
@@ -66,15 +66,15 @@ std::string Chart(int quadrx, int traces, int points) {
   }
   args.insert(args.end(), {"--save", doc.string()});
   std::ostringstream out, err;
-  if (documents::RunBatch(Program(quadrx), {{}, Devices()}, args, out, err) != 0) std::cerr << err.str();
+  if (shell::RunBatch(Program(quadrx), {{}, Devices()}, args, out, err) != 0) std::cerr << err.str();
   return doc.string();
 }
 
 struct OpenedChart {
   std::ostringstream err;
   std::unique_ptr<ui::Printer> printer = documents::OpenLayoutPrinter(Devices(), {});
-  documents::BatchPlatform platform{"rondax", err, &Devices()};
-  std::unique_ptr<documents::BatchChart> chart;
+  shell::BatchPlatform platform{"rondax", err, &Devices()};
+  std::unique_ptr<shell::BatchChart> chart;
 
   OpenedChart(int quadrx, const std::string& path) {
     chart = Program(quadrx).makeChart(platform, *printer);
@@ -103,7 +103,7 @@ void BM_OpenChart(benchmark::State& state) {
   SetLabel(state);
 }
 
-template <documents::ExportKind Kind>
+template <shell::ExportKind Kind>
 void BM_Export(benchmark::State& state) {
   OpenedChart opened(static_cast<int>(state.range(1)), ChartOf(state));
   const documents::ChartOutput out = opened.chart->Output();
@@ -111,19 +111,19 @@ void BM_Export(benchmark::State& state) {
   for (auto _ : state) {
     documents::ExportOutcome outcome;
     switch (Kind) {
-      case documents::ExportKind::kRecordFile:
+      case shell::ExportKind::kRecordFile:
         outcome = documents::WriteRecordFile(path, out.device, out.draw, out.window);
         break;
-      case documents::ExportKind::kMetafile:
+      case shell::ExportKind::kMetafile:
         outcome = documents::WriteMetafileFile(path, out.device, out.draw, out.window);
         break;
-      case documents::ExportKind::kSvg:
+      case shell::ExportKind::kSvg:
         outcome = documents::WriteSvg(Devices(), path, out.device, out.draw);
         break;
-      case documents::ExportKind::kPdf:
+      case shell::ExportKind::kPdf:
         outcome = documents::WritePdf(Devices(), path, out.device, out.draw);
         break;
-      case documents::ExportKind::kPng:
+      case shell::ExportKind::kPng:
         outcome = documents::WritePng(Devices(), path, 330, out.device, out.draw);
         break;
     }
@@ -133,16 +133,16 @@ void BM_Export(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OpenChart)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kPng>)
+BENCHMARK(BM_Export<shell::ExportKind::kPng>)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kSvg>)
+BENCHMARK(BM_Export<shell::ExportKind::kSvg>)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kPdf>)
+BENCHMARK(BM_Export<shell::ExportKind::kPdf>)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export<documents::ExportKind::kRecordFile>)
+BENCHMARK(BM_Export<shell::ExportKind::kRecordFile>)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 

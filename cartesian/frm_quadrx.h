@@ -17,7 +17,7 @@
 
 namespace cartesian {
 
-class frmQuadrx : public documents::ChartMainWindow<QuadrxState> {
+class frmQuadrx : public shell::ChartMainWindow<QuadrxState> {
  public:
   // commandLine: the program's argument (empty: start without a chart).
   frmQuadrx(ui::Platform& platform, QuadrxState& state, std::string commandLine = {});

@@ -8,13 +8,13 @@
 
 namespace cartesian {
 
-documents::BatchProgram QuadrxBatchProgram() {
-  return documents::WindowBatchProgram<QuadrxState, frmQuadrx, frmNewAR>(
+shell::BatchProgram QuadrxBatchProgram() {
+  return shell::WindowBatchProgram<QuadrxState, frmQuadrx, frmNewAR>(
       {"quadrx", "awr", codecs::kQuadrxDefaultsFileName, codecs::kQuadrxDefaultsLines}, "frmNewAR");
 }
 
-int RunQuadrxCli(const documents::BatchToolkit& toolkit, int argc, char** argv) {
-  return documents::RunBatch(QuadrxBatchProgram(), toolkit, argc, argv);
+int RunQuadrxCli(const shell::BatchToolkit& toolkit, int argc, char** argv) {
+  return shell::RunBatch(QuadrxBatchProgram(), toolkit, argc, argv);
 }
 
 }  // namespace cartesian

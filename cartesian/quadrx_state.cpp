@@ -45,7 +45,7 @@ void ResetForNewChart(QuadrxState& state) {
   chart::StandardLineTable lines;
   lines.lineWidth = 0.3f;
   state.chart.standardLines = lines;
-  documents::ResetNewChartAnnotations(state.chart);
+  shell::ResetNewChartAnnotations(state.chart);
 }
 
 }  // namespace cartesian

@@ -11,7 +11,7 @@ namespace cartesian {
 
 inline constexpr const char* kQuadrxCaption = "Zorvex(Quadrx)";
 
-struct QuadrxState : documents::ChartStateBase<chart::RectChart> {
+struct QuadrxState : shell::ChartStateBase<chart::RectChart> {
   // The printer gives the page size and measures texts for the record file; it may be null where
   // there is none (nothing is then laid out on a page).
   explicit QuadrxState(ui::Printer* printer = nullptr);

@@ -17,7 +17,7 @@
 
 namespace polar {
 
-class frmRondax : public documents::ChartMainWindow<RondaxState> {
+class frmRondax : public shell::ChartMainWindow<RondaxState> {
  public:
   // commandLine: the program's arguments as one text (empty: start without a chart).
   frmRondax(ui::Platform& platform, RondaxState& state, std::string commandLine = {});

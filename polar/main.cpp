@@ -71,7 +71,7 @@ int RunCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   // Options ask for the command line, which needs no display.
-  if (documents::IsBatchInvocation(argc, argv)) return RunCommandLine(argc, argv);
+  if (shell::IsBatchInvocation(argc, argv)) return RunCommandLine(argc, argv);
   const std::string commandLine = CommandLine(argc, argv);
   ui::qt::QtOutputDevices devices;
   return ui::qt::RunProgram(argc, argv, [&](ui::Platform& platform) -> std::unique_ptr<ui::Form> {

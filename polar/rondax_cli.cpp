@@ -8,13 +8,13 @@
 
 namespace polar {
 
-documents::BatchProgram RondaxBatchProgram() {
-  return documents::WindowBatchProgram<RondaxState, frmRondax, frmNewAH>(
+shell::BatchProgram RondaxBatchProgram() {
+  return shell::WindowBatchProgram<RondaxState, frmRondax, frmNewAH>(
       {"rondax", "awh", codecs::kRondaxDefaultsFileName, codecs::kRondaxDefaultsLines}, "frmNewAH");
 }
 
-int RunRondaxCli(const documents::BatchToolkit& toolkit, int argc, char** argv) {
-  return documents::RunBatch(RondaxBatchProgram(), toolkit, argc, argv);
+int RunRondaxCli(const shell::BatchToolkit& toolkit, int argc, char** argv) {
+  return shell::RunBatch(RondaxBatchProgram(), toolkit, argc, argv);
 }
 
 }  // namespace polar

@@ -1,9 +1,9 @@
 #pragma once
 // Rondax's command line (batch export, charts from data files, printing to a file): the shared
-// command line of documents/batch_run.h around Rondax's main window, run without a screen.
+// command line of shell/batch_run.h around Rondax's main window, run without a screen.
 //
 //   int main(int argc, char** argv) {
-//     if (documents::IsBatchInvocation(argc, argv)) return polar::RunRondaxCli(toolkit, argc, argv);
+//     if (shell::IsBatchInvocation(argc, argv)) return polar::RunRondaxCli(toolkit, argc, argv);
 //     ...the window...
 //   }
 #include "shell/batch_options.h"
@@ -11,8 +11,8 @@
 
 namespace polar {
 
-documents::BatchProgram RondaxBatchProgram();
+shell::BatchProgram RondaxBatchProgram();
 // toolkit: the window toolkit the program's main hands in (batch_run.h).
-int RunRondaxCli(const documents::BatchToolkit& toolkit, int argc, char** argv);
+int RunRondaxCli(const shell::BatchToolkit& toolkit, int argc, char** argv);
 
 }  // namespace polar

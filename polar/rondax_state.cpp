@@ -44,7 +44,7 @@ void ResetForNewChart(RondaxState& state) {
   state.chart.titles.AngleTitleArrow = true;
 
   state.chart.standardLines = chart::StandardLineTable{};
-  documents::ResetNewChartAnnotations(state.chart);
+  shell::ResetNewChartAnnotations(state.chart);
 }
 
 }  // namespace polar

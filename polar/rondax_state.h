@@ -11,7 +11,7 @@ namespace polar {
 
 inline constexpr const char* kRondaxCaption = "Zorvex(Rondax)";
 
-struct RondaxState : documents::ChartStateBase<chart::PolarChart> {
+struct RondaxState : shell::ChartStateBase<chart::PolarChart> {
   // The printer gives the page size and measures texts for the record file; it may be null where
   // there is none (nothing is then laid out on a page).
   explicit RondaxState(ui::Printer* printer = nullptr);

@@ -15,7 +15,7 @@ class Platform;
 class Printer;
 }  // namespace ui
 
-namespace documents {
+namespace shell {
 
 class BatchChart {
  public:
@@ -37,7 +37,7 @@ class BatchChart {
   // Writes the chart document (the window's save, without its question).
   virtual bool Save(const std::string& path) = 0;
   // The device, the chart drawer and the window's surface, for printing and the exports.
-  virtual ChartOutput Output() = 0;
+  virtual documents::ChartOutput Output() = 0;
 };
 
-}  // namespace documents
+}  // namespace shell

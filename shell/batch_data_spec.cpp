@@ -6,7 +6,7 @@
 
 #include "core/line_style.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 constexpr int kMaxColumn = 30;
@@ -177,4 +177,4 @@ core::LineAttributes TraceLine(const DataSpec& spec, int n) {
   return line;
 }
 
-}  // namespace documents
+}  // namespace shell

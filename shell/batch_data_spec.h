@@ -12,7 +12,7 @@
 #include "codecs/text_data_reader.h"
 #include "core/store_ops.h"
 
-namespace documents {
+namespace shell {
 
 struct DataSpec {
   std::string file;
@@ -37,4 +37,4 @@ core::LineAttributes DefaultTraceLine(int n);
 // The line a spec gives trace n.
 core::LineAttributes TraceLine(const DataSpec& spec, int n);
 
-}  // namespace documents
+}  // namespace shell

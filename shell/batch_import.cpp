@@ -9,7 +9,7 @@
 #include "shell/batch_platform.h"
 #include "ui/message_box.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 // The data file dialog's name as it would hand it on: the folder and the name, so the trace
@@ -103,4 +103,4 @@ bool NormaliseEveryTrace(chart::TraceStore& store, NormaliseMode mode) {
   return changed;
 }
 
-}  // namespace documents
+}  // namespace shell

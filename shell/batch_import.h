@@ -10,7 +10,7 @@
 #include "shell/batch_data_spec.h"
 #include "shell/batch_options.h"
 
-namespace documents {
+namespace shell {
 
 class BatchPlatform;
 
@@ -26,4 +26,4 @@ void SetLegendText(chart::LegendSettings& legend, int n, const std::string& text
 // to 0 degrees, or both. A trace without points stays as it is. True when a trace changed.
 bool NormaliseEveryTrace(chart::TraceStore& store, NormaliseMode mode);
 
-}  // namespace documents
+}  // namespace shell

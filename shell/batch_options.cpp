@@ -6,7 +6,7 @@
 
 #include "base/version.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 std::string Lower(std::string text) {
@@ -308,4 +308,4 @@ std::string BatchVersion(const BatchProgramInfo& program) {
   return program.name + " (Zorvex) " + base::kZorvexVersion + "\n";
 }
 
-}  // namespace documents
+}  // namespace shell

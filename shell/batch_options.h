@@ -5,14 +5,14 @@
 //   rondax --print [--to-pdf FILE] CHART.awh
 //   rondax --save OUT.awh CHART.awh
 //   rondax --new [--defaults FILE] [--data SPEC [--legend TEXT]] ... [--save|--export|--print ...]
-// This file only reads the arguments; documents/batch_run.h does the work.
+// This file only reads the arguments; shell/batch_run.h does the work.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/batch_data_spec.h"
 
-namespace documents {
+namespace shell {
 
 inline constexpr int kBatchExitDone = 0;
 inline constexpr int kBatchExitFailed = 1;
@@ -82,4 +82,4 @@ std::string BatchUsage(const BatchProgramInfo& program);
 // The version line (--version).
 std::string BatchVersion(const BatchProgramInfo& program);
 
-}  // namespace documents
+}  // namespace shell

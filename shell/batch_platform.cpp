@@ -7,7 +7,7 @@
 #include "ui/message_box.h"
 #include "ui/output_devices.h"
 
-namespace documents {
+namespace shell {
 
 BatchAnswer AnswerOnCommandLine(int flags) {
   const int buttons = flags & ui::kMbButtonsMask;
@@ -70,4 +70,4 @@ std::unique_ptr<ui::Surface> BatchPlatform::CreateSurface(double widthTwips, dou
   return Devices()->CreateUnshownWindowSurface(widthTwips, heightTwips, kTwipsPerPixel, kTwipsPerPixel);
 }
 
-}  // namespace documents
+}  // namespace shell

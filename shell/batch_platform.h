@@ -14,7 +14,7 @@
 
 #include "ui/platform.h"
 
-namespace documents {
+namespace shell {
 
 // How a message box is answered on the command line.
 struct BatchAnswer {
@@ -69,4 +69,4 @@ class BatchPlatform : public ui::Platform {
   int reported_ = 0;
 };
 
-}  // namespace documents
+}  // namespace shell

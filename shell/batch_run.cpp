@@ -15,7 +15,7 @@
 #include "ui/output_devices.h"
 #include "ui/printer.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 // What the command line says where the window would ask before replacing a file.
@@ -39,7 +39,7 @@ class Run {
   int Execute() {
     if (!CheckFiles()) return kBatchExitFailed;
     if (toolkit_.start) toolkit_.start();
-    settings_ = PrintSettingsFromEnvironment();
+    settings_ = documents::PrintSettingsFromEnvironment();
     layoutPrinter_ = OpenLayoutPrinter(toolkit_.devices, settings_);
     chart_ = program_.makeChart(platform_, *layoutPrinter_);
     if (!MakeChart() || !AddData()) return kBatchExitFailed;
@@ -60,7 +60,7 @@ class Run {
     for (const std::string& output : o_.Outputs()) {
       if (!o_.force && Exists(output)) {
         ok = Refuse(output, std::string(kOutputExists) + " (use --force to overwrite)");
-      } else if (const base::FileError error = CheckExportTarget(output)) {
+      } else if (const base::FileError error = documents::CheckExportTarget(output)) {
         // A folder that is missing or takes no new file: the file error's own message.
         platform_.SetSubject(output);
         if (core::DiskErrorPrompt(platform_, error.number) == core::kDiskNotFileError) {
@@ -122,23 +122,23 @@ class Run {
   }
 
   bool Export(const ExportRequest& e) {
-    const ChartOutput out = chart_->Output();
-    ExportOutcome outcome;
+    const documents::ChartOutput out = chart_->Output();
+    documents::ExportOutcome outcome;
     switch (e.kind) {
       case ExportKind::kRecordFile:
-        outcome = WriteRecordFile(e.path, out.device, out.draw, out.window);
+        outcome = documents::WriteRecordFile(e.path, out.device, out.draw, out.window);
         break;
       case ExportKind::kMetafile:
-        outcome = WriteMetafileFile(e.path, out.device, out.draw, out.window);
+        outcome = documents::WriteMetafileFile(e.path, out.device, out.draw, out.window);
         break;
       case ExportKind::kSvg:
-        outcome = WriteSvg(toolkit_.devices, e.path, out.device, out.draw);
+        outcome = documents::WriteSvg(toolkit_.devices, e.path, out.device, out.draw);
         break;
       case ExportKind::kPdf:
-        outcome = WritePdf(toolkit_.devices, e.path, out.device, out.draw);
+        outcome = documents::WritePdf(toolkit_.devices, e.path, out.device, out.draw);
         break;
       case ExportKind::kPng:
-        outcome = WritePng(toolkit_.devices, e.path, o_.dpi, out.device, out.draw);
+        outcome = documents::WritePng(toolkit_.devices, e.path, o_.dpi, out.device, out.draw);
         break;
     }
     if (outcome.Done()) return true;
@@ -146,19 +146,19 @@ class Run {
   }
 
   bool Print() {
-    PrintSettings settings = settings_;
+    documents::PrintSettings settings = settings_;
     if (o_.printPdf) settings.pdfFile = *o_.printPdf;
     platform_.SetSubject(o_.printPdf.value_or(std::string()));
-    const PrintOutcome outcome = PrintChart(chart_->Output(), settings);
+    const documents::PrintOutcome outcome = PrintChart(chart_->Output(), settings);
     platform_.SetSubject({});
-    return outcome == PrintOutcome::kPrinted;
+    return outcome == documents::PrintOutcome::kPrinted;
   }
 
   const BatchProgram& program_;
   const BatchToolkit& toolkit_;
   const BatchOptions& o_;
   BatchPlatform platform_;
-  PrintSettings settings_;
+  documents::PrintSettings settings_;
   std::unique_ptr<ui::Printer> layoutPrinter_;
   // Made after the platform and the printer, so it goes first.
   std::unique_ptr<BatchChart> chart_;
@@ -194,4 +194,4 @@ int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, int argc,
   return status;
 }
 
-}  // namespace documents
+}  // namespace shell

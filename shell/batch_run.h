@@ -3,8 +3,8 @@
 // window without a screen (batch_chart.h), loads or makes the chart, imports its data, and writes
 // what was asked for through the same print and export engines as the window's commands.
 //
-//   int RunRondaxCli(const documents::BatchToolkit& toolkit, int argc, char** argv) {
-//     return documents::RunBatch(RondaxBatchProgram(), toolkit, argc, argv);
+//   int RunRondaxCli(const shell::BatchToolkit& toolkit, int argc, char** argv) {
+//     return shell::RunBatch(RondaxBatchProgram(), toolkit, argc, argv);
 //   }
 #include <functional>
 #include <iosfwd>
@@ -20,7 +20,7 @@ class OutputDevices;
 class Printer;
 }  // namespace ui
 
-namespace documents {
+namespace shell {
 
 class BatchPlatform;
 
@@ -48,4 +48,4 @@ int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, const std
 // The same with main()'s arguments, standard output and standard error.
 int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, int argc, char** argv);
 
-}  // namespace documents
+}  // namespace shell

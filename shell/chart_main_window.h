@@ -35,7 +35,7 @@
 #include "ui/controls.h"
 #include "ui/platform.h"
 
-namespace documents {
+namespace shell {
 
 template <class State>
 class ChartMainWindow : public ui::Form {
@@ -69,8 +69,8 @@ class ChartMainWindow : public ui::Form {
   core::frmData data;
   annotations::frmExpl expl;
   annotations::frmSpcl spcl;
-  frmflWMF flWMF;
-  frmflH31 flH31;
+  documents::frmflWMF flWMF;
+  documents::frmflH31 flH31;
 
   // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart or
   // no client area).
@@ -85,7 +85,7 @@ class ChartMainWindow : public ui::Form {
   void NeverShown() { viewDrawing_ = core::ViewDrawing::kMeasureOnly; }
 
   // What the print, preview and export commands draw with.
-  ChartOutput Output() { return {GetPlatform(), state_.device, Drawer(), GetSurface()}; }
+  documents::ChartOutput Output() { return {GetPlatform(), state_.device, Drawer(), GetSurface()}; }
 
  protected:
   // angleTitleUpright is what the angle-title dialog needs to know of the chart; the legend window
@@ -147,17 +147,17 @@ class ChartMainWindow : public ui::Form {
   virtual void StartNewChart() = 0;
   // The redraw after a loaded chart.
   virtual void RebuildOpened() = 0;
-  virtual ChartOpenDialog& OpenDialog() = 0;
-  virtual ChartSaveDialog& SaveAsDialog() = 0;
-  virtual PreviewWindow& PreviewDialog() = 0;
+  virtual documents::ChartOpenDialog& OpenDialog() = 0;
+  virtual documents::ChartSaveDialog& SaveAsDialog() = 0;
+  virtual documents::PreviewWindow& PreviewDialog() = 0;
   // Draws the chart of the state through the device layer.
-  virtual ChartDrawer Drawer() = 0;
+  virtual documents::ChartDrawer Drawer() = 0;
 
   // Fill, show, and on OK mark the chart changed, copy back and redraw.
   template <typename Dialog>
   void EditSettings(Dialog& dialog) {
     if (!dialog.Edit()) return;
-    BusyPointer busy(GetPlatform());
+    documents::BusyPointer busy(GetPlatform());
     ChartChanged(state_.session);
     dialog.Store();
     FitViewToWindow();
@@ -203,8 +203,8 @@ class ChartMainWindow : public ui::Form {
     ui::Platform& platform = GetPlatform();
     if (!AcceptDocumentName(platform, state_.session, commandLine_)) return;
     state_.session.ChartFileName = commandLine_;
-    BusyPointer busy(platform);
-    if (LoadIntoChart(platform, state_)(commandLine_) != 0) return;
+    documents::BusyPointer busy(platform);
+    if (documents::LoadIntoChart(platform, state_)(commandLine_) != 0) return;
     ChartOpened(*this, state_.session);
     SaveAsDialog().TakeFileChoice(OpenDialog());
     RebuildOpened();
@@ -217,7 +217,7 @@ class ChartMainWindow : public ui::Form {
   // A window that reports its changes: redraw only when it changed something.
   void AfterChange(bool changed) {
     if (!changed) return;
-    BusyPointer busy(GetPlatform());
+    documents::BusyPointer busy(GetPlatform());
     ChartChanged(state_.session);
     FitViewToWindow();
   }
@@ -226,7 +226,7 @@ class ChartMainWindow : public ui::Form {
     ui::Platform& platform = GetPlatform();
     if (!ConfirmNewChart(platform, state_.session)) return;
     if (!EditNewChart()) return;
-    BusyPointer busy(platform);
+    documents::BusyPointer busy(platform);
     NewChartCreated(*this, state_.session);
     StartNewChart();
   }
@@ -243,7 +243,7 @@ class ChartMainWindow : public ui::Form {
       state_.session.ChartFileName = current;
       return;
     }
-    BusyPointer busy(platform);
+    documents::BusyPointer busy(platform);
     ChartOpened(*this, state_.session);
     SaveAsDialog().TakeFileChoice(OpenDialog());
     RebuildOpened();
@@ -263,9 +263,10 @@ class ChartMainWindow : public ui::Form {
   void mnuFileSave_Click() {
     ui::Platform& platform = GetPlatform();
     if (!ConfirmOverwrite(platform)) return;
-    BusyPointer busy(platform);
+    documents::BusyPointer busy(platform);
     // The chart counts as saved only once it is on disk: a failed write keeps the exit question.
-    if (SaveFromChart(platform, state_)(state_.session.ChartFileName, false) == 0) ChartSaved(state_.session);
+    if (documents::SaveFromChart(platform, state_)(state_.session.ChartFileName, false) == 0)
+      ChartSaved(state_.session);
   }
 
   void mnuData_Click() {
@@ -278,4 +279,4 @@ class ChartMainWindow : public ui::Form {
   core::ViewDrawing viewDrawing_ = core::ViewDrawing::kDraw;
 };
 
-}  // namespace documents
+}  // namespace shell

@@ -8,7 +8,7 @@
 #include "ui/message_box.h"
 #include "ui/platform.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
@@ -124,4 +124,4 @@ bool AcceptDocumentName(ui::Platform& platform, const ChartSession& session, con
   return ok;
 }
 
-}  // namespace documents
+}  // namespace shell

@@ -14,7 +14,7 @@ class Form;
 class Platform;
 }  // namespace ui
 
-namespace documents {
+namespace shell {
 
 struct ChartSession {
   // The window's caption while there is no chart, e.g. "Zorvex(Rondax)".
@@ -72,4 +72,4 @@ void ChartChanged(ChartSession& session);
 // the extension in lower or in upper case. Shows BadDocumentNameNotice when not.
 bool AcceptDocumentName(ui::Platform& platform, const ChartSession& session, const std::string& name);
 
-}  // namespace documents
+}  // namespace shell

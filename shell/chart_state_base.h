@@ -16,7 +16,7 @@
 #include "ui/clipboard.h"
 #include "ui/printer.h"
 
-namespace documents {
+namespace shell {
 
 // Chart is the plotter's chart model (chart::PolarChart, chart::RectChart).
 template <class Chart>
@@ -60,4 +60,4 @@ struct ChartStateBase {
   ~ChartStateBase() = default;
 };
 
-}  // namespace documents
+}  // namespace shell

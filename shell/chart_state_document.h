@@ -4,7 +4,7 @@
 #include "chart/legend_settings.h"
 #include "core/store_ops.h"
 
-namespace documents {
+namespace shell {
 
 // What a new chart's annotations start as: the titles in the default font, the legend's defaults
 // without entries, and no traces (their point slots stay).
@@ -18,4 +18,4 @@ void ResetNewChartAnnotations(Chart& chart) {
   core::ClearTraces(chart.store);
 }
 
-}  // namespace documents
+}  // namespace shell

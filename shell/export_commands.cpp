@@ -14,15 +14,15 @@
 #include "ui/output_devices.h"
 #include "ui/platform.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 // Writes until done, or until the user gives up after a failure.
-bool WriteWithRetry(ui::Platform& platform, const std::function<ExportOutcome()>& write) {
+bool WriteWithRetry(ui::Platform& platform, const std::function<documents::ExportOutcome()>& write) {
   for (;;) {
-    ExportOutcome outcome;
+    documents::ExportOutcome outcome;
     {
-      BusyPointer busy(platform);
+      documents::BusyPointer busy(platform);
       outcome = write();
     }
     if (outcome.Done()) return true;
@@ -32,29 +32,29 @@ bool WriteWithRetry(ui::Platform& platform, const std::function<ExportOutcome()>
 
 }  // namespace
 
-bool ReportExportFailure(ui::Platform& platform, const ExportOutcome& outcome) {
-  const auto show = [&](const MessageText& m) {
-    Beep(platform, kErrorBeeps);
+bool ReportExportFailure(ui::Platform& platform, const documents::ExportOutcome& outcome) {
+  const auto show = [&](const documents::MessageText& m) {
+    documents::Beep(platform, documents::kErrorBeeps);
     platform.MsgBox(m.text, m.flags, m.title);
   };
   switch (outcome.status) {
-    case ExportStatus::kDone:
+    case documents::ExportStatus::kDone:
       return false;
-    case ExportStatus::kNothingToExport:
-      show(kNothingToExport);
+    case documents::ExportStatus::kNothingToExport:
+      show(documents::kNothingToExport);
       return false;
-    case ExportStatus::kTooLarge:
-      show(kPictureTooLarge);
+    case documents::ExportStatus::kTooLarge:
+      show(documents::kPictureTooLarge);
       return false;
-    case ExportStatus::kUnencodableText:
-      show(kUnencodableText);
+    case documents::ExportStatus::kUnencodableText:
+      show(documents::kUnencodableText);
       return false;
-    case ExportStatus::kRenderError:
-      Beep(platform, kErrorBeeps);
-      platform.MsgBox(outcome.detail, kNothingToExport.flags, kNothingToExport.title);
+    case documents::ExportStatus::kRenderError:
+      documents::Beep(platform, documents::kErrorBeeps);
+      platform.MsgBox(outcome.detail, documents::kNothingToExport.flags, documents::kNothingToExport.title);
       return false;
-    case ExportStatus::kFileError: {
-      Beep(platform, kErrorBeeps);
+    case documents::ExportStatus::kFileError: {
+      documents::Beep(platform, documents::kErrorBeeps);
       const int16_t decision = core::DiskErrorPrompt(platform, outcome.file.number);
       if (decision == core::kDiskNotFileError) {
         core::ShowNotice(platform, core::UnexpectedErrorNotice(outcome.file.number));
@@ -65,23 +65,23 @@ bool ReportExportFailure(ui::Platform& platform, const ExportOutcome& outcome) {
   return false;
 }
 
-bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard) {
+bool CopyChartToClipboard(const documents::ChartOutput& out, ui::Clipboard& clipboard) {
   ui::Platform& platform = out.platform;
-  if (platform.MsgBox(kClipboardQuestion.text, kClipboardQuestion.flags, kClipboardQuestion.title) !=
-      ui::kIdYes) {
+  if (platform.MsgBox(documents::kClipboardQuestion.text, documents::kClipboardQuestion.flags,
+                      documents::kClipboardQuestion.title) != ui::kIdYes) {
     return false;
   }
-  ChartMetafile picture;
+  documents::ChartMetafile picture;
   std::vector<uint8_t> svg;
-  ExportOutcome outcome;
+  documents::ExportOutcome outcome;
   {
-    BusyPointer busy(platform);
+    documents::BusyPointer busy(platform);
     outcome = RecordChartMetafile(out.device, out.draw, out.window, ui::MetafileType::kMemory, picture);
     // The SVG is a second form of the same picture for programs that read no metafiles; without
     // it (or without the toolkit's devices to paint it) the metafile alone goes to the clipboard.
     ui::OutputDevices* devices = platform.Devices();
     if (outcome.Done() && devices != nullptr) {
-      RenderChartPicture(*devices, out.device, out.draw, PictureFormat::kSvg, 0, svg);
+      documents::RenderChartPicture(*devices, out.device, out.draw, documents::PictureFormat::kSvg, 0, svg);
     }
   }
   if (!outcome.Done()) {
@@ -96,20 +96,22 @@ bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard) {
   return true;
 }
 
-bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, chart::SharedFlags& flags) {
+bool ExportMetafile(const documents::ChartOutput& out, documents::frmflWMF& dialog,
+                    chart::SharedFlags& flags) {
   dialog.Show(ui::kModal);
   if (!flags.DialogAccepted) return false;
   const std::string path = dialog.ChosenPath();
   return WriteWithRetry(out.platform,
-                        [&] { return WriteMetafileFile(path, out.device, out.draw, out.window); });
+                        [&] { return documents::WriteMetafileFile(path, out.device, out.draw, out.window); });
 }
 
-bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, chart::SharedFlags& flags) {
+bool ExportRecordFile(const documents::ChartOutput& out, documents::frmflH31& dialog,
+                      chart::SharedFlags& flags) {
   dialog.Show(ui::kModal);
   if (!flags.DialogAccepted) return false;
   const std::string path = dialog.ChosenPath();
   return WriteWithRetry(out.platform,
-                        [&] { return WriteRecordFile(path, out.device, out.draw, out.window); });
+                        [&] { return documents::WriteRecordFile(path, out.device, out.draw, out.window); });
 }
 
-}  // namespace documents
+}  // namespace shell

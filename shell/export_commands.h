@@ -11,23 +11,27 @@ class Clipboard;
 }
 
 namespace documents {
-
 class frmflWMF;
 class frmflH31;
+}  // namespace documents
+
+namespace shell {
 
 // Asks first; on Yes puts the chart on the clipboard as a placeable metafile (image/x-wmf) and
 // as an SVG of the same size (image/svg+xml), both of the area of the last redraw widened by 5 %.
 // Returns true when the clipboard was filled.
-bool CopyChartToClipboard(const ChartOutput& out, ui::Clipboard& clipboard);
+bool CopyChartToClipboard(const documents::ChartOutput& out, ui::Clipboard& clipboard);
 
 // Shows the metafile dialog; on OK writes the chart to the chosen .wmf file. True when written.
-bool ExportMetafile(const ChartOutput& out, frmflWMF& dialog, chart::SharedFlags& flags);
+bool ExportMetafile(const documents::ChartOutput& out, documents::frmflWMF& dialog,
+                    chart::SharedFlags& flags);
 
 // Shows the record-file dialog; on OK writes the chart to the chosen .h31 file. True when written.
-bool ExportRecordFile(const ChartOutput& out, frmflH31& dialog, chart::SharedFlags& flags);
+bool ExportRecordFile(const documents::ChartOutput& out, documents::frmflH31& dialog,
+                      chart::SharedFlags& flags);
 
 // Tells the user why an export failed: a file error through the disk-error prompt (preceded by two
 // beeps), anything else by its message. True when the user asked to try again.
-bool ReportExportFailure(ui::Platform& platform, const ExportOutcome& outcome);
+bool ReportExportFailure(ui::Platform& platform, const documents::ExportOutcome& outcome);
 
-}  // namespace documents
+}  // namespace shell

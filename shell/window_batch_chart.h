@@ -16,7 +16,7 @@
 #include "shell/chart_session.h"
 #include "ui/printer.h"
 
-namespace documents {
+namespace shell {
 
 template <class State, class Window, class NewDialog>
 class WindowBatchChart final : public BatchChart {
@@ -48,10 +48,10 @@ class WindowBatchChart final : public BatchChart {
   }
 
   bool Save(const std::string& path) override {
-    return SaveChartDocumentCommand(platform_, path, state_.chart, false) == 0;
+    return documents::SaveChartDocumentCommand(platform_, path, state_.chart, false) == 0;
   }
 
-  ChartOutput Output() override { return window_->Output(); }
+  documents::ChartOutput Output() override { return window_->Output(); }
 
  private:
   void Start(const std::string& commandLine) {
@@ -78,4 +78,4 @@ BatchProgram WindowBatchProgram(BatchProgramInfo info, std::string newDialogName
   return program;
 }
 
-}  // namespace documents
+}  // namespace shell

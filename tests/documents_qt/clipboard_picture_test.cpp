@@ -33,7 +33,7 @@ class QtClipboard : public ::testing::Test {
 TEST_F(QtClipboard, ClipboardGetsTheMetafileAndAnSvgOfTheSameSize) {
   ui::MemoryClipboard clipboard;
   platform.QueueAnswer(ui::kIdYes);
-  ASSERT_TRUE(CopyChartToClipboard(Out(), clipboard));
+  ASSERT_TRUE(shell::CopyChartToClipboard(Out(), clipboard));
   EXPECT_EQ(clipboard.Formats(), (std::vector<std::string>{"image/x-wmf", "image/svg+xml"}));
 
   const std::vector<uint8_t> wmf = *clipboard.Data("image/x-wmf");

@@ -7,7 +7,7 @@
 
 #include "core/line_style.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 struct SpecCase {
@@ -112,4 +112,4 @@ TEST(DataSpec, AGivenStyleReplacesOnlyWhatItNames) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace shell

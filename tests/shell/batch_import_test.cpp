@@ -10,7 +10,7 @@
 #include "tests/support/data_state_fixture.h"
 #include "tests/support/temp_dir.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 using test_support::TempDir;
@@ -156,4 +156,4 @@ TEST(BatchNormalise, EveryTraceAsTheOffsetDialogDoesIt) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace shell

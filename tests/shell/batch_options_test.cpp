@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace documents {
+namespace shell {
 namespace {
 
 const BatchProgramInfo kRondax{"rondax", "awh", "RONDAX.INI", 8};
@@ -154,4 +154,4 @@ TEST(BatchOptions, OptionsAfterTheDoubleDashAreFileNames) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace shell

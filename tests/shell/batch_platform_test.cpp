@@ -13,7 +13,7 @@
 #include "ui/controls.h"
 #include "ui/message_box.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 struct AnswerCase {
@@ -28,16 +28,16 @@ struct AnswerCase {
 // insert the disk) is given up.
 TEST(BatchAnswers, GoOnWithTheWorkAndNeverLoop) {
   const AnswerCase cases[] = {
-      {"print question", kPrintQuestion.flags, ui::kIdYes, false},
+      {"print question", documents::kPrintQuestion.flags, ui::kIdYes, false},
       {"point count check", core::PointCountNotice(37).flags, ui::kIdOk, false},
-      {"off the page", kOffPage.flags, ui::kIdOk, true},
+      {"off the page", documents::kOffPage.flags, ui::kIdOk, true},
       {"data file invalid", core::DataFileInvalidNotice().flags, ui::kIdOk, true},
       {"file not found", ui::kMbIconQuestion, ui::kIdOk, true},
       {"disk error prompt", ui::kMbRetryCancel | ui::kMbIconExclamation, ui::kIdCancel, true},
-      {"drive not ready", kDriveError.flags, ui::kIdCancel, true},
+      {"drive not ready", documents::kDriveError.flags, ui::kIdCancel, true},
       {"exit question", ui::kMbOkCancel | ui::kMbIconExclamation | ui::kMbDefaultButton2, ui::kIdCancel,
        true},
-      {"overwrite question", kOverwriteQuestion.flags, ui::kIdOk, false},
+      {"overwrite question", documents::kOverwriteQuestion.flags, ui::kIdOk, false},
       {"abort retry ignore", ui::kMbAbortRetryIgnore, ui::kIdAbort, true},
       {"stop with yes/no", ui::kMbYesNo | ui::kMbIconStop, ui::kIdNo, true},
   };
@@ -97,7 +97,7 @@ TEST(BatchPlatform, ModalFormsRunTheirScriptAndAreClosedAfterIt) {
 
 TEST(BatchPlatform, WindowsDrawOnTheToolkitsSurfacesAtTheClassicScreensResolution) {
   std::ostringstream err;
-  testing::StandInDevices devices;
+  documents::testing::StandInDevices devices;
   devices.fonts = {"IPAMincho"};
   BatchPlatform platform("rondax", err, &devices);
   EXPECT_NE(platform.CreateSurface(1500, 3000), nullptr);
@@ -112,4 +112,4 @@ TEST(BatchPlatform, WindowsDrawOnTheToolkitsSurfacesAtTheClassicScreensResolutio
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace shell

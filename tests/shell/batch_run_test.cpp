@@ -13,9 +13,11 @@
 #include "tests/support/stand_in_devices.h"
 #include "tests/support/temp_dir.h"
 
-namespace documents::testing {
+namespace shell::testing {
 namespace {
 
+using namespace documents::testing;
+using documents::ChartOutput;
 using test_support::TempDir;
 
 // A plotter whose window holds the sample chart, measured as its last redraw left it.
@@ -93,4 +95,4 @@ TEST_F(BatchRun, PicturesAndPrintsComeFromTheDevicesHandedIn) {
 }
 
 }  // namespace
-}  // namespace documents::testing
+}  // namespace shell::testing

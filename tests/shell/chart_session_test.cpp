@@ -10,7 +10,7 @@
 #include "tests/support/headless_platform.h"
 #include "ui/controls.h"
 
-namespace documents {
+namespace shell {
 namespace {
 
 // A main window with the plotters' menu names (the rest of the bar does not matter here).
@@ -132,4 +132,4 @@ TEST(ChartSession, CommandLineNames) {
 }
 
 }  // namespace
-}  // namespace documents
+}  // namespace shell

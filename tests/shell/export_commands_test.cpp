@@ -13,9 +13,11 @@
 #include "ui/clipboard.h"
 #include "ui/recording_surface.h"
 
-namespace documents::testing {
+namespace shell::testing {
 namespace {
 
+using namespace documents::testing;
+using documents::ChartOutput;
 using test_support::TempDir;
 
 class ExportCommand : public ::testing::Test {
@@ -91,7 +93,7 @@ TEST_F(ExportCommand, ClipboardRefusalIsToldAndTheClipboardKept) {
 }
 
 TEST_F(ExportCommand, MetafileGoesToTheFileTheDialogChose) {
-  frmflWMF dialog(platform, flags);
+  documents::frmflWMF dialog(platform, flags);
   platform.QueueModal("frmflWMF", [&](ui::User& user) {
     user.Fill(dialog.txtFileName, dir.File("chart"));
     user.Click(dialog.cmdOK);
@@ -105,8 +107,8 @@ TEST_F(ExportCommand, MetafileGoesToTheFileTheDialogChose) {
 }
 
 TEST_F(ExportCommand, CancelledDialogsWriteNothing) {
-  frmflWMF wmf(platform, flags);
-  frmflH31 h31(platform, flags);
+  documents::frmflWMF wmf(platform, flags);
+  documents::frmflH31 h31(platform, flags);
   platform.QueueModal("frmflWMF", [&](ui::User& user) { user.Click(wmf.cmdCancel); });
   platform.QueueModal("frmflH31", [&](ui::User& user) { user.Click(h31.cmdCancel); });
   EXPECT_FALSE(ExportMetafile(Out(), wmf, flags));
@@ -116,7 +118,7 @@ TEST_F(ExportCommand, CancelledDialogsWriteNothing) {
 }
 
 TEST_F(ExportCommand, RecordFileTwiceAsksTheSecondTimeAndReplacesTheFile) {
-  frmflH31 dialog(platform, flags);
+  documents::frmflH31 dialog(platform, flags);
   const auto choose = [&](ui::User& user) {
     user.Fill(dialog.txtFileName, dir.File("chart"));
     user.Click(dialog.cmdOK);
@@ -141,8 +143,9 @@ TEST_F(ExportCommand, RecordFileTwiceAsksTheSecondTimeAndReplacesTheFile) {
 }
 
 TEST_F(ExportCommand, AFailedWriteIsToldAndCanBeRetried) {
-  const ExportOutcome full{
-      ExportStatus::kFileError, base::FileError{base::kErrDiskFull, "No space left on device"}, {}};
+  const documents::ExportOutcome full{documents::ExportStatus::kFileError,
+                                      base::FileError{base::kErrDiskFull, "No space left on device"},
+                                      {}};
   platform.QueueAnswer(ui::kIdRetry);
   EXPECT_TRUE(ReportExportFailure(platform, full));
   platform.QueueAnswer(ui::kIdCancel);
@@ -151,7 +154,7 @@ TEST_F(ExportCommand, AFailedWriteIsToldAndCanBeRetried) {
   EXPECT_EQ(platform.Messages()[0].text, "ディスクがいっぱいです。処理を続けますか？");
   EXPECT_EQ(platform.Messages()[0].beepsBefore, 2);
 
-  frmflWMF dialog(platform, flags);
+  documents::frmflWMF dialog(platform, flags);
   chart.MeasureExtent(20, 30, 700, 110);  // too wide for metafile coordinates
   platform.QueueModal("frmflWMF", [&](ui::User& user) {
     user.Fill(dialog.txtFileName, dir.File("wide"));
@@ -164,4 +167,4 @@ TEST_F(ExportCommand, AFailedWriteIsToldAndCanBeRetried) {
 }
 
 }  // namespace
-}  // namespace documents::testing
+}  // namespace shell::testing
