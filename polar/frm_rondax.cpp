@@ -34,21 +34,21 @@ void frmRondax::FillOwnLists(const std::vector<core::FontEntry>& fonts) {
 }
 
 void frmRondax::FitChartToWindow(ui::Surface& window) {
-  polar::FitViewToWindow(state_.device, &window, state_.chart, WindowDrawing());
+  polar::FitViewToWindow(state_.device, window, state_.chart, WindowDrawing());
 }
 
 void frmRondax::Rebuild(bool newChart) {
   core::Device& device = state_.device;
   ui::Surface* window = GetSurface();
   if (window != nullptr) {
-    BeginPolarRebuild(device, window);
+    BeginPolarRebuild(device, *window);
   } else {
     device.BeginOutput(nullptr);  // the page size alone
   }
   if (newChart)
     LayoutNewPolarChart(device.PageWidth(), device.PageHeight(), state_.chart.axes, state_.chart.titles,
                         state_.chart.legend);
-  if (window != nullptr) FinishPolarRebuild(device, window, state_.chart, WindowDrawing());
+  if (window != nullptr) FinishPolarRebuild(device, *window, state_.chart, WindowDrawing());
 }
 
 bool frmRondax::EditNewChart() {

@@ -8,9 +8,9 @@ namespace polar {
 
 namespace {
 
-void FitAndDraw(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
+void FitAndDraw(core::Device& device, ui::Surface& window, const chart::PolarChart& chart,
                 core::ViewDrawing drawing) {
-  device.BeginPictureOutput(window);
+  device.BeginPictureOutput(&window);
   const core::ExtentBox& box = device.Extent();
   const std::optional<WorldWindow> v =
       FitWorldWindow(box.xmin, box.xmax, box.ymin, box.ymax, device.Frame().width, device.Frame().height);
@@ -19,30 +19,30 @@ void FitAndDraw(core::Device& device, ui::Surface* window, const chart::PolarCha
   }
   device.StopMeasuring();
   if (v && drawing == core::ViewDrawing::kDraw) {
-    DrawPolarChart(device, window, chart);
+    DrawPolarChart(device, &window, chart);
   }
 }
 
 }  // namespace
 
-void FitViewToWindow(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
+void FitViewToWindow(core::Device& device, ui::Surface& window, const chart::PolarChart& chart,
                      core::ViewDrawing drawing) {
-  window->Cls();
+  window.Cls();
   device.StartMeasuring();
-  DrawPolarChart(device, window, chart);
+  DrawPolarChart(device, &window, chart);
   FitAndDraw(device, window, chart, drawing);
 }
 
-void BeginPolarRebuild(core::Device& device, ui::Surface* window) {
-  window->Cls();
+void BeginPolarRebuild(core::Device& device, ui::Surface& window) {
+  window.Cls();
   device.StartMeasuring();
-  device.BeginPageOutput(window);
+  device.BeginPageOutput(&window);
 }
 
-void FinishPolarRebuild(core::Device& device, ui::Surface* window, const chart::PolarChart& chart,
+void FinishPolarRebuild(core::Device& device, ui::Surface& window, const chart::PolarChart& chart,
                         core::ViewDrawing drawing) {
   device.ResumeMeasuring();
-  DrawPolarChart(device, window, chart);
+  DrawPolarChart(device, &window, chart);
   FitAndDraw(device, window, chart, drawing);
 }
 

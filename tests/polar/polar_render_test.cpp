@@ -270,10 +270,10 @@ TEST(FitViewToWindow, ChartFillsTheWindowWithItsProportions) {
   ui::RecordingSurface printer(280 * testing::kTwipsPerMm, 200 * testing::kTwipsPerMm);
   ui::RecordingSurface window(12000, 6000);
   device.BindPrinter(&printer);
-  BeginPolarRebuild(device, &window);
+  BeginPolarRebuild(device, window);
   EXPECT_TRUE(device.Measuring());
   EXPECT_NEAR(device.World().width, device.PageWidth(), 1e-3);
-  FinishPolarRebuild(device, &window, chart);
+  FinishPolarRebuild(device, window, chart);
   EXPECT_FALSE(device.Measuring());
 
   const float xmin = device.Extent().xmin, xmax = device.Extent().xmax, ymin = device.Extent().ymin,
@@ -304,7 +304,7 @@ TEST(FitViewToWindow, ChartFillsTheWindowWithItsProportions) {
   // The ordinary redraw gives the same picture again.
   const size_t before = window.OpsOf(ui::RecordedOp::Kind::Line).size();
   window.ClearOps();
-  FitViewToWindow(device, &window, chart);
+  FitViewToWindow(device, window, chart);
   EXPECT_EQ(window.OpsOf(ui::RecordedOp::Kind::Line).size(), before);
   EXPECT_EQ(window.Ops().front().kind, ui::RecordedOp::Kind::Cls);
 }

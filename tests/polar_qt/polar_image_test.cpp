@@ -35,8 +35,8 @@ struct Painted {
 
   Painted() {
     device.BindPrinter(&printer);
-    BeginPolarRebuild(device, &window);
-    FinishPolarRebuild(device, &window, chart);
+    BeginPolarRebuild(device, window);
+    FinishPolarRebuild(device, window, chart);
   }
 
   // The pixel of a page point.
