@@ -8,7 +8,7 @@
 #include "cartesian/frm_quadrx.h"
 #include "cartesian/quadrx_cli.h"
 #include "cartesian/quadrx_state.h"
-#include "documents/print_settings.h"
+#include "shell/plotter_program.h"
 #include "ui/qt/output_devices.h"
 #include "ui/qt/qt_clipboard.h"
 #include "ui/qt/run_program.h"
@@ -16,43 +16,7 @@
 
 namespace {
 
-// What the window works with, made before the window so that it can take them by reference.
-// Printing goes to the default printer, or to a PDF file when the environment names one.
-struct QuadrxResources {
-  QuadrxResources(ui::OutputDevices& devices, const documents::PrintSettings& settings)
-      : printSettings(settings),
-        layoutPrinter(documents::OpenLayoutPrinter(devices, settings)),
-        clipboard(ui::qt::CreateClipboard()),
-        state(layoutPrinter.get()) {
-    state.openPrinter = [this, &devices]() {
-      std::string error;
-      return documents::OpenChartPrinter(devices, printSettings, error);
-    };
-    state.clipboard = clipboard.get();
-  }
-
-  documents::PrintSettings printSettings;
-  std::unique_ptr<ui::Printer> layoutPrinter;
-  std::unique_ptr<ui::Clipboard> clipboard;
-  cartesian::QuadrxState state;
-};
-
-class QuadrxProgram : private QuadrxResources, public cartesian::frmQuadrx {
- public:
-  QuadrxProgram(ui::Platform& platform, ui::OutputDevices& devices, std::string commandLine)
-      : QuadrxResources(devices, documents::PrintSettingsFromEnvironment()),
-        frmQuadrx(platform, state, std::move(commandLine)) {}
-};
-
-// The command line as one text, as the program was given it.
-std::string CommandLine(int argc, char** argv) {
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) line += ' ';
-    line += argv[i];
-  }
-  return line;
-}
+using QuadrxProgram = shell::PlotterProgram<cartesian::QuadrxState, cartesian::frmQuadrx>;
 
 // The command line runs Qt without a display, in a runtime folder of its own, and starts it only
 // once there is work to do.
@@ -74,12 +38,12 @@ int RunCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Options ask for the command line, which needs no display.
   if (shell::IsBatchInvocation(argc, argv)) return RunCommandLine(argc, argv);
-  const std::string commandLine = CommandLine(argc, argv);
+  const std::string commandLine = shell::JoinedArguments(argc, argv);
   ui::qt::QtOutputDevices devices;
   return ui::qt::RunProgram(argc, argv, [&commandLine, &devices](ui::Platform& platform) {
     platform.SetDefaultTitle("Quadrx");
     platform.SetOutputDevices(&devices);
-    auto form = std::make_unique<QuadrxProgram>(platform, devices, commandLine);
+    auto form = std::make_unique<QuadrxProgram>(platform, devices, ui::qt::CreateClipboard(), commandLine);
     form->Show();
     return form;
   });

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "documents/print_settings.h"
 #include "polar/frm_rondax.h"
 #include "polar/rondax_cli.h"
 #include "polar/rondax_state.h"
+#include "shell/plotter_program.h"
 #include "ui/qt/output_devices.h"
 #include "ui/qt/qt_clipboard.h"
 #include "ui/qt/run_program.h"
@@ -15,42 +15,7 @@
 
 namespace {
 
-// The arguments as one text, as the classic command line gave them.
-std::string CommandLine(int argc, char** argv) {
-  std::string line;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) line += ' ';
-    line += argv[i];
-  }
-  return line;
-}
-
-// What the main window works on; a base of the program's window so that it is made before the
-// window and ends after it.
-// Printing goes to the default printer, or to a PDF file when the environment names one.
-struct RondaxRun {
-  explicit RondaxRun(ui::OutputDevices& devices)
-      : settings(documents::PrintSettingsFromEnvironment()),
-        printer(documents::OpenLayoutPrinter(devices, settings)),
-        clipboard(ui::qt::CreateClipboard()),
-        state(printer.get()) {
-    state.openPrinter = [this, &devices]() {
-      std::string error;
-      return documents::OpenChartPrinter(devices, settings, error);
-    };
-    state.clipboard = clipboard.get();
-  }
-  documents::PrintSettings settings;
-  std::unique_ptr<ui::Printer> printer;
-  std::unique_ptr<ui::Clipboard> clipboard;
-  polar::RondaxState state;
-};
-
-class RondaxProgram : private RondaxRun, public polar::frmRondax {
- public:
-  RondaxProgram(ui::Platform& platform, ui::OutputDevices& devices, std::string commandLine)
-      : RondaxRun(devices), frmRondax(platform, state, std::move(commandLine)) {}
-};
+using RondaxProgram = shell::PlotterProgram<polar::RondaxState, polar::frmRondax>;
 
 // The command line runs Qt without a display, in a runtime folder of its own, and starts it only
 // once there is work to do.
@@ -72,12 +37,12 @@ int RunCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Options ask for the command line, which needs no display.
   if (shell::IsBatchInvocation(argc, argv)) return RunCommandLine(argc, argv);
-  const std::string commandLine = CommandLine(argc, argv);
+  const std::string commandLine = shell::JoinedArguments(argc, argv);
   ui::qt::QtOutputDevices devices;
   return ui::qt::RunProgram(argc, argv, [&](ui::Platform& platform) -> std::unique_ptr<ui::Form> {
     platform.SetDefaultTitle("Rondax");
     platform.SetOutputDevices(&devices);
-    auto window = std::make_unique<RondaxProgram>(platform, devices, commandLine);
+    auto window = std::make_unique<RondaxProgram>(platform, devices, ui::qt::CreateClipboard(), commandLine);
     window->Show();
     return window;
   });
