@@ -49,7 +49,9 @@ TEST_F(QtDevices, MeasuringPrinterAndDefaultPrinterAreQtsOwn) {
   measuring->SetFontSize(10);
   EXPECT_NEAR(measuring->TextWidth("明朝"), 400, 10);  // two full-width characters of 10 points
   std::string error;
-  if (devices.OpenDefaultPrinter(error) == nullptr) EXPECT_EQ(error, ui::kNoPrinterMessage);
+  if (devices.OpenDefaultPrinter(error) == nullptr) {
+    EXPECT_EQ(error, ui::kNoPrinterMessage);
+  }
 }
 
 TEST_F(QtDevices, PictureIsTheOneRenderPicturePaints) {
