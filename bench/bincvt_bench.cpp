@@ -43,11 +43,11 @@ BENCHMARK(BM_ReadPdt);
 // The text of one file, with the formatter kept across files as a batch keeps it.
 void BM_TextLines(benchmark::State& state) {
   const auto read = codecs::ReadPdt(PatternFile());
-  converter::HundredthsFormatter format;
+  codecs::HundredthsFormatter format;
   std::string text;
   for (auto _ : state) {
     text.clear();
-    benchmark::DoNotOptimize(converter::AppendTextLines(read, format, text));
+    benchmark::DoNotOptimize(codecs::AppendTextLines(read, format, text));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
@@ -58,9 +58,9 @@ void BM_TextLinesFreshFormatter(benchmark::State& state) {
   const auto read = codecs::ReadPdt(PatternFile());
   std::string text;
   for (auto _ : state) {
-    converter::HundredthsFormatter format;
+    codecs::HundredthsFormatter format;
     text.clear();
-    benchmark::DoNotOptimize(converter::AppendTextLines(read, format, text));
+    benchmark::DoNotOptimize(codecs::AppendTextLines(read, format, text));
   }
 }
 BENCHMARK(BM_TextLinesFreshFormatter);
@@ -89,7 +89,7 @@ void BM_ConvertFile(benchmark::State& state) {
     std::ofstream f(in, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
-  converter::HundredthsFormatter format;
+  codecs::HundredthsFormatter format;
   for (auto _ : state) {
     const auto r = converter::ConvertPdtToText(in, out, format);
     if (r.status != converter::ConversionStatus::Converted) state.SkipWithError("conversion failed");

@@ -130,7 +130,7 @@ class Batch {
 
   bool force_;
   std::ostream& err_;
-  HundredthsFormatter format_;
+  codecs::HundredthsFormatter format_;
   std::set<std::string> written_;
 };
 

@@ -28,7 +28,7 @@ ConversionStatus StatusOf(const codecs::PdtReadResult& read) {
 }  // namespace
 
 ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
-                                  HundredthsFormatter& format) {
+                                  codecs::HundredthsFormatter& format) {
   ConversionResult result;
   const codecs::PdtReadResult read = codecs::ReadPdtFile(input);
   result.recordsRead = read.Points.size();
@@ -38,7 +38,7 @@ ConversionResult ConvertPdtToText(const std::string& input, const std::string& o
   if (read.Fault == codecs::PdtFault::OpenFailed) return result;
 
   std::string text;
-  const size_t lines = AppendTextLines(read, format, text);
+  const size_t lines = codecs::AppendTextLines(read, format, text);
 
   result.outputFailed = true;
   result.inputFault = codecs::PdtFault::None;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "codecs/pdt_reader.h"
-#include "converter/pdt_text.h"
+#include "codecs/pdt_text.h"
 
 namespace converter {
 
@@ -29,7 +29,7 @@ struct ConversionResult {
 // was read, in one buffered write. Both files are closed when this returns. The input is opened
 // first, so an input that cannot be opened leaves the output untouched.
 ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
-                                  HundredthsFormatter& format);
+                                  codecs::HundredthsFormatter& format);
 
 // One line of English saying what went wrong, for the command line's report ("" when nothing did).
 std::string DescribeFailure(const ConversionResult& result);

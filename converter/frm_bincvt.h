@@ -2,8 +2,8 @@
 // Bincvt's one window: pick a PDT file and a text file name, and convert.
 #include <string>
 
+#include "codecs/pdt_text.h"
 #include "converter/messages.h"
-#include "converter/pdt_text.h"
 #include "ui/controls.h"
 
 namespace converter {
@@ -55,7 +55,7 @@ class frmBincvt : public ui::Form {
   Side OutputSide() { return {drvOut, dirOut, filOut, txtFilout}; }
 
   std::string outputBaseName_;
-  HundredthsFormatter format_;
+  codecs::HundredthsFormatter format_;
 };
 
 }  // namespace converter

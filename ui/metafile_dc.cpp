@@ -328,9 +328,8 @@ std::vector<uint8_t> PlaceableHeader(int16_t left, int16_t top, int16_t right, i
   out.U16(unitsPerInch);
   out.U32(0);  // reserved
   uint16_t checksum = 0;
-  const std::vector<uint8_t>& words = out.Data();
-  for (size_t at = 0; at < words.size(); at += 2)
-    checksum ^= static_cast<uint16_t>(words[at] | (words[at + 1] << 8));
+  base::LeReader words(out.Data());
+  while (words.Remaining() > 0) checksum ^= words.U16();
   out.U16(checksum);
   return out.Take();
 }

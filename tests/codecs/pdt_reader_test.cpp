@@ -173,7 +173,7 @@ void ExpectCase(const codecs::PdtReadResult& r, const OutcomeCase& c, const std:
   ASSERT_EQ(r.Points.size(), c.points);
   for (size_t k = 0; k < r.Points.size(); ++k) {
     const size_t at = 256 + 4 * k;
-    base::LeReader record(std::span(bytes).subspan(at, 4));
+    base::LeReader record{std::span(bytes).subspan(at, 4)};
     const int16_t angle = record.I16();
     const int16_t amplitude = record.I16();
     ASSERT_EQ(r.Points[k].StoredAngle, angle) << k;
@@ -210,14 +210,13 @@ TEST(ReadPdt, AnInvalidFileNamesTheFieldAndItsOffset) {
     PdtField field;
     size_t offset;
   };
-  const auto edit = [&](size_t at, uint8_t v) {
-    auto b = good;
-    b[at] = v;
-    return b;
-  };
+  PdtFields badFlag = WithRecords(5);
+  badFlag.flags = {0, 7, 0};
+  PdtFields badStepAxis = WithRecords(5);
+  badStepAxis.stepAxis = 3;
   const Case cases[] = {
-      {edit(123, 7), codecs::kPdtMaxRecords, PdtFault::BadFlag, PdtField::Flag2, 123},
-      {edit(125, 3), codecs::kPdtMaxRecords, PdtFault::BadStepAxisFlag, PdtField::StepAxisFlag, 125},
+      {MakePdt(badFlag), codecs::kPdtMaxRecords, PdtFault::BadFlag, PdtField::Flag2, 123},
+      {MakePdt(badStepAxis), codecs::kPdtMaxRecords, PdtFault::BadStepAxisFlag, PdtField::StepAxisFlag, 125},
       {good, 4, PdtFault::TooManyRecords, PdtField::Ndat, 140},
       {Truncated(good, 20), codecs::kPdtMaxRecords, PdtFault::EndOfFile, PdtField::Text2, 12},
       {Truncated(good, 129), codecs::kPdtMaxRecords, PdtFault::EndOfFile, PdtField::Stop, 128},

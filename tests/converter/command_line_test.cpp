@@ -43,7 +43,7 @@ class CommandLine : public ::testing::Test {
     std::filesystem::create_directory(dir_.path() / "out");
   }
   std::string Expected(const std::string& pdt) {
-    converter::HundredthsFormatter f;
+    codecs::HundredthsFormatter f;
     const std::string probe = dir_.File("probe.txt");
     std::filesystem::remove(probe);
     converter::ConvertPdtToText(dir_.File(pdt), probe, f);

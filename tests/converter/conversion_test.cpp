@@ -64,7 +64,7 @@ class Conversion : public ::testing::Test {
   TempDir dir_;
   std::string in_ = dir_.File("IN.PDT");
   std::string out_ = dir_.File("OUT.txt");
-  converter::HundredthsFormatter format_;
+  codecs::HundredthsFormatter format_;
 };
 
 TEST_F(Conversion, GoodFileGivesEveryLine) {
@@ -192,7 +192,7 @@ TEST_F(Conversion, FullDiskIsAFailure) {
 }
 
 TEST(HundredthsFormatter, EveryStoredValuePrintsItsExactHundredths) {
-  converter::HundredthsFormatter format;
+  codecs::HundredthsFormatter format;
   const std::pair<int16_t, const char*> spot[] = {
       {1234, "12.34"},   {-50, "-0.50"}, {0, "0.00"},   {-32768, "-327.68"},
       {32767, "327.67"}, {5, "0.05"},    {-1, "-0.01"},

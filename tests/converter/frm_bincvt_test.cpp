@@ -55,7 +55,7 @@ class BincvtWindow : public ::testing::Test {
   }
 
   std::string Expected(const std::string& pdt) {
-    converter::HundredthsFormatter format;
+    codecs::HundredthsFormatter format;
     const std::string probe = dir_.File("probe.txt");
     std::filesystem::remove(probe);
     converter::ConvertPdtToText(in_ + "/" + pdt, probe, format);

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "codecs/pdt_reader.h"
-#include "converter/pdt_text.h"
+#include "codecs/pdt_text.h"
 
 namespace {
 
@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckInvariants(r, size, capacity);
     if (capacity == codecs::kPdtMaxRecords) {
       // The converter's text of whatever was read: one line per complete field or record.
-      converter::HundredthsFormatter format;
+      codecs::HundredthsFormatter format;
       std::string text;
-      const size_t lines = converter::AppendTextLines(r, format, text);
+      const size_t lines = codecs::AppendTextLines(r, format, text);
       Check((lines == 0) == text.empty());
       Check(text.empty() || text.ends_with("\r\n"));
       // Header texts (122 bytes), six value lines of at most 24 bytes, a data line at most 19.

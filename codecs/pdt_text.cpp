@@ -1,11 +1,11 @@
-#include "converter/pdt_text.h"
+#include "codecs/pdt_text.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "base/format.h"
 
-namespace converter {
+namespace codecs {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -18,7 +18,7 @@ HundredthsFormatter::HundredthsFormatter() : table_(kStoredValues) {}
 const HundredthsFormatter::Entry& HundredthsFormatter::Lookup(int16_t stored) {
   Entry& e = table_[static_cast<uint16_t>(stored)];
   if (e.size == 0) {
-    const std::string text = base::FormatNumber(codecs::HundredthsToValue(stored), "###0.00");
+    const std::string text = base::FormatNumber(HundredthsToValue(stored), "###0.00");
     e.size = static_cast<uint8_t>(std::min(text.size(), e.text.size()));
     std::copy_n(text.begin(), e.size, e.text.begin());
   }
@@ -36,9 +36,8 @@ char* HundredthsFormatter::Put(char* p, int16_t stored) {
   return p + e.size;
 }
 
-size_t AppendTextLines(const codecs::PdtReadResult& read, HundredthsFormatter& format, std::string& out) {
-  using codecs::PdtField;
-  const codecs::PdtHeader& h = read.Header;
+size_t AppendTextLines(const PdtReadResult& read, HundredthsFormatter& format, std::string& out) {
+  const PdtHeader& h = read.Header;
   size_t lines = 0;
   const auto line = [&](std::string_view a, std::string_view b = {}) {
     out += a;
@@ -61,7 +60,7 @@ size_t AppendTextLines(const codecs::PdtReadResult& read, HundredthsFormatter& f
   const size_t start = out.size();
   out.resize(start + read.Points.size() * kMaxLine);
   char* end = out.data() + start;
-  for (const codecs::PdtPoint& p : read.Points) {
+  for (const PdtPoint& p : read.Points) {
     end = format.Put(end, p.StoredAngle);
     *end++ = ',';
     end = format.Put(end, p.StoredAmplitude);
@@ -72,4 +71,4 @@ size_t AppendTextLines(const codecs::PdtReadResult& read, HundredthsFormatter& f
   return lines + read.Points.size();
 }
 
-}  // namespace converter
+}  // namespace codecs

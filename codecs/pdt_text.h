@@ -9,7 +9,7 @@
 
 #include "codecs/pdt_reader.h"
 
-namespace converter {
+namespace codecs {
 
 // A stored value in hundredths divided by 100 in single precision and formatted "###0.00" by
 // base::FormatNumber. There are only 65536 stored values, so each result is kept once it has been
@@ -34,6 +34,6 @@ class HundredthsFormatter {
 
 // Appends the lines for every field the reader read whole, in file order, exactly as they would
 // have been written one by one while the fields arrived. Returns the number of lines appended.
-size_t AppendTextLines(const codecs::PdtReadResult& read, HundredthsFormatter& format, std::string& out);
+size_t AppendTextLines(const PdtReadResult& read, HundredthsFormatter& format, std::string& out);
 
-}  // namespace converter
+}  // namespace codecs
