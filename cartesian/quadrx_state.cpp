@@ -1,6 +1,6 @@
 #include "cartesian/quadrx_state.h"
 
-#include "shell/chart_state_document.h"
+#include "shell/new_chart.h"
 
 namespace cartesian {
 
