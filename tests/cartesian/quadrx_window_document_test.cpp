@@ -17,13 +17,6 @@ struct QuadrxDocument : ::testing::Test, QuadrxWindowRun {
     });
     window->mnuFileNsave.UserClick();
   }
-  void Open(const std::string& path) {
-    platform.QueueModal("frmLodar", [this, path](ui::User& u) {
-      u.Fill(window->lodar.txtFileName, path);
-      u.Click(window->lodar.cmbOK);
-    });
-    window->mnuFileOpen.UserClick();
-  }
 
   // A chart with something other than the defaults in every part the document holds.
   void DecorateChart() {
@@ -163,72 +156,6 @@ TEST_F(QuadrxDocument, SaveAsThenOpenBringsTheWholeChartBack) {
   // The save-as dialog starts where the open dialog was left.
   EXPECT_EQ(other.window->savar.txtFileName.Text(), other.window->lodar.txtFileName.Text());
   EXPECT_FALSE(other.Screen().Ops().empty());
-}
-
-TEST_F(QuadrxDocument, OpenAsksBeforeDroppingChangesAndCancelKeepsTheChart) {
-  Start();
-  NewChart();
-  SaveAs(dir.File("first.awr"));
-  const std::string first = dir.File("first.awr");
-  frmQuadrx& w = *window;
-  Command(
-      w.mnuTitle, w.title, [&](ui::User& u) { u.Fill(w.title.txtTitle, "Unsaved"); }, true);
-  platform.ClearRecords();
-
-  platform.QueueAnswer(ui::kIdNo);
-  w.mnuFileOpen.UserClick();
-  ASSERT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(platform.Messages()[0].text, "現在の設定値がクリヤされます。\r\nよろしいですか？");
-  EXPECT_EQ(platform.Messages()[0].flags, 36);
-  EXPECT_EQ(platform.Messages()[0].title, "クリヤ確認");
-  EXPECT_EQ(state->chart.titles.title, "Unsaved");
-
-  // Yes, then the dialog is cancelled: nothing changes.
-  platform.QueueAnswer(ui::kIdYes);
-  platform.QueueModal("frmLodar", [&](ui::User& u) { u.Click(w.lodar.cmbCancel); });
-  w.mnuFileOpen.UserClick();
-  EXPECT_EQ(state->chart.titles.title, "Unsaved");
-  EXPECT_TRUE(state->session.ChartDirty);
-
-  // A name that is no file keeps the dialog open until the user cancels.
-  platform.ClearRecords();
-  platform.QueueAnswer(ui::kIdYes);
-  platform.QueueModal("frmLodar", [&](ui::User& u) {
-    u.Fill(w.lodar.txtFileName, dir.File("none.awr"));
-    u.Click(w.lodar.cmbOK);
-    EXPECT_TRUE(w.lodar.Visible());
-    u.Click(w.lodar.cmbCancel);
-  });
-  platform.QueueAnswer(ui::kIdOk);
-  w.mnuFileOpen.UserClick();
-  ASSERT_EQ(platform.Messages().size(), 2u);
-  EXPECT_EQ(platform.Messages()[1].text, "ﾌｧｲﾙが見つかりません。");
-  EXPECT_EQ(state->chart.titles.title, "Unsaved");
-
-  platform.QueueAnswer(ui::kIdYes);
-  Open(first);
-  EXPECT_EQ(state->chart.titles.title, "ANTENNA RADIATION PATTERN");
-  EXPECT_FALSE(state->session.ChartDirty);
-}
-
-TEST_F(QuadrxDocument, SaveAsOverAnExistingFileAsksFirst) {
-  Start();
-  NewChart();
-  const std::string path = dir.Write("taken.awr", "old bytes");
-  platform.QueueModal("frmSavar", [this, &path](ui::User& u) {
-    u.Fill(window->savar.txtFileName, path);
-    u.Click(window->savar.cmdOK);  // Cancel to the question: the dialog stays
-    EXPECT_TRUE(window->savar.Visible());
-    u.Click(window->savar.cmdCancel);
-  });
-  platform.QueueAnswer(ui::kIdCancel);
-  window->mnuFileNsave.UserClick();
-  ASSERT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(platform.Messages()[0].text, "このﾌｧｲﾙは既に存在します。\r\n上書きしてよろしいですか");
-  EXPECT_EQ(ReadAll(path), "old bytes");
-  EXPECT_TRUE(state->session.ChartDirty);
-  EXPECT_FALSE(window->FindMenu("mnuFileSave")->Enabled());
-  EXPECT_EQ(window->Caption(), "Zorvex(Quadrx)-[noname.awr]");
 }
 
 }  // namespace

@@ -1,25 +1,14 @@
 // Rondax's own side of the main window: its choice lists, New with and without RONDAX.INI, its axis
-// dialogs, degenerate charts, the rim on a resized window, print, preview and exports, Save As and
-// Open. What the main window does the same in both plotters is in tests/shell/plotter_window_test.cpp.
+// dialogs and the values they show, degenerate charts and the rim on a resized window. What the main
+// window does the same in both plotters is in tests/shell/plotter_window_test.cpp.
 #include <cmath>
 
 #include "tests/polar/rondax_fixture.h"
-#include "tests/support/stand_in_devices.h"
 
 namespace polar::testing {
 namespace {
 
 using ui::RecordedOp;
-
-const std::vector<std::string> kChartCommands = {
-    "mnuFileNsave", "mnuFileSave", "mnuFilePrint", "mnuFilePreview", "mnuData",
-    "mnuAxis",      "mnuLabel",    "mnuExpl",      "mnuSpcl",        "mnuExport"};
-
-bool Enabled(const frmRondax& w, const std::string& name) {
-  const ui::MenuItem* item = w.FindMenu(name);
-  EXPECT_NE(item, nullptr) << name;
-  return item != nullptr && item->Enabled();
-}
 
 // Every coordinate the window drew is a number: nothing was divided by zero on the way.
 void ExpectFiniteDrawing(const ui::RecordingSurface& s) {
@@ -275,138 +264,6 @@ TEST_F(RondaxWindow, SettingsDialogsShowTheChartsValues) {
   });
   window->mnuRtitle.UserClick();
   EXPECT_EQ(unit, "なし");
-}
-
-}  // namespace
-}  // namespace polar::testing
-
-namespace polar::testing {
-namespace {
-
-using RondaxCommands = RondaxFixture;
-
-TEST_F(RondaxCommands, PrintPreviewAndExportsLeaveTheViewAsItWas) {
-  documents::testing::StandInDevices devices;
-  platform.SetOutputDevices(&devices);  // the clipboard gets a picture too
-  ui::RecordingSurface jobPrinter{kPageWidthMm * kTwips, kPageHeightMm * kTwips};
-  ui::MemoryClipboard clipboard;
-  state->openPrinter = [&jobPrinter] {
-    return std::unique_ptr<ui::Printer>(
-        std::make_unique<ui::RecordingSurface>(jobPrinter.ScaleWidth(), jobPrinter.ScaleHeight()));
-  };
-  state->clipboard = &clipboard;
-  Start();
-  NewChart();
-  AddTrace({{-60, -20}, {0, 0}, {60, -20}});
-  window->FitViewToWindow();
-  const core::Area beforeWorld = state->device.World();
-  const core::Area beforeFrame = state->device.Frame();
-  state->session.ChartDirty = false;
-  Screen().ClearOps();
-
-  platform.QueueAnswer(ui::kIdYes);
-  window->mnuFilePrint.UserClick();
-  platform.QueueModal("frmHpreview", [this](ui::User& u) { u.Click(window->hprev.mnuEnd); });
-  window->mnuFilePreview.UserClick();
-  platform.QueueAnswer(ui::kIdYes);
-  window->mnuClip.UserClick();
-  platform.QueueModal("frmflWMF", [this](ui::User& u) { u.Click(window->flWMF.cmdCancel); });
-  window->mnuWMF.UserClick();
-  platform.QueueModal("frmflH31", [this](ui::User& u) { u.Click(window->flH31.cmdCancel); });
-  window->mnuH31.UserClick();
-
-  EXPECT_EQ(platform.UnexpectedMessages(), 0);
-  // The two questions only: the chart fitted the page and went to the printer.
-  ASSERT_EQ(platform.Messages().size(), 2u);
-  EXPECT_EQ(platform.Messages()[0].title, "印刷確認");
-  EXPECT_EQ(platform.Messages()[1].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ");
-  EXPECT_GT(clipboard.Changes(), 0);
-  EXPECT_EQ(clipboard.Formats().size(), 2u);  // the metafile and the picture the devices drew
-  EXPECT_EQ(devices.pictures.size(), 1u);
-  const core::Device& after = state->device;
-  EXPECT_EQ(after.Mode(), core::OutputMode::kSurface);
-  EXPECT_EQ(after.World().x0, beforeWorld.x0);
-  EXPECT_EQ(after.World().width, beforeWorld.width);
-  EXPECT_EQ(after.Frame().width, beforeFrame.width);
-  EXPECT_EQ(after.Frame().height, beforeFrame.height);
-  EXPECT_FALSE(state->session.ChartDirty);
-  EXPECT_TRUE(Screen().Ops().empty());  // the window itself was not drawn on
-}
-
-TEST_F(RondaxCommands, PrintWithoutAPrinterSaysSo) {
-  Start();
-  NewChart();
-  window->mnuFilePrint.UserClick();
-  ASSERT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(platform.Messages()[0].text, "ﾌﾟﾘﾝﾀが見つかりません。");
-}
-
-}  // namespace
-}  // namespace polar::testing
-
-namespace polar::testing {
-namespace {
-
-using RondaxDocuments = RondaxFixture;
-
-TEST_F(RondaxDocuments, SaveAsThenOpenBringsTheChartBack) {
-  Start();
-  NewChart([](ui::User& u, frmNewAH& d) { u.Fill(d.txtTitle, "H-PLANE 9.4 GHz"); });
-  AddTrace({{-90, -25}, {-30, -3}, {0, 0}, {30, -3}, {90, -25}});
-  const std::string path = folder.File("h-plane.awh");
-
-  // Save as, cancelled: nothing changes.
-  platform.QueueModal("frmSavah", [this](ui::User& u) { u.Click(window->savah.cmdCancel); });
-  window->mnuFileNsave.UserClick();
-  EXPECT_TRUE(state->session.ChartDirty);
-  EXPECT_EQ(state->session.ChartFileName, "noname.awh");
-  EXPECT_FALSE(window->mnuFileSave.Enabled());
-
-  platform.QueueModal("frmSavah", [&](ui::User& u) {
-    u.Fill(window->savah.txtFileName, path);
-    u.Click(window->savah.cmdOK);
-  });
-  window->mnuFileNsave.UserClick();
-  EXPECT_FALSE(state->session.ChartDirty);
-  EXPECT_EQ(state->session.ChartFileName, path);
-  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");
-  EXPECT_TRUE(window->mnuFileSave.Enabled());
-
-  // A new chart with changes, then Open: the question, the dialog, the saved chart back.
-  platform.QueueAnswer(ui::kIdYes);
-  NewChart([](ui::User& u, frmNewAH& d) { u.Fill(d.txtTitle, "OTHER"); });
-  platform.ClearRecords();
-  platform.QueueAnswer(ui::kIdYes);
-  platform.QueueModal("frmlodah", [&](ui::User& u) {
-    u.Fill(window->lodah.txtFileName, path);
-    u.Click(window->lodah.cmbOK);
-  });
-  window->mnuFileOpen.UserClick();
-  ASSERT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(platform.Messages()[0].title, "クリヤ確認");
-  EXPECT_EQ(state->chart.titles.title, "H-PLANE 9.4 GHz");
-  EXPECT_EQ(state->chart.store.TraceCount, 1);
-  EXPECT_FALSE(state->session.ChartDirty);
-  for (const std::string& name : kChartCommands) EXPECT_TRUE(Enabled(*window, name)) << name;
-  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[" + path + "]");
-  EXPECT_FALSE(Screen().OpsOf(RecordedOp::Kind::Arc).empty());
-}
-
-TEST_F(RondaxDocuments, AFailedOpenThatIsCancelledKeepsTheChartsName) {
-  Start();
-  NewChart();
-  platform.ClearRecords();
-  platform.QueueAnswer(ui::kIdYes);  // the chart has changes
-  platform.QueueModal("frmlodah", [&](ui::User& u) {
-    u.Fill(window->lodah.txtFileName, folder.File("missing.awh"));
-    u.Click(window->lodah.cmbOK);  // not found: the dialog stays
-    u.Click(window->lodah.cmbCancel);
-  });
-  window->mnuFileOpen.UserClick();
-  EXPECT_EQ(platform.Messages().back().text, "ﾌｧｲﾙが見つかりません。");
-  EXPECT_EQ(state->session.ChartFileName, "noname.awh");
-  EXPECT_TRUE(state->session.ChartDirty);
-  EXPECT_EQ(window->Caption(), "Zorvex(Rondax)-[noname.awh]");
 }
 
 }  // namespace

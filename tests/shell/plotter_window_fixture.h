@@ -68,6 +68,9 @@ struct RondaxTraits {
   }
   static std::string TitleItem() { return "mnutitle"; }
   static ui::MenuItem& TitleMenu(Window& w) { return w.mnutitle; }
+  static documents::ChartSaveDialog& SaveAsDialog(Window& w) { return w.savah; }
+  static documents::ChartOpenDialog& OpenDialog(Window& w) { return w.lodah; }
+  static documents::PreviewWindow& Preview(Window& w) { return w.hprev; }
 
   // A saved chart with its own layout, for the command line and for Save.
   static void SampleLayout(Chart& d) {
@@ -120,6 +123,9 @@ struct QuadrxTraits {
   }
   static std::string TitleItem() { return "mnuTitle"; }
   static ui::MenuItem& TitleMenu(Window& w) { return w.mnuTitle; }
+  static documents::ChartSaveDialog& SaveAsDialog(Window& w) { return w.savar; }
+  static documents::ChartOpenDialog& OpenDialog(Window& w) { return w.lodar; }
+  static documents::PreviewWindow& Preview(Window& w) { return w.rprev; }
 
   static void SampleLayout(Chart& d) {
     d.axes.Axleft = -90, d.axes.Axright = 90, d.axes.Xsstep = 30, d.axes.Xcsstep = 10, d.axes.Axlen = 150;
@@ -187,6 +193,24 @@ struct PlotterWindow
   }
 
   NewDialog& NewChartDialog() { return (*window).*Traits::kNewDialog; }
+
+  // Save as and Open through their dialogs, the name typed and OK clicked.
+  void SaveAs(const std::string& typed) {
+    documents::ChartSaveDialog& dialog = Traits::SaveAsDialog(*window);
+    platform.QueueModal(dialog.Name(), [&dialog, typed](ui::User& u) {
+      u.Fill(dialog.txtFileName, typed);
+      u.Click(dialog.cmdOK);
+    });
+    window->mnuFileNsave.UserClick();
+  }
+  void Open(const std::string& typed) {
+    documents::ChartOpenDialog& dialog = Traits::OpenDialog(*window);
+    platform.QueueModal(dialog.Name(), [&dialog, typed](ui::User& u) {
+      u.Fill(dialog.txtFileName, typed);
+      u.Click(dialog.cmbOK);
+    });
+    window->mnuFileOpen.UserClick();
+  }
 
   // The document name with the plotter's extension, in the private folder.
   std::string Document(const std::string& base) const { return folder.File(base + "." + Traits::kExtension); }

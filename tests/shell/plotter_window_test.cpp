@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "tests/shell/plotter_window_fixture.h"
+#include "tests/support/chart_fixtures.h"
+#include "tests/support/stand_in_devices.h"
+#include "ui/clipboard.h"
 
 namespace shell_test {
 namespace {
@@ -526,6 +529,202 @@ TYPED_TEST(SharedWindow, AFailedSaveKeepsTheChangesMarked) {
   this->platform.QueueAnswer(ui::kIdCancel);
   w.mnuFileEnd.UserClick();
   EXPECT_FALSE(this->platform.QuitRequested());
+}
+
+TYPED_TEST(SharedWindow, SaveAsThenOpenBringsTheChartBack) {
+  this->Start();
+  this->NewChart(
+      [](ui::User& u, typename TypeParam::NewDialog& d) { u.Fill(d.txtTitle, "H-PLANE 9.4 GHz"); });
+  this->AddTrace({{-90, -25}, {-30, -3}, {0, 0}, {30, -3}, {90, -25}});
+  auto& w = *this->window;
+  documents::ChartSaveDialog& saveAs = TypeParam::SaveAsDialog(w);
+  const std::string noname = std::string("noname.") + TypeParam::kExtension;
+
+  // Save as, cancelled: nothing changes.
+  this->platform.QueueModal(saveAs.Name(), [&](ui::User& u) { u.Click(saveAs.cmdCancel); });
+  w.mnuFileNsave.UserClick();
+  EXPECT_TRUE(this->state->session.ChartDirty);
+  EXPECT_EQ(this->state->session.ChartFileName, noname);
+  EXPECT_FALSE(w.mnuFileSave.Enabled());
+
+  // The extension is completed when the name field is left.
+  this->SaveAs(this->folder.File("h-plane"));
+  const std::string path = this->Document("h-plane");
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_FALSE(this->state->session.ChartDirty);
+  EXPECT_EQ(this->state->session.ChartFileName, path);
+  EXPECT_EQ(w.Caption(), std::string(TypeParam::kCaption) + "-[" + path + "]");
+  EXPECT_TRUE(w.mnuFileSave.Enabled());
+  // What was written is the chart, byte for byte; what an Open gives is what the reader reads (with
+  // no standard lines, the document's shared line fields are not read back).
+  EXPECT_EQ(documents::testing::ReadAll(path), Bytes(this->state->chart));
+  typename TypeParam::Chart read;
+  ASSERT_TRUE(codecs::LoadChartDocument(path, {}, read).Ok());
+  const std::vector<uint8_t> saved = Bytes(read);
+
+  // A new chart with changes, then Open: the question, the dialog, the saved chart back.
+  this->platform.QueueAnswer(ui::kIdYes);
+  this->NewChart([](ui::User& u, typename TypeParam::NewDialog& d) { u.Fill(d.txtTitle, "OTHER"); });
+  this->platform.ClearRecords();
+  this->platform.QueueAnswer(ui::kIdYes);
+  this->Open(path);
+  ASSERT_EQ(this->platform.Messages().size(), 1u);
+  EXPECT_EQ(this->platform.Messages()[0].title, "クリヤ確認");
+  EXPECT_EQ(this->state->chart.titles.title, "H-PLANE 9.4 GHz");
+  EXPECT_EQ(this->state->chart.store.TraceCount, 1);
+  EXPECT_EQ(Bytes(this->state->chart), saved);
+  EXPECT_FALSE(this->state->session.ChartDirty);
+  for (const std::string& name : kChartCommands) EXPECT_TRUE(Enabled(w, name)) << name;
+  EXPECT_EQ(w.Caption(), std::string(TypeParam::kCaption) + "-[" + path + "]");
+  EXPECT_FALSE(this->Screen().OpsOf(RecordedOp::Kind::Line).empty());
+
+  // Another run opens it without a question, and its save-as dialog starts where the open dialog
+  // was left.
+  this->Restart();
+  this->platform.ClearRecords();
+  this->Start();
+  this->Open(path);
+  EXPECT_TRUE(this->platform.Messages().empty());
+  EXPECT_EQ(Bytes(this->state->chart), saved);
+  EXPECT_FALSE(this->state->session.NoChartYet);
+  EXPECT_EQ(TypeParam::SaveAsDialog(*this->window).txtFileName.Text(),
+            TypeParam::OpenDialog(*this->window).txtFileName.Text());
+}
+
+TYPED_TEST(SharedWindow, OpenAsksBeforeDroppingChangesAndAFailedOrCancelledOneKeepsTheChart) {
+  this->Start();
+  this->NewChart();
+  const std::string first = this->Document("first");
+  this->SaveAs(first);
+  auto& w = *this->window;
+  documents::ChartOpenDialog& open = TypeParam::OpenDialog(w);
+  this->Command(
+      TypeParam::TitleMenu(w), w.title, [&](ui::User& u) { u.Fill(w.title.txtTitle, "Unsaved"); }, true);
+  const auto expectUnchanged = [&] {
+    EXPECT_EQ(this->state->chart.titles.title, "Unsaved");
+    EXPECT_TRUE(this->state->session.ChartDirty);
+    EXPECT_EQ(this->state->session.ChartFileName, first);
+    EXPECT_EQ(w.Caption(), std::string(TypeParam::kCaption) + "-[" + first + "]");
+  };
+  this->platform.ClearRecords();
+
+  this->platform.QueueAnswer(ui::kIdNo);
+  w.mnuFileOpen.UserClick();
+  ASSERT_EQ(this->platform.Messages().size(), 1u);
+  EXPECT_EQ(this->platform.Messages()[0].text, "現在の設定値がクリヤされます。\r\nよろしいですか？");
+  EXPECT_EQ(this->platform.Messages()[0].flags, ui::kMbYesNo | ui::kMbIconQuestion);
+  EXPECT_EQ(this->platform.Messages()[0].title, "クリヤ確認");
+  EXPECT_EQ(this->platform.PendingModalScripts(), 0);
+  expectUnchanged();
+
+  // Yes, then the dialog is cancelled: nothing changes.
+  this->platform.QueueAnswer(ui::kIdYes);
+  this->platform.QueueModal(open.Name(), [&](ui::User& u) { u.Click(open.cmbCancel); });
+  w.mnuFileOpen.UserClick();
+  expectUnchanged();
+
+  // A name that is no file keeps the dialog open until the user cancels, and the chart keeps its
+  // name: the dialog names the chart after its text before it tries to load.
+  this->platform.ClearRecords();
+  this->platform.QueueAnswer(ui::kIdYes);
+  this->platform.QueueModal(open.Name(), [&](ui::User& u) {
+    u.Fill(open.txtFileName, this->Document("none"));
+    u.Click(open.cmbOK);
+    EXPECT_TRUE(open.Visible());
+    u.Click(open.cmbCancel);
+  });
+  this->platform.QueueAnswer(ui::kIdOk);
+  w.mnuFileOpen.UserClick();
+  ASSERT_EQ(this->platform.Messages().size(), 2u);
+  EXPECT_EQ(this->platform.Messages()[1].text, "ﾌｧｲﾙが見つかりません。");
+  expectUnchanged();
+
+  this->platform.QueueAnswer(ui::kIdYes);
+  this->Open(first);
+  EXPECT_EQ(this->state->chart.titles.title, "ANTENNA RADIATION PATTERN");
+  EXPECT_FALSE(this->state->session.ChartDirty);
+}
+
+TYPED_TEST(SharedWindow, SaveAsOverAnExistingFileAsksFirst) {
+  this->Start();
+  this->NewChart();
+  auto& w = *this->window;
+  documents::ChartSaveDialog& saveAs = TypeParam::SaveAsDialog(w);
+  const std::string path = this->folder.Write(std::string("taken.") + TypeParam::kExtension, "old bytes");
+  this->platform.QueueModal(saveAs.Name(), [&](ui::User& u) {
+    u.Fill(saveAs.txtFileName, path);
+    u.Click(saveAs.cmdOK);  // Cancel to the question: the dialog stays
+    EXPECT_TRUE(saveAs.Visible());
+    u.Click(saveAs.cmdCancel);
+  });
+  this->platform.QueueAnswer(ui::kIdCancel);
+  w.mnuFileNsave.UserClick();
+  ASSERT_EQ(this->platform.Messages().size(), 1u);
+  EXPECT_EQ(this->platform.Messages()[0].text, "このﾌｧｲﾙは既に存在します。\r\n上書きしてよろしいですか");
+  EXPECT_EQ(test_support::ReadAll(path), "old bytes");
+  EXPECT_TRUE(this->state->session.ChartDirty);
+  EXPECT_FALSE(w.mnuFileSave.Enabled());
+  EXPECT_EQ(w.Caption(), std::string(TypeParam::kCaption) + "-[noname." + TypeParam::kExtension + "]");
+}
+
+TYPED_TEST(SharedWindow, PrintWithoutAPrinterSaysSo) {
+  this->Start();
+  this->NewChart();
+  this->platform.ClearRecords();
+  this->window->mnuFilePrint.UserClick();
+  ASSERT_EQ(this->platform.Messages().size(), 1u);
+  EXPECT_EQ(this->platform.Messages()[0].text, "ﾌﾟﾘﾝﾀが見つかりません。");
+}
+
+TYPED_TEST(SharedWindow, PrintPreviewAndExportsLeaveTheViewAsItWas) {
+  documents::testing::StandInDevices devices;
+  this->platform.SetOutputDevices(&devices);  // the clipboard gets a picture too
+  ui::MemoryClipboard clipboard;
+  const double width = this->printer.ScaleWidth(), height = this->printer.ScaleHeight();
+  this->state->openPrinter = [width, height] {
+    return std::unique_ptr<ui::Printer>(std::make_unique<ui::RecordingSurface>(width, height));
+  };
+  this->state->clipboard = &clipboard;
+  this->Start();
+  this->NewChart();
+  this->AddTrace({{-60, -20}, {0, 0}, {60, -20}});
+  auto& w = *this->window;
+  w.FitViewToWindow();
+  const core::Area world = this->state->device.World();
+  const core::Area frame = this->state->device.Frame();
+  this->state->session.ChartDirty = false;
+  this->Screen().ClearOps();
+  this->platform.ClearRecords();
+
+  this->platform.QueueAnswer(ui::kIdYes);
+  w.mnuFilePrint.UserClick();
+  documents::PreviewWindow& preview = TypeParam::Preview(w);
+  this->platform.QueueModal(preview.Name(), [&](ui::User& u) { u.Click(preview.mnuEnd); });
+  w.mnuFilePreview.UserClick();
+  this->platform.QueueAnswer(ui::kIdYes);
+  w.mnuClip.UserClick();
+  this->platform.QueueModal("frmflWMF", [&](ui::User& u) { u.Click(w.flWMF.cmdCancel); });
+  w.mnuWMF.UserClick();
+  this->platform.QueueModal("frmflH31", [&](ui::User& u) { u.Click(w.flH31.cmdCancel); });
+  w.mnuH31.UserClick();
+
+  EXPECT_EQ(this->platform.UnexpectedMessages(), 0);
+  // The two questions only: the chart fitted the page and went to the printer.
+  ASSERT_EQ(this->platform.Messages().size(), 2u);
+  EXPECT_EQ(this->platform.Messages()[0].title, "印刷確認");
+  EXPECT_EQ(this->platform.Messages()[1].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ");
+  EXPECT_GT(clipboard.Changes(), 0);
+  EXPECT_EQ(clipboard.Formats().size(), 2u);  // the metafile and the picture the devices drew
+  EXPECT_EQ(devices.pictures.size(), 1u);
+  const core::Device& after = this->state->device;
+  EXPECT_EQ(after.Mode(), core::OutputMode::kSurface);
+  EXPECT_EQ(
+      std::vector<float>({after.World().x0, after.World().y0, after.World().width, after.World().height,
+                          after.Frame().x0, after.Frame().y0, after.Frame().width, after.Frame().height}),
+      std::vector<float>(
+          {world.x0, world.y0, world.width, world.height, frame.x0, frame.y0, frame.width, frame.height}));
+  EXPECT_FALSE(this->state->session.ChartDirty);
+  EXPECT_TRUE(this->Screen().Ops().empty());  // the window itself was not drawn on
 }
 
 }  // namespace
