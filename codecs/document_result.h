@@ -6,20 +6,9 @@
 #include <string>
 
 #include "base/file_error.h"
+#include "codecs/notice.h"
 
 namespace codecs {
-
-// A message box as the commands show it: text, classic flags, title.
-struct Notice {
-  std::string text;
-  int flags = 0;
-  std::string title;
-};
-
-// The classic message-box flags the readers' notices carry (the values of ui/message_box.h, which
-// the dialogs that show them check against these).
-inline constexpr int kNoticeIconQuestion = 32;
-inline constexpr int kNoticeIconExclamation = 48;
 
 enum class DocStatus {
   kDone,

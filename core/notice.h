@@ -1,8 +1,8 @@
 #pragma once
-// A message box as the data windows describe it: its text, flag value and title. Store operations
-// return one of these instead of showing it, so a form decides when (and after how many beeps) it
+// Showing a notice (codecs/notice.h: text, flags, title) through the platform. Store operations
+// return notices instead of showing them, so a form decides when (and after how many beeps) one
 // appears, and tests can compare the exact texts.
-#include <string>
+#include "codecs/notice.h"
 
 namespace ui {
 class Platform;
@@ -10,13 +10,8 @@ class Platform;
 
 namespace core {
 
-struct Notice {
-  std::string text;
-  int flags = 0;
-  std::string title;  // empty: the program's default title
-
-  bool operator==(const Notice&) const = default;
-};
+// The data windows' notices are the same plain messages the readers give.
+using Notice = codecs::Notice;
 
 // Shows the notice through the platform and returns the answer code.
 int ShowNotice(ui::Platform& platform, const Notice& notice);
