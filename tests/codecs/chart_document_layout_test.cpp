@@ -206,8 +206,12 @@ std::vector<uint8_t> Build(const OldDocument& o) {
 
 TEST(OlderLayouts, RondaxWithoutVersionWord) {
   chart::PolarChart c;
-  const DocResult r = ParseChartDocument(Build({}), Fonts({"Arial"}), c);
+  ChartLayoutSeen seen;
+  const DocResult r = ParseChartDocument(Build({}), Fonts({"Arial"}), c, seen);
   ASSERT_TRUE(r.Ok()) << r.where;
+  EXPECT_EQ(seen.version, 0);
+  EXPECT_STREQ(ChartLayoutName(seen), "no version word");
+  EXPECT_FALSE(seen.slotZeroBlock);
   EXPECT_EQ(c.titles.title, "OLD ﾀｲﾄﾙ");
   EXPECT_EQ(c.legend.LegendOffsetX, 4.5f);  // the offsets stand where the version word would
   EXPECT_EQ(c.legend.LegendOffsetY, -2.0f);
@@ -231,7 +235,9 @@ TEST(OlderLayouts, RondaxWithoutVersionWord) {
 
 TEST(OlderLayouts, RondaxCurrentVersionReadsArrowAndEntryList) {
   chart::PolarChart c;
-  ASSERT_TRUE(ParseChartDocument(Build({.version = 10002}), EveryFont(), c).Ok());
+  ChartLayoutSeen seen;
+  ASSERT_TRUE(ParseChartDocument(Build({.version = 10002}), EveryFont(), c, seen).Ok());
+  EXPECT_STREQ(ChartLayoutName(seen), "current");
   EXPECT_FALSE(c.titles.AngleTitleArrow);
   EXPECT_EQ(c.legend.LegendOffsetX, 4.5f);
   ASSERT_EQ(c.legend.entryCount, 1);
@@ -261,8 +267,16 @@ TEST(OlderLayouts, QuadrxIntervalsAndVersions) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     chart::RectChart c;
-    const DocResult r = ParseChartDocument(Build(k.doc), EveryFont(), c);
+    ChartLayoutSeen seen;
+    const DocResult r = ParseChartDocument(Build(k.doc), EveryFont(), c, seen);
     ASSERT_TRUE(r.Ok()) << r.where << " at " << r.offset;
+    // Read back as 16-bit values, the intervals name the layout whatever version word follows.
+    const char* layout = k.doc.int16Intervals     ? "integer intervals"
+                         : k.doc.version == 10001 ? "legend offsets"
+                                                  : "current";
+    EXPECT_STREQ(ChartLayoutName(seen), layout);
+    EXPECT_EQ(seen.version, k.doc.version);
+    EXPECT_EQ(seen.integerIntervals, k.doc.int16Intervals);
     EXPECT_EQ(c.axes.Xsstep, k.xs);
     EXPECT_EQ(c.axes.Ysstep, k.ys);
     EXPECT_EQ(c.axes.Xcsstep, k.xcs);
@@ -302,8 +316,10 @@ TEST(SlotZeroBlock, IgnoredWhenSectionCWasRewrittenWithoutIt) {
   std::vector<uint8_t> bytes = SerializeChartDocument(c).bytes;
   {
     chart::PolarChart back;
-    ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), back).Ok());
+    ChartLayoutSeen seen;
+    ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), back, seen).Ok());
     EXPECT_EQ(back.store.PointAngle[0], c.store.PointAngle[0]);
+    EXPECT_TRUE(seen.slotZeroBlock);
   }
   // Another program rewrote one point in place and left our block as it was.
   const size_t legendList = 2 + (2 + 8 + 2) + (2 + 0 + 2) + (2 + 9 + 2);  // the sample's three entries
@@ -311,7 +327,9 @@ TEST(SlotZeroBlock, IgnoredWhenSectionCWasRewrittenWithoutIt) {
   ASSERT_EQ(F32At(bytes, slotOne), c.store.PointAngle[1]);
   bytes[slotOne] ^= 0x01;
   chart::PolarChart back;
-  ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), back).Ok());
+  ChartLayoutSeen seen;
+  ASSERT_TRUE(ParseChartDocument(bytes, EveryFont(), back, seen).Ok());
+  EXPECT_FALSE(seen.slotZeroBlock);
   EXPECT_EQ(back.store.PointAngle[0], 0.0f);
   EXPECT_EQ(back.store.PointAmplitude[0], 0.0f);
 }
