@@ -42,9 +42,9 @@ struct QuadrxRun {
 
 #include "cartesian/frm_quadrx.h"
 #include "documents/print_chart.h"
-#include "tests/support/main_window_fixture.h"
-#include "ui/clipboard.h"
+#include "tests/cartesian/quadrx_traits.h"
 #include "tests/support/user.h"
+#include "ui/clipboard.h"
 
 namespace cartesian::testing {
 
@@ -61,23 +61,12 @@ class JobPrinter : public ui::RecordingSurface {
   ui::RecordingSurface& kept_;
 };
 
-// Quadrx's main window headless: windows draw on recording surfaces, the printer of a print job is a
-// recording one of the same page, the clipboard the program's own.
-struct QuadrxWindowRun
-    : documents::testing::MainWindowCommands<QuadrxWindowRun, frmQuadrx, frmNewAR, &frmQuadrx::newAR> {
-  ui::HeadlessPlatform platform;
-  ui::RecordingSurface layoutPrinter{277 * kTwipsPerMm, 190 * kTwipsPerMm};
-  ui::RecordingSurface jobPrinter{277 * kTwipsPerMm, 190 * kTwipsPerMm};
+// Quadrx's main window headless (tests/support/plotter_window.h): windows draw on recording
+// surfaces, the printer of a print job is a recording one of the same page, the clipboard the
+// program's own.
+struct QuadrxWindowRun : test_support::PlotterRun<QuadrxTraits> {
+  ui::RecordingSurface jobPrinter{printer.ScaleWidth(), printer.ScaleHeight()};
   ui::MemoryClipboard clipboard;
-  TempDir dir;
-  std::unique_ptr<QuadrxState> state;
-  std::unique_ptr<frmQuadrx> window;
-
-  QuadrxWindowRun() {
-    platform.SetFonts({"IPAMincho", "IPAGothic", "Liberation Sans", "DejaVu Sans"});
-    state = std::make_unique<QuadrxState>(&layoutPrinter);
-    state->defaultsPath = dir.File("QUADRX.INI");
-  }
 
   // Starts the program with this command line (in a window nobody will see, as the command line's).
   void Start(const std::string& commandLine = {}, bool neverShown = false) {
@@ -85,9 +74,7 @@ struct QuadrxWindowRun
       return std::unique_ptr<ui::Printer>(std::make_unique<JobPrinter>(jobPrinter));
     };
     state->clipboard = &clipboard;
-    window = std::make_unique<frmQuadrx>(platform, *state, commandLine);
-    if (neverShown) window->NeverShown();
-    window->Show();
+    PlotterRun::Start(commandLine, neverShown);
   }
 };
 

@@ -129,8 +129,8 @@ TEST_F(QuadrxDocument, SaveAsThenOpenBringsTheWholeChartBack) {
   DecorateChart();
   EXPECT_FALSE(window->FindMenu("mnuFileSave")->Enabled());
 
-  SaveAs(dir.File("pattern"));  // the extension is completed when the name field is left
-  const std::string path = dir.File("pattern.awr");
+  SaveAs(folder.File("pattern"));  // the extension is completed when the name field is left
+  const std::string path = folder.File("pattern.awr");
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(state->session.ChartFileName, path);
   EXPECT_EQ(window->Caption(), "Zorvex(Quadrx)-[" + path + "]");

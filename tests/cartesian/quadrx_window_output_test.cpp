@@ -130,20 +130,20 @@ TEST_F(QuadrxOutput, ClipboardCopyAsksFirst) {
 TEST_F(QuadrxOutput, MetafileAndRecordFileGoWhereTheDialogsSay) {
   frmQuadrx& w = *window;
   platform.QueueModal("frmflWMF", [&](ui::User& u) {
-    u.Fill(w.flWMF.txtFileName, dir.File("chart"));
+    u.Fill(w.flWMF.txtFileName, folder.File("chart"));
     u.Click(w.flWMF.cmdOK);
   });
   w.mnuWMF.UserClick();
-  const std::string wmf = ReadAll(dir.File("chart.wmf"));
+  const std::string wmf = ReadAll(folder.File("chart.wmf"));
   ASSERT_GE(wmf.size(), 22u);
   EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A"));
 
   platform.QueueModal("frmflH31", [&](ui::User& u) {
-    u.Fill(w.flH31.txtFileName, dir.File("chart.txt"));
+    u.Fill(w.flH31.txtFileName, folder.File("chart.txt"));
     u.Click(w.flH31.cmdOK);
   });
   w.mnuH31.UserClick();
-  const std::string h31 = ReadAll(dir.File("chart.h31"));
+  const std::string h31 = ReadAll(folder.File("chart.h31"));
   ASSERT_FALSE(h31.empty());
   EXPECT_EQ(h31[0], 'P');
   EXPECT_EQ(h31.substr(h31.size() - 3), "N\r\n");

@@ -113,7 +113,7 @@ TEST_F(QuadrxWindow, NewResetsEverythingTheDialogDoesNotGive) {
 }
 
 TEST_F(QuadrxWindow, NewReadsQuadrxIniIntoTheDialog) {
-  dir.Write(
+  folder.Write(
       "QUADRX.INI",
       "My pattern\r\nH-plane\r\nAzimuth\r\n(dBi)\r\n-90\r\n90\r\n30\r\n150\r\n10\r\n-30\r\n10\r\n100\r\n");
   Start();
@@ -131,7 +131,7 @@ TEST_F(QuadrxWindow, NewReadsQuadrxIniIntoTheDialog) {
 TEST_F(QuadrxWindow, AShortDefaultsFileSetsWhatItHas) {
   Start();
   NewChart([](ui::User& u, frmNewAR& d) { u.Fill(d.txtWylen, "70"); });  // remembered by the dialog
-  dir.Write("QUADRX.INI", "Only three\r\n\r\nlines");
+  folder.Write("QUADRX.INI", "Only three\r\n\r\nlines");
   platform.QueueAnswer(ui::kIdYes);
   std::vector<std::string> shown;
   NewChart([&](ui::User&, frmNewAR& d) { shown = d.FieldTexts(); });

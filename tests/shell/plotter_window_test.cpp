@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell/plotter_window_fixture.h"
+#include "tests/cartesian/quadrx_traits.h"
+#include "tests/polar/rondax_traits.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/stand_in_devices.h"
 #include "ui/clipboard.h"
@@ -30,8 +31,13 @@ std::vector<uint8_t> Bytes(const auto& chart) {
   return codecs::SerializeChartDocument(chart).bytes;
 }
 
+using test_support::Drew;
+using test_support::MenuEntries;
+using test_support::SettingsCase;
+
 template <class Traits>
-using SharedWindow = PlotterWindow<Traits>;
+using SharedWindow = test_support::PlotterWindow<Traits>;
+using Plotters = ::testing::Types<polar::testing::RondaxTraits, cartesian::testing::QuadrxTraits>;
 TYPED_TEST_SUITE(SharedWindow, Plotters);
 
 TYPED_TEST(SharedWindow, StartsWithoutAChartAndTheChartCommandsDisabled) {

@@ -6,10 +6,7 @@
 // Run is the test's run (or fixture) with members `platform` (a ui::HeadlessPlatform), `state` and
 // `window` (unique pointers to the chart state and the plotter's main window); Window::*newDialog
 // is the window's new-chart dialog.
-//
-//   struct RondaxFixture : ::testing::Test,
-//                          documents::testing::MainWindowCommands<RondaxFixture, frmRondax, frmNewAH,
-//                                                                 &frmRondax::newAH> { ... };
+// test_support::PlotterRun (tests/support/plotter_window.h) is the run both plotters' tests use.
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -17,10 +14,10 @@
 
 #include "chart/trace_store.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/user.h"
 #include "ui/menu_item.h"
 #include "ui/recording_surface.h"
 #include "ui/surface.h"
-#include "tests/support/user.h"
 
 namespace documents::testing {
 
