@@ -30,7 +30,11 @@ Dump DumpDefaults(const std::string& path, DumpKind kind) {
   std::vector<uint8_t> probe;
   if (const base::FileError error = codecs::ReadFilePrefix(path, 1, probe)) {
     const bool missing = error.number == base::kErrFileNotFound || error.number == base::kErrPathNotFound;
-    dump.message = missing ? codecs::FileNotFoundNotice().text : base::FileErrorText(error.number);
+    // Told as a document's load tells the same failure.
+    const char* prompt = base::DiskErrorText(error.number);
+    dump.message = missing  ? codecs::FileNotFoundNotice().text
+                   : prompt ? std::string(prompt)
+                            : base::UnexpectedErrorText(error.number);
     dump.detail = error.detail;
     return dump;
   }

@@ -279,6 +279,7 @@ TEST(Zxdump, UnreadableFilesGiveTheProgramsMessageAndTheOthersAreStillDumped) {
       {"step.PDT", "ｽﾃｯﾌﾟ軸がOFFではありません。", "step-axis flag 1 at byte offset 125"},
       {"flag.pdt", "入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。", "flag 2 at byte offset 123: neither 0 nor 1"},
       {"missing.PDT", "ﾌｧｲﾙが見つかりません。", "File not found"},
+      {"QUADRX.INI", "ﾌｧｲﾙが見つかりません。", "No such file or directory"},
       {"data.txt", "cannot tell the kind of file from its name (see --kind)", ""},
   };
   for (const Case& c : cases) {
