@@ -9,13 +9,13 @@ namespace shell {
 // What a new chart's annotations start as: the titles in the default font, the legend's defaults
 // without entries, and no traces (their point slots stay).
 template <class Chart>
-void ResetNewChartAnnotations(Chart& chart) {
-  chart.titles.titleFont = {};
-  chart.titles.subtitleFont = {};
-  chart.titles.angleTitleFont = {};
-  chart.titles.amplitudeTitleFont = {};
-  chart.legend = chart::LegendSettings{};
-  core::ClearTraces(chart.store);
+void ResetNewChartAnnotations(Chart& fresh) {
+  fresh.titles.titleFont = {};
+  fresh.titles.subtitleFont = {};
+  fresh.titles.angleTitleFont = {};
+  fresh.titles.amplitudeTitleFont = {};
+  fresh.legend = {};
+  core::ClearTraces(fresh.store);
 }
 
 }  // namespace shell

@@ -49,9 +49,9 @@ struct PlotterRun {
 template <class State, class Window>
 class PlotterProgram : private PlotterRun<State>, public Window {
  public:
-  PlotterProgram(ui::Platform& platform, ui::OutputDevices& devices, std::unique_ptr<ui::Clipboard> clipboard,
-                 std::string commandLine)
-      : PlotterRun<State>(devices, std::move(clipboard)),
+  PlotterProgram(ui::Platform& platform, ui::OutputDevices& devices,
+                 std::unique_ptr<ui::Clipboard> systemClipboard, std::string commandLine)
+      : PlotterRun<State>(devices, std::move(systemClipboard)),
         Window(platform, PlotterRun<State>::state, std::move(commandLine)) {}
 };
 
