@@ -76,7 +76,7 @@ void frmQuadrx::StartNewChart() {
   if (window != nullptr) window->Cls();
   device.ResumeMeasuring();
   device.BeginPageOutput(window);
-  LayoutNewRectChart(a, t, state_.chart.legend, device.PageWidth(), device.PageHeight());
+  LayoutNewRectChart(state_.chart, device.PageWidth(), device.PageHeight());
   Rebuild();
 }
 

@@ -24,8 +24,10 @@ float TextSizeFor(const std::string& text, float axlen) {
 
 }  // namespace
 
-void LayoutNewRectChart(chart::RectAxisSettings& axes, chart::ChartTitles& titles,
-                        chart::LegendSettings& legend, float pageWidth, float pageHeight) {
+void LayoutNewRectChart(chart::RectChart& newChart, float pageWidth, float pageHeight) {
+  chart::RectAxisSettings& axes = newChart.axes;
+  chart::ChartTitles& titles = newChart.titles;
+  chart::LegendSettings& legend = newChart.legend;
   axes.Albx = pageWidth / 2 - axes.Axlen / 2;
   axes.Alby = pageHeight / 2 - axes.Aylen / 2;
   if (pageHeight > pageWidth) axes.Albx += 5;

@@ -45,9 +45,7 @@ void frmRondax::Rebuild(bool newChart) {
   } else {
     device.BeginOutput(nullptr);  // the page size alone
   }
-  if (newChart)
-    LayoutNewPolarChart(device.PageWidth(), device.PageHeight(), state_.chart.axes, state_.chart.titles,
-                        state_.chart.legend);
+  if (newChart) LayoutNewPolarChart(state_.chart, device.PageWidth(), device.PageHeight());
   if (window != nullptr) FinishPolarRebuild(device, *window, state_.chart, WindowDrawing());
 }
 

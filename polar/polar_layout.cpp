@@ -18,8 +18,10 @@ float FittedSize(float width, const std::string& text, size_t fit) {
 
 }  // namespace
 
-void LayoutNewPolarChart(float pageWidth, float pageHeight, chart::PolarAxisSettings& axes,
-                         chart::ChartTitles& titles, chart::LegendSettings& legend) {
+void LayoutNewPolarChart(chart::PolarChart& newChart, float pageWidth, float pageHeight) {
+  chart::PolarAxisSettings& axes = newChart.axes;
+  chart::ChartTitles& titles = newChart.titles;
+  chart::LegendSettings& legend = newChart.legend;
   const float r = axes.Wrlen;
   axes.Wcenx = pageWidth / 2;
   axes.Wceny = (pageHeight - r) / 2;

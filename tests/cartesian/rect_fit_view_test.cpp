@@ -55,7 +55,7 @@ TEST(FitViewToWindow, NewChartFillsTheWindowWithEqualScales) {
   // The new-chart sequence: page mapped into the window, layout, then the fit.
   f.device.ResumeMeasuring();
   f.device.BeginOutput(&f.window);
-  LayoutNewRectChart(f.axes, f.titles, f.legend, f.device.PageWidth(), f.device.PageHeight());
+  LayoutNewRectChart(f, f.device.PageWidth(), f.device.PageHeight());
   FitViewToWindow(f.device, f.window, f, FitScale::kPage);
 
   EXPECT_FALSE(f.device.Measuring());

@@ -7,11 +7,7 @@
 namespace cartesian {
 namespace {
 
-struct NewChart {
-  chart::RectAxisSettings axes;
-  chart::ChartTitles titles;
-  chart::LegendSettings legend;
-
+struct NewChart : chart::RectChart {
   // The new-chart dialog's built-in values.
   NewChart() {
     axes.Axleft = -180, axes.Axright = 180, axes.Xsstep = axes.Xcsstep = 45, axes.Axlen = 120;
@@ -21,7 +17,7 @@ struct NewChart {
 
 TEST(LayoutNewRectChart, BuiltInChartOnALandscapePage) {
   NewChart c;
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 277, 190);
+  LayoutNewRectChart(c, 277, 190);
   EXPECT_FLOAT_EQ(c.axes.Albx, 78.5f);
   EXPECT_FLOAT_EQ(c.axes.Alby, 55);
   // min((120 / (6 * 8)) * 2, 80 / (2.5 * 8)) = min(5, 4)
@@ -36,7 +32,7 @@ TEST(LayoutNewRectChart, BuiltInChartOnALandscapePage) {
 
 TEST(LayoutNewRectChart, PortraitPageShiftsTheFrameRight) {
   NewChart c;
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 190, 277);
+  LayoutNewRectChart(c, 190, 277);
   EXPECT_FLOAT_EQ(c.axes.Albx, 35 + 5);
   EXPECT_FLOAT_EQ(c.axes.Alby, 98.5f);
 }
@@ -44,13 +40,13 @@ TEST(LayoutNewRectChart, PortraitPageShiftsTheFrameRight) {
 TEST(LayoutNewRectChart, LongTextsShrinkAndTheSubtitleNeverOutgrowsTheTitle) {
   NewChart c;
   c.titles.title = std::string(48, 'T');
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 277, 190);
+  LayoutNewRectChart(c, 277, 190);
   EXPECT_FLOAT_EQ(c.titles.titleFont.size, 120 * 1.15f * 2 / 48);
   EXPECT_FLOAT_EQ(c.titles.subtitleFont.size, c.titles.titleFont.size);  // empty subtitle, capped
 
   c.titles.title.clear();  // no title: nothing caps the subtitle
   c.titles.subtitle = std::string(60, 's');
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 277, 190);
+  LayoutNewRectChart(c, 277, 190);
   EXPECT_FLOAT_EQ(c.titles.titleFont.size, 240.0f / 35);
   EXPECT_FLOAT_EQ(c.titles.subtitleFont.size, 120 * 1.15f * 2 / 60);
 }
@@ -60,21 +56,21 @@ TEST(LayoutNewRectChart, TextLengthCountsCharactersNotBytes) {
   std::string title;
   for (int i = 0; i < 40; ++i) title += "ｱ";  // 40 characters, 120 bytes: not long
   c.titles.title = title;
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 277, 190);
+  LayoutNewRectChart(c, 277, 190);
   EXPECT_FLOAT_EQ(c.titles.titleFont.size, 240.0f / 35);
   c.titles.title += "測";  // 41 characters
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 277, 190);
+  LayoutNewRectChart(c, 277, 190);
   EXPECT_FLOAT_EQ(c.titles.titleFont.size, 120 * 1.15f * 2 / 41);
 }
 
 TEST(LayoutNewRectChart, UndividedAxisLeavesTheScaleSizeToTheOther) {
   NewChart c;
   c.axes.Axright = c.axes.Axleft;  // a single major position across
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 277, 190);
+  LayoutNewRectChart(c, 277, 190);
   EXPECT_FLOAT_EQ(c.axes.ScaleFont.size, 4);
 
   c.axes.Aytop = c.axes.Aybot;  // and up: the axis-title size
-  LayoutNewRectChart(c.axes, c.titles, c.legend, 277, 190);
+  LayoutNewRectChart(c, 277, 190);
   EXPECT_FLOAT_EQ(c.axes.ScaleFont.size, 240.0f / 35);
 }
 

@@ -25,7 +25,7 @@ inline void BuildSampleChart(RectChartFixture& f) {
   ax.Igrid = 5;
   f.titles.subtitle = "測定周波数 1.5GHz\r\nＥ面 (水平偏波)";
   f.titles.amplitudeTitle = "(dBi)";
-  LayoutNewRectChart(ax, f.titles, f.legend, kPageWidth, kPageHeight);
+  LayoutNewRectChart(f, kPageWidth, kPageHeight);
 
   std::vector<core::Point2> co, cross, hidden, partial;
   for (int i = 0; i <= 180; ++i) {

@@ -7,11 +7,7 @@
 namespace polar {
 namespace {
 
-struct Laid {
-  chart::PolarAxisSettings axes;
-  chart::ChartTitles titles;
-  chart::LegendSettings legend;
-};
+using Laid = chart::PolarChart;
 
 Laid Layout(float w, float h, const std::string& title = "ANTENNA RADIATION PATTERN",
             const std::string& subtitle = "") {
@@ -22,7 +18,7 @@ Laid Layout(float w, float h, const std::string& title = "ANTENNA RADIATION PATT
   l.axes.Rsstep = 10;
   l.titles.title = title;
   l.titles.subtitle = subtitle;
-  LayoutNewPolarChart(w, h, l.axes, l.titles, l.legend);
+  LayoutNewPolarChart(l, w, h);
   return l;
 }
 
@@ -69,7 +65,7 @@ TEST(LayoutNewPolarChart, LabelLengthCountsSignsAndDecimals) {
   l.axes.Rcen = -40;
   l.axes.Rsstep = 5;  // 10 divisions; labels -35 .. 10
   l.axes.Ndpr = 1;    // "-35.0": 5 characters
-  LayoutNewPolarChart(280, 200, l.axes, l.titles, l.legend);
+  LayoutNewPolarChart(l, 280, 200);
   EXPECT_NEAR(l.axes.ScaleFont.size, (10 / 2.5 / 5) * 2, 1e-4);
 }
 
@@ -80,7 +76,7 @@ TEST(LayoutNewPolarChart, ScalesWithoutDivisionsOrLabelsStillGiveSizes) {
     l.axes.Rout = 0;
     l.axes.Rcen = -40;
     l.axes.Rsstep = step;
-    LayoutNewPolarChart(280, 200, l.axes, l.titles, l.legend);
+    LayoutNewPolarChart(l, 280, 200);
     EXPECT_NEAR(l.axes.ScaleFont.size, (80 / 2.5 / 1) * 2, 1e-4) << step;  // one division, labelled "0"
   }
   Laid l;
@@ -89,7 +85,7 @@ TEST(LayoutNewPolarChart, ScalesWithoutDivisionsOrLabelsStillGiveSizes) {
   l.axes.Rcen = -40;
   l.axes.Rsstep = 10;
   l.axes.Ndpr = 8;  // no label text at all
-  LayoutNewPolarChart(280, 200, l.axes, l.titles, l.legend);
+  LayoutNewPolarChart(l, 280, 200);
   EXPECT_NEAR(l.axes.ScaleFont.size, (20 / 2.5 / 1) * 2, 1e-4);
 }
 

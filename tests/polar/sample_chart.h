@@ -35,7 +35,7 @@ inline ChartState SampleChart() {
   a.Igrid = 1;
   chart.titles.title = "ANTENNA RADIATION PATTERN";
   chart.titles.subtitle = "周波数 2.45 GHz  Ｅ面\r\n測定日 2024-05-01";
-  LayoutNewPolarChart(kSamplePageWidth, kSamplePageHeight, a, chart.titles, chart.legend);
+  LayoutNewPolarChart(chart, kSamplePageWidth, kSamplePageHeight);
 
   const double pi = 3.14159265358979;
   std::vector<std::pair<float, float>> dipole, array, horn, cross;
