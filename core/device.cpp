@@ -21,6 +21,26 @@ using device_support::ToInt16;
 namespace {
 
 constexpr double kTwipsPerMm = 56.69;
+constexpr uint16_t kTwipsPerInch = 1440;
+constexpr double kMaxMetafileCoordinate = 32767;
+
+// The metafile frame's side in units per inch (twips scaled by units / 1440), rounded as the
+// export rounds it for the placeable header.
+double MetafileSide(double twips, uint16_t unitsPerInch) {
+  const double scale = static_cast<double>(unitsPerInch) / kTwipsPerInch;
+  return std::round(static_cast<double>(static_cast<float>(twips * scale)));
+}
+
+// The most units per inch, at most 1440, at which a frame with this larger side in twips fits
+// 16-bit coordinates; 1 when not even that does (the export then refuses the picture).
+uint16_t FittingUnitsPerInch(double largerTwips) {
+  if (!std::isfinite(largerTwips) || MetafileSide(largerTwips, kTwipsPerInch) <= kMaxMetafileCoordinate)
+    return kTwipsPerInch;
+  auto units = static_cast<uint16_t>(
+      std::clamp(std::floor(kMaxMetafileCoordinate * kTwipsPerInch / largerTwips), 1.0, 1439.0));
+  while (units > 1 && MetafileSide(largerTwips, units) > kMaxMetafileCoordinate) --units;
+  return units;
+}
 
 }  // namespace
 
@@ -174,14 +194,17 @@ void Device::BeginOutput(ui::Surface* target) {
     case OutputMode::kMetafile: {
       const double w = static_cast<double>(extent_.xmax) - extent_.xmin;
       const double h = static_cast<double>(extent_.ymax) - extent_.ymin;
+      // A picture beyond 16-bit twips is drawn on a coarser grid rather than cut: frame, pens,
+      // fonts and positions all follow the frame, so the picture keeps its size in millimetres.
+      // A picture that fits keeps twips exactly (a scale of exactly 1).
+      metafileUnitsPerInch_ = FittingUnitsPerInch(1.1 * std::max(w, h) * kTwipsPerMm);
+      const double scale = static_cast<double>(metafileUnitsPerInch_) / kTwipsPerInch;
       frame_.x0 = 0;
-      frame_.y0 = static_cast<float>(1.1 * h * kTwipsPerMm);
-      frame_.width = static_cast<float>(1.1 * w * kTwipsPerMm);
+      frame_.y0 = static_cast<float>(1.1 * h * kTwipsPerMm * scale);
+      frame_.width = static_cast<float>(1.1 * w * kTwipsPerMm * scale);
       frame_.height = -frame_.y0;
       if (metafile_ != nullptr) {
-        objectsOf_ = metafile_;
-        metafilePen_ = -1;
-        metafileFont_ = -1;
+        ForgetMetafileObjects();
         metafile_->SetWindowExt(ToInt16(frame_.width), ToInt16(-frame_.height));
       }
       return;
@@ -230,15 +253,51 @@ void Device::SetWorldWindow(float x1, float y1, float x2, float y2) {
 // A new pen or font is selected first and its predecessor deleted afterwards: a metafile reader
 // must never find the selected object deleted.
 void Device::SelectMetafileObject(int handle, int& selected) {
-  if (objectsOf_ != metafile_) {
-    objectsOf_ = metafile_;
-    metafilePen_ = -1;
-    metafileFont_ = -1;
-  }
+  if (objectsOf_ != metafile_) ForgetMetafileObjects();
   if (handle < 0) return;  // the object table is full: the previous object stays selected
   metafile_->SelectObject(handle);
   if (selected >= 0 && selected != handle) metafile_->DeleteObject(selected);
   selected = handle;
+}
+
+// The objects of another metafile (or of an earlier picture) are none of this one's.
+void Device::ForgetMetafileObjects() {
+  objectsOf_ = metafile_;
+  metafilePen_ = -1;
+  metafileFont_ = -1;
+  metafileCp932Font_ = -1;
+  cp932FontSelected_ = false;
+}
+
+// Called once the font it was made for is no longer selected.
+void Device::DropCp932Font() {
+  if (metafileCp932Font_ >= 0) metafile_->DeleteObject(metafileCp932Font_);
+  metafileCp932Font_ = -1;
+  cp932FontSelected_ = false;
+}
+
+// A text in the current font; one that the font's character set cannot hold but CP932 can goes
+// out in the same font with the Shift-JIS set, so that readers show it. Every other text keeps
+// the font and its set as they are (what neither set holds is written as "?" and counted).
+void Device::MetafileText(double x, double y, const std::string& text) {
+  if (metafile_ == nullptr) return;
+  if (objectsOf_ == metafile_ && metafileFont_ >= 0 && logFont_.charSet != ui::kShiftJisCharSet) {
+    const bool cp932 =
+        !ui::CharSetHolds(logFont_.charSet, text) && ui::CharSetHolds(ui::kShiftJisCharSet, text);
+    if (cp932 && metafileCp932Font_ < 0) {
+      ui::LogFont font = logFont_;
+      font.charSet = ui::kShiftJisCharSet;
+      metafileCp932Font_ = metafile_->CreateFont(font);
+    }
+    if (cp932 && metafileCp932Font_ >= 0 && !cp932FontSelected_) {
+      metafile_->SelectObject(metafileCp932Font_);
+      cp932FontSelected_ = true;
+    } else if (!cp932 && cp932FontSelected_) {
+      metafile_->SelectObject(metafileFont_);
+      cp932FontSelected_ = false;
+    }
+  }
+  metafile_->TextOut(ToInt16(x), ToInt16(y), text);
 }
 
 void Device::SetPen(ui::Surface* target, float width, ui::Color color) {
@@ -300,6 +359,7 @@ void Device::SetFont(ui::Surface* target, const std::string& name, float height,
       }
       const int font = metafile_->CreateFont(logFont_);
       SelectMetafileObject(font, metafileFont_);
+      if (font >= 0) DropCp932Font();
       metafile_->SetTextColor(color);
       metafile_->SetBkMode(ui::kBkTransparent);
       return;

@@ -28,7 +28,7 @@ struct FontEntry {
 enum class OutputMode : int16_t {
   kSurface,     // the target surface handed to each primitive: a window or picture (twips, y down)
   kPrinter,     // the bound printer, or a picture painted as one (printer twips, y down)
-  kMetafile,    // the bound metafile device context (twips, y down)
+  kMetafile,    // the bound metafile device context (twips, or coarser units for a large picture; y down)
   kRecordFile,  // the bound record file (mm from the top-left, y down)
 };
 
@@ -92,6 +92,10 @@ class Device {
   // Maps the page for the current mode (a surface's own frame fitted to it in kSurface) and, in
   // kMetafile, sizes the frame to the extent box.
   void BeginOutput(ui::Surface* target);
+  // The units per inch of the kMetafile frame that BeginOutput sized: 1440 (twips) while the
+  // picture fits 16-bit coordinates in twips, else the most that fit (at least 1), so that a large
+  // picture keeps its true size at a coarser grid.
+  uint16_t MetafileUnitsPerInch() const { return metafileUnitsPerInch_; }
   // BeginOutput, then the world window on the whole page.
   void BeginPageOutput(ui::Surface* target);
   // Maps the whole of the surface, cleared to its back colour.
@@ -171,6 +175,9 @@ class Device {
   void Record(std::string line);  // one record, its line end added
   void ApplyMetafileAlign();
   void SelectMetafileObject(int handle, int& selected);
+  void ForgetMetafileObjects();
+  void DropCp932Font();
+  void MetafileText(double x, double y, const std::string& text);
   void Line(ui::Surface* target, double x1, double y1, double x2, double y2);
 
   chart::PointBuffer& buffer_;
@@ -201,6 +208,11 @@ class Device {
   const ui::MetafileDC* objectsOf_ = nullptr;
   int metafilePen_ = -1;
   int metafileFont_ = -1;
+  // The current font once more with the Shift-JIS character set, made for the first text that the
+  // font's own set cannot hold (Japanese in an Arial legend); selected only for such texts.
+  int metafileCp932Font_ = -1;
+  bool cp932FontSelected_ = false;
+  uint16_t metafileUnitsPerInch_ = 1440;
 };
 
 }  // namespace core

@@ -13,7 +13,6 @@ namespace core {
 
 using device_support::Num;
 using device_support::Ratio;
-using device_support::ToInt16;
 
 namespace {
 
@@ -103,7 +102,7 @@ void Device::DrawText(ui::Surface* target, float x, float y, const std::string& 
       out->Print(text);
       return;
     case OutputMode::kMetafile:
-      if (metafile_ != nullptr) metafile_->TextOut(ToInt16(px), ToInt16(py), text);
+      MetafileText(px, py, text);
       return;
     case OutputMode::kRecordFile:
       Record("T" + Num(px) + "," + Num(py) + ",\"" + RecordText(text, recordTextUnencodable_) + "\"");
@@ -154,7 +153,7 @@ void Device::DrawTextBlock(ui::Surface* target, float x, float y, const std::str
         out->Print(lines[k]);
         break;
       case OutputMode::kMetafile:
-        if (metafile_ != nullptr) metafile_->TextOut(ToInt16(px), ToInt16(lineTop), lines[k]);
+        MetafileText(px, lineTop, lines[k]);
         break;
       case OutputMode::kRecordFile:
         Record("T" + Num(px) + "," + Num(py + static_cast<double>(k + 1) * th / m) + ",\"" +

@@ -10,21 +10,21 @@
 namespace documents {
 namespace {
 
-constexpr uint16_t kTwipsPerInch = 1440;
 constexpr double kMaxCoordinate = 32767;
 
 }  // namespace
 
 ExportOutcome RecordChartMetafile(core::Device& device, const ChartDrawer& draw, ui::Surface* target,
-                                  ui::MetafileType type, ChartMetafile& out) {
+                                  ChartMetafile& out) {
   out = ChartMetafile{};
   const std::optional<ExportWindow> window = PictureExportWindow(device);
   if (!window) return ExportOutcome{ExportStatus::kNothingToExport, {}, {}};
 
-  ui::MetafileDC dc(type);
+  ui::MetafileDC dc(ui::MetafileType::kMemory);
   core::OutputScope scope(device, dc);
   device.BeginOutput(target);
-  // The frame is the picture's size in twips; beyond 16 bits every coordinate would saturate.
+  // The frame is the picture's size in the device's metafile units: twips, or fewer units per inch
+  // for a large picture. Only a picture beyond 16 bits even at one unit per inch is refused.
   const double width = std::round(static_cast<double>(device.Frame().width));
   const double height = std::round(-static_cast<double>(device.Frame().height));
   if (!(width <= kMaxCoordinate && height <= kMaxCoordinate)) {
@@ -37,16 +37,17 @@ ExportOutcome RecordChartMetafile(core::Device& device, const ChartDrawer& draw,
     out = ChartMetafile{};
     return ExportOutcome{ExportStatus::kUnencodableText, {}, {}};
   }
-  out.widthTwips = static_cast<int16_t>(width);
-  out.heightTwips = static_cast<int16_t>(height);
-  out.placeableHeader = ui::PlaceableHeader(0, 0, out.widthTwips, out.heightTwips, kTwipsPerInch);
+  out.width = static_cast<int16_t>(width);
+  out.height = static_cast<int16_t>(height);
+  out.unitsPerInch = device.MetafileUnitsPerInch();
+  out.placeableHeader = ui::PlaceableHeader(0, 0, out.width, out.height, out.unitsPerInch);
   return ExportOutcome{};
 }
 
 ExportOutcome WriteMetafileFile(const std::string& path, core::Device& device, const ChartDrawer& draw,
                                 ui::Surface* target) {
   ChartMetafile picture;
-  ExportOutcome outcome = RecordChartMetafile(device, draw, target, ui::MetafileType::kDisk, picture);
+  ExportOutcome outcome = RecordChartMetafile(device, draw, target, picture);
   if (!outcome.Done()) return outcome;
   if (base::FileError error =
           codecs::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile)) {

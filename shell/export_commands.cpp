@@ -76,7 +76,7 @@ bool CopyChartToClipboard(const documents::ChartOutput& out, ui::Clipboard& clip
   documents::ExportOutcome outcome;
   {
     documents::BusyPointer busy(platform);
-    outcome = RecordChartMetafile(out.device, out.draw, out.window, ui::MetafileType::kMemory, picture);
+    outcome = RecordChartMetafile(out.device, out.draw, out.window, picture);
     // The SVG is a second form of the same picture for programs that read no metafiles; without
     // it (or without the toolkit's devices to paint it) the metafile alone goes to the clipboard.
     ui::OutputDevices* devices = platform.Devices();

@@ -187,6 +187,12 @@ struct MetafileDC::Impl {
   }
 };
 
+bool CharSetHolds(uint8_t charSet, const std::string& text) {
+  size_t replaced = 0;
+  Encode(text, charSet, replaced);
+  return replaced == 0;
+}
+
 MetafileDC::MetafileDC(MetafileType type) : impl_(std::make_unique<Impl>(type)) {}
 MetafileDC::~MetafileDC() = default;
 

@@ -36,9 +36,13 @@ inline constexpr int kTaNoUpdateCp = 0;
 inline constexpr int kPsSolid = 0;
 inline constexpr uint8_t kShiftJisCharSet = 128;
 
-// A metafile recorded in memory (for the clipboard) or one meant for a file; only the header's
-// type word differs.
+// The header's type word. Both the clipboard and .wmf files carry kMemory: LibreOffice draws
+// nothing of a kDisk metafile, and the other readers take either.
 enum class MetafileType : uint16_t { kMemory = 1, kDisk = 2 };
+
+// Whether every character of the UTF-8 text can be written in the character set (CP932 for 128,
+// Windows-1252 otherwise), so that TextOut in a font of that set writes no "?".
+bool CharSetHolds(uint8_t charSet, const std::string& text);
 
 class MetafileDC {
  public:

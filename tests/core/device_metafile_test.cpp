@@ -128,6 +128,41 @@ TEST_F(MetafileTest, FontsComeFromTheTable) {
   EXPECT_EQ(mincho.face, "\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9");  // ＭＳ 明朝 in CP932
 }
 
+// A text the font's set cannot hold is written in a twin of the font with the Shift-JIS set, made
+// once per font and selected only while such texts follow one another; a new font ends it.
+TEST_F(MetafileTest, TextsTheFontsSetCannotHoldGoOutInAShiftJisTwin) {
+  for (int i = 0; i < 500; ++i) {
+    device.SetFont(nullptr, "Arial", 4, ui::kBlack);
+    device.DrawText(nullptr, 10, 20, "角度");
+    device.DrawTextBlock(nullptr, 10, 20, "凡例\r\nLegend");
+    device.SetFont(nullptr, "ＭＳ 明朝", 3, ui::kBlack);
+    device.DrawText(nullptr, 10, 20, "日本");
+  }
+  EXPECT_EQ(dc.ReplacedCharacters(), 0u);
+  const wmftest::Metafile file = Read();
+  EXPECT_LE(file.objects, 4);
+  const wmftest::Drawing drawing = wmftest::Replay(file);
+  ASSERT_EQ(drawing.items.size(), 2000u);
+  const std::string kakudo = "\x8A\x70\x93\x78", hanrei = "\x96\x7D\x97\xE1";
+  const struct {
+    std::string text;
+    std::string face;
+    uint8_t charSet;
+  } expected[] = {{kakudo, "Arial", 128},
+                  {hanrei, "Arial", 128},
+                  {"Legend", "Arial", 0},
+                  {"\x93\xFA\x96\x7B", "\x82\x6C\x82\x72\x20\x96\xBE\x92\xA9", 128}};
+  for (size_t i = 0; i < drawing.items.size(); ++i) {
+    const Primitive& text = drawing.items[i];
+    ASSERT_TRUE(text.font.has_value()) << i;
+    EXPECT_EQ(text.text, expected[i % 4].text) << i;
+    EXPECT_EQ(text.font->face, expected[i % 4].face) << i;
+    EXPECT_EQ(text.font->charSet, expected[i % 4].charSet) << i;
+    EXPECT_EQ(text.font->height, i % 4 == 3 ? -170 : -227) << i;
+    EXPECT_EQ(text.font->pitchAndFamily, i % 4 == 3 ? 17 : 34) << i;
+  }
+}
+
 struct TextAlignCase {
   int16_t h, v;
   uint16_t flags;

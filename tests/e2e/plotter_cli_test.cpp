@@ -10,6 +10,7 @@
 
 #include "codecs/chart_document.h"
 #include "tests/e2e/plotter_run.h"
+#include "tests/support/golden.h"
 
 namespace plotter_e2e {
 namespace {
@@ -241,6 +242,21 @@ TEST_P(PlotterCli, ExportsOfALoadedChartShareOneLoad) {
   EXPECT_EQ(r.err, "");
   EXPECT_NE(ReadFile(dir.File("a.svg")).find("<svg"), std::string::npos);
   EXPECT_NE(ReadFile(dir.File("a.h31")).find("ANTENNA RADIATION PATTERN"), std::string::npos);
+}
+
+// A chart that fits 16-bit twips is exported as before but for the header's type word, 1 now (a
+// memory metafile, which LibreOffice draws; it drew nothing of a disk metafile). The stored files
+// are an earlier build's exports of the corpus charts with that one word changed.
+TEST_P(PlotterCli, MetafileOfAChartThatFitsIsAsBeforeButForTheTypeWord) {
+  const std::string name = P().name == std::string("rondax") ? "rondax_no_version" : "quadrx_10002_45_20";
+  const std::string doc = Doc("chart");
+  WriteFile(doc, ReadFile(std::string(ZX_SOURCE_DIR) + "/tests/fuzz/corpus/chart_document/" + name));
+  const Result r = Run({"--export", dir.File("chart.wmf"), doc});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string wmf = ReadFile(dir.File("chart.wmf"));
+  ASSERT_GT(wmf.size(), 24U);
+  EXPECT_EQ(wmf.substr(22, 2), std::string("\x01\x00", 2));
+  test_support::ExpectMatchesGolden(wmf, "tests/e2e/golden/" + name + ".wmf");
 }
 
 TEST_P(PlotterCli, ALoadedChartTakesMoreTracesWithTheNextDefaultLine) {

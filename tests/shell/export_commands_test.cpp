@@ -103,7 +103,8 @@ TEST_F(ExportCommand, MetafileGoesToTheFileTheDialogChose) {
   ASSERT_GT(file.size(), 40u);
   EXPECT_EQ(static_cast<uint16_t>(I16At(file, 0)), 0xCDD7);
   EXPECT_EQ(I16At(file, 10), 6236);
-  EXPECT_EQ(I16At(file, 22), 2);  // a disk metafile
+  EXPECT_EQ(I16At(file, 14), 1440);
+  EXPECT_EQ(I16At(file, 22), 1);  // a memory metafile, as on the clipboard: LibreOffice draws no other
 }
 
 TEST_F(ExportCommand, CancelledDialogsWriteNothing) {
@@ -155,7 +156,7 @@ TEST_F(ExportCommand, AFailedWriteIsToldAndCanBeRetried) {
   EXPECT_EQ(platform.Messages()[0].beepsBefore, 2);
 
   documents::frmflWMF dialog(platform, flags);
-  chart.MeasureExtent(20, 30, 700, 110);  // too wide for metafile coordinates
+  chart.MeasureExtent(20, 30, 1e6F, 110);  // 1 km: too wide even at one metafile unit per inch
   platform.QueueModal("frmflWMF", [&](ui::User& user) {
     user.Fill(dialog.txtFileName, dir.File("wide"));
     user.Click(dialog.cmdOK);

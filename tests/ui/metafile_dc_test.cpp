@@ -247,7 +247,8 @@ TEST(MetafileDC, FaceNamesAreCutToThirtyOneBytesOnACharacterBoundary) {
   }
 }
 
-// Texts go out in the selected font's character set; what it cannot hold becomes "?", counted.
+// Texts go out in the selected font's character set; what it cannot hold becomes "?", counted,
+// and CharSetHolds tells beforehand.
 TEST(MetafileDC, TextIsWrittenInTheSelectedFontsCharacterSet) {
   struct Case {
     uint8_t charSet;
@@ -276,6 +277,7 @@ TEST(MetafileDC, TextIsWrittenInTheSelectedFontsCharacterSet) {
     dc.SelectObject(dc.CreateFont(Font("Face", c.charSet, 0, 200)));
     dc.TextOut(5, 6, c.text);
     EXPECT_EQ(dc.ReplacedCharacters(), c.replaced) << c.text;
+    EXPECT_EQ(ui::CharSetHolds(c.charSet, c.text), c.replaced == 0) << c.text;
     const wmftest::Drawing d = wmftest::Replay(ReadOk(dc.Close()));
     ASSERT_EQ(d.items.size(), 1u);
     EXPECT_EQ(d.items[0].text, c.expected) << c.text;
