@@ -73,15 +73,19 @@ bool CopyChartToClipboard(const documents::ChartOutput& out, ui::Clipboard& clip
   }
   documents::ChartMetafile picture;
   std::vector<uint8_t> svg;
+  std::vector<uint8_t> png;
   documents::ExportOutcome outcome;
   {
     documents::BusyPointer busy(platform);
     outcome = RecordChartMetafile(out.device, out.draw, out.window, picture);
-    // The SVG is a second form of the same picture for programs that read no metafiles; without
-    // it (or without the toolkit's devices to paint it) the metafile alone goes to the clipboard.
+    // The SVG and the PNG are other forms of the same picture for programs that read no
+    // metafiles (office programs paste the PNG); a form that cannot be painted (or all of them,
+    // without the toolkit's devices) is left out, and the metafile alone still goes.
     ui::OutputDevices* devices = platform.Devices();
     if (outcome.Done() && devices != nullptr) {
       documents::RenderChartPicture(*devices, out.device, out.draw, documents::PictureFormat::kSvg, 0, svg);
+      documents::RenderChartPicture(*devices, out.device, out.draw, documents::PictureFormat::kPng,
+                                    kClipboardPngDpi, png);
     }
   }
   if (!outcome.Done()) {
@@ -92,6 +96,7 @@ bool CopyChartToClipboard(const documents::ChartOutput& out, ui::Clipboard& clip
   wmf.insert(wmf.end(), picture.metafile.begin(), picture.metafile.end());
   std::vector<ui::ClipboardFormat> formats{{ui::kMimeWmf, std::move(wmf)}};
   if (!svg.empty()) formats.push_back({ui::kMimeSvg, std::move(svg)});
+  if (!png.empty()) formats.push_back({ui::kMimePng, std::move(png)});
   clipboard.SetData(formats);
   return true;
 }

@@ -17,9 +17,12 @@ class frmflH31;
 
 namespace shell {
 
-// Asks first; on Yes puts the chart on the clipboard as a placeable metafile (image/x-wmf) and
-// as an SVG of the same size (image/svg+xml), both of the area of the last redraw widened by 5 %.
-// Returns true when the clipboard was filled.
+// The resolution of the clipboard's PNG: as sharp as a print, and its pHYs gives the true size.
+inline constexpr double kClipboardPngDpi = 300;
+
+// Asks first; on Yes puts the chart on the clipboard as a placeable metafile (image/x-wmf), an SVG
+// (image/svg+xml) and a PNG (image/png, kClipboardPngDpi) of the same size, all of the area of the
+// last redraw widened by 5 %. Returns true when the clipboard was filled.
 bool CopyChartToClipboard(const documents::ChartOutput& out, ui::Clipboard& clipboard);
 
 // Shows the metafile dialog; on OK writes the chart to the chosen .wmf file. True when written.

@@ -10,6 +10,7 @@ namespace ui {
 
 inline constexpr const char* kMimeWmf = "image/x-wmf";
 inline constexpr const char* kMimeSvg = "image/svg+xml";
+inline constexpr const char* kMimePng = "image/png";
 inline constexpr const char* kMimeText = "text/plain";
 
 struct ClipboardFormat {

@@ -54,19 +54,25 @@ TEST_F(ExportCommand, ClipboardGetsTheMetafileAndAPictureOfTheSameSizeFromTheDev
   ui::MemoryClipboard clipboard;
   platform.QueueAnswer(ui::kIdYes);
   ASSERT_TRUE(CopyChartToClipboard(Out(), clipboard));
-  EXPECT_EQ(clipboard.Formats(), (std::vector<std::string>{"image/x-wmf", "image/svg+xml"}));
+  EXPECT_EQ(clipboard.Formats(), (std::vector<std::string>{"image/x-wmf", "image/svg+xml", "image/png"}));
   const std::vector<uint8_t> wmf = *clipboard.Data("image/x-wmf");
   ASSERT_GT(wmf.size(), 40u);
   EXPECT_EQ(I16At(wmf, 10), 6236);  // the placeable header's box: 110 x 88 mm in twips
   EXPECT_EQ(I16At(wmf, 12), 4989);
   EXPECT_EQ(I16At(wmf, 22), 1);  // a memory metafile, as the clipboard holds one
 
-  ASSERT_EQ(devices.pictures.size(), 1u);
+  ASSERT_EQ(devices.pictures.size(), 2u);
   EXPECT_EQ(devices.pictures[0].format, ui::PictureFormat::kSvg);
-  EXPECT_NEAR(devices.pictures[0].widthMm, 110, 0.01);
-  EXPECT_NEAR(devices.pictures[0].heightMm, 88, 0.01);
+  EXPECT_EQ(devices.pictures[1].format, ui::PictureFormat::kPng);
+  EXPECT_EQ(devices.pictures[1].dpi, 300);
+  for (const ui::PictureRequest& picture : devices.pictures) {
+    EXPECT_NEAR(picture.widthMm, 110, 0.01);
+    EXPECT_NEAR(picture.heightMm, 88, 0.01);
+  }
   const std::vector<uint8_t> svg = *clipboard.Data("image/svg+xml");
   EXPECT_EQ(std::string(svg.begin(), svg.end()), "picture 110x88");
+  const std::vector<uint8_t> png = *clipboard.Data("image/png");
+  EXPECT_EQ(std::string(png.begin(), png.end()), "picture 110x88");
   EXPECT_EQ(platform.PointerHistory(), (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault}));
   EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
 }

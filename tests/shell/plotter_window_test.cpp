@@ -720,8 +720,8 @@ TYPED_TEST(SharedWindow, PrintPreviewAndExportsLeaveTheViewAsItWas) {
   EXPECT_EQ(this->platform.Messages()[0].title, "印刷確認");
   EXPECT_EQ(this->platform.Messages()[1].title, "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ");
   EXPECT_GT(clipboard.Changes(), 0);
-  EXPECT_EQ(clipboard.Formats().size(), 2u);  // the metafile and the picture the devices drew
-  EXPECT_EQ(devices.pictures.size(), 1u);
+  EXPECT_EQ(clipboard.Formats().size(), 3u);  // the metafile and the two pictures the devices drew
+  EXPECT_EQ(devices.pictures.size(), 2u);
   const core::Device& after = this->state->device;
   EXPECT_EQ(after.Mode(), core::OutputMode::kSurface);
   EXPECT_EQ(

@@ -31,23 +31,28 @@ TEST_F(QtClipboardTest, OffersSeveralFormatsAtOnceByteForByte) {
   std::string wmf =
       std::string("\xD7\xCD\xC6\x9A\0\0", 6) + std::string(100, '\x80') + std::string("\0\xFF", 2);
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"110mm\" height=\"88mm\"/>";
-  clipboard_->SetData({{ui::kMimeWmf, Bytes(wmf)}, {ui::kMimeSvg, Bytes(svg)}});
+  const std::string png = std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16) + std::string(40, '\0');
+  clipboard_->SetData({{ui::kMimeWmf, Bytes(wmf)}, {ui::kMimeSvg, Bytes(svg)}, {ui::kMimePng, Bytes(png)}});
 
   EXPECT_EQ(clipboard_->Data(ui::kMimeWmf), Bytes(wmf));
   EXPECT_EQ(clipboard_->Data(ui::kMimeSvg), Bytes(svg));
-  EXPECT_EQ(clipboard_->Data("image/png"), std::nullopt);
+  EXPECT_EQ(clipboard_->Data(ui::kMimePng), Bytes(png));
+  EXPECT_EQ(clipboard_->Data("image/bmp"), std::nullopt);
   const std::vector<std::string> formats = clipboard_->Formats();
-  EXPECT_NE(std::find(formats.begin(), formats.end(), ui::kMimeWmf), formats.end());
-  EXPECT_NE(std::find(formats.begin(), formats.end(), ui::kMimeSvg), formats.end());
+  for (const char* type : {ui::kMimeWmf, ui::kMimeSvg, ui::kMimePng}) {
+    EXPECT_NE(std::find(formats.begin(), formats.end(), type), formats.end()) << type;
+  }
   // What another program sees: Qt's own clipboard holds the same data.
   const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(mime, nullptr);
   EXPECT_EQ(mime->data("image/x-wmf").size(), static_cast<qsizetype>(wmf.size()));
+  EXPECT_EQ(mime->data("image/png").size(), static_cast<qsizetype>(png.size()));
 
   // A new set replaces the whole old one, the text too.
   clipboard_->SetData({{ui::kMimeSvg, Bytes("<svg/>")}});
   EXPECT_EQ(clipboard_->Data(ui::kMimeWmf), std::nullopt);
   EXPECT_EQ(clipboard_->Data(ui::kMimeSvg), Bytes("<svg/>"));
+  EXPECT_EQ(clipboard_->Data(ui::kMimePng), std::nullopt);
   EXPECT_EQ(clipboard_->Text(), "");
 }
 
