@@ -51,7 +51,7 @@ TEST(ChartDocumentFile, SavingOverALongerDocumentLeavesNoOldTail) {
   const chart::PolarChart small = SamplePolarChart();
   ASSERT_TRUE(SaveChartDocument(path, small).Ok());
   EXPECT_LT(fs::file_size(path), bigSize);
-  EXPECT_EQ(ReadAll(path), SerializeChartDocument(small).bytes);
+  EXPECT_EQ(ReadBytes(path), SerializeChartDocument(small).bytes);
   chart::PolarChart back;
   ASSERT_TRUE(LoadChartDocument(path, EveryFont(), back).Ok());
   EXPECT_EQ(Describe(back), Describe(small));
@@ -62,12 +62,12 @@ TEST(ChartDocumentFile, RefusedSaveWritesNothing) {
   const std::string path = dir.File("chart.awr");
   chart::RectChart c = SampleRectChart();
   ASSERT_TRUE(SaveChartDocument(path, c).Ok());
-  const std::vector<uint8_t> before = ReadAll(path);
+  const std::vector<uint8_t> before = ReadBytes(path);
   c.titles.title = "Ωμέγα";
   const DocResult r = SaveChartDocument(path, c);
   EXPECT_EQ(r.status, DocStatus::kRefused);
   EXPECT_EQ(r.fault, DocFault::kUnencodable);
-  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awr"});
   // Nothing is created when there was no file either.
   EXPECT_FALSE(SaveChartDocument(dir.File("new.awr"), c).Ok());
@@ -79,7 +79,7 @@ TEST(ChartDocumentFile, FailedSaveKeepsTheOldDocument) {
   TempDir dir;
   const std::string path = dir.File("chart.awh");
   ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
-  const std::vector<uint8_t> before = ReadAll(path);
+  const std::vector<uint8_t> before = ReadBytes(path);
   fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   chart::PolarChart other = SamplePolarChart();
   other.titles.title = "new";
@@ -87,7 +87,7 @@ TEST(ChartDocumentFile, FailedSaveKeepsTheOldDocument) {
   fs::permissions(dir.path(), fs::perms::owner_all);
   EXPECT_EQ(r.status, DocStatus::kFileError);
   EXPECT_EQ(r.fileError, 70);  // permission denied
-  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
 }
 
@@ -116,7 +116,7 @@ TEST(ChartDocumentFile, WriteFailingHalfWayKeepsTheOldDocument) {
   TempDir dir;
   const std::string path = dir.File("chart.awh");
   ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
-  const std::vector<uint8_t> before = ReadAll(path);
+  const std::vector<uint8_t> before = ReadBytes(path);
   chart::PolarChart big = SamplePolarChart();
   for (int k = 0; k < 20; ++k) AppendTrace(big.store, 100, 0);
   DocResult r;
@@ -126,7 +126,7 @@ TEST(ChartDocumentFile, WriteFailingHalfWayKeepsTheOldDocument) {
   }
   EXPECT_EQ(r.status, DocStatus::kFileError);
   EXPECT_EQ(r.fileError, 61);  // the prompt's "disk full"
-  EXPECT_EQ(ReadAll(path), before);
+  EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
 }
 
@@ -154,7 +154,7 @@ TEST(ChartDocumentFile, ReplacingKeepsPermissionsAndLinks) {
   other.titles.title = "through the link";
   ASSERT_TRUE(SaveChartDocument(link, other).Ok());
   EXPECT_TRUE(fs::is_symlink(link));
-  EXPECT_EQ(ReadAll(real), SerializeChartDocument(other).bytes);
+  EXPECT_EQ(ReadBytes(real), SerializeChartDocument(other).bytes);
   struct stat info {};
   ASSERT_EQ(::stat(real.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -164,7 +164,7 @@ TEST(ChartDocumentFile, OpenFailuresLeaveTheChart) {
   TempDir dir;
   const std::string path = dir.File("chart.awh");
   ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
-  std::vector<uint8_t> cut = ReadAll(path);
+  std::vector<uint8_t> cut = ReadBytes(path);
   cut.resize(cut.size() - 1);
   WriteAll(dir.File("cut.awh"), cut);
   fs::create_directory(dir.File("folder.awh"));

@@ -25,7 +25,7 @@ TEST(DefaultsFile, StoresTheFieldsExactly) {
   TempDir dir;
   const std::string path = dir.File(kRondaxDefaultsFileName);
   ASSERT_TRUE(StoreDefaults(path, kRondaxBuiltIn).Ok());
-  EXPECT_EQ(Text(ReadAll(path)),
+  EXPECT_EQ(Text(ReadBytes(path)),
             "ANTENNA RADIATION PATTERN\r\n\r\nAngle(degrees)\r\n(dB)\r\n0\r\n-40\r\n10\r\n60\r\n");
   EXPECT_EQ(LoadDefaults(path, kRondaxDefaultsLines), kRondaxBuiltIn);
 
@@ -33,7 +33,7 @@ TEST(DefaultsFile, StoresTheFieldsExactly) {
   const std::vector<std::string> typed = {"ﾀｲﾄﾙ", "①", "角度", "なし", "abc", " 1.50 ", "", "1e3"};
   ASSERT_TRUE(StoreDefaults(path, typed).Ok());
   EXPECT_EQ(
-      Text(ReadAll(path)),
+      Text(ReadBytes(path)),
       "\xC0\xB2\xC4\xD9\r\n\x87\x40\r\n\x8A\x70\x93\x78\r\n\x82\xC8\x82\xB5\r\nabc\r\n 1.50 \r\n\r\n1e3\r\n");
   EXPECT_EQ(LoadDefaults(path, kRondaxDefaultsLines), typed);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"RONDAX.INI"});
@@ -104,7 +104,7 @@ TEST(DefaultsFile, RefusesWhatALineCannotHoldAndKeepsTheOldFile) {
   TempDir dir;
   const std::string path = dir.File("RONDAX.INI");
   ASSERT_TRUE(StoreDefaults(path, kRondaxBuiltIn).Ok());
-  const std::vector<uint8_t> before = ReadAll(path);
+  const std::vector<uint8_t> before = ReadBytes(path);
   for (const std::string& bad : {std::string("two\r\nlines"), std::string("lf\n"), std::string("한글")}) {
     std::vector<std::string> fields = kRondaxBuiltIn;
     fields[2] = bad;
@@ -113,7 +113,7 @@ TEST(DefaultsFile, RefusesWhatALineCannotHoldAndKeepsTheOldFile) {
     EXPECT_EQ(r.index, 3);
     EXPECT_EQ(r.notice.text, "記憶できない文字が含まれています。");
     EXPECT_EQ(r.notice.title, "初期設定値の記憶");
-    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(ReadBytes(path), before);
   }
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"RONDAX.INI"});
 }
@@ -130,7 +130,7 @@ TEST(DefaultsFile, StoringShorterTextsLeavesNoOldTail) {
   const std::string path = dir.File("RONDAX.INI");
   WriteAll(path, std::string(4000, 'q'));
   ASSERT_TRUE(StoreDefaults(path, {"a", "", "c", "(dB)", "0", "-40", "10", "60"}).Ok());
-  EXPECT_EQ(Text(ReadAll(path)), "a\r\n\r\nc\r\n(dB)\r\n0\r\n-40\r\n10\r\n60\r\n");
+  EXPECT_EQ(Text(ReadBytes(path)), "a\r\n\r\nc\r\n(dB)\r\n0\r\n-40\r\n10\r\n60\r\n");
 }
 
 }  // namespace

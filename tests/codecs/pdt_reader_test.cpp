@@ -195,7 +195,7 @@ TEST(ReadPdt, OutcomesFromMemoryAndFromFile) {
     options.Capacity = c.capacity;
     ExpectCase(codecs::ReadPdt(bytes, options), c, bytes);
     const std::string path = dir.File("case.PDT");
-    testing_pdt::WriteFile(path, bytes);
+    test_support::WriteAll(path, bytes);
     ExpectCase(codecs::ReadPdtFile(path, options), c, bytes);
   }
 }
@@ -225,7 +225,7 @@ TEST(ReadPdt, AnInvalidFileNamesTheFieldAndItsOffset) {
   };
   for (const auto& c : cases) {
     const std::string path = dir.File("fault.PDT");
-    testing_pdt::WriteFile(path, c.bytes);
+    test_support::WriteAll(path, c.bytes);
     for (const auto& r : {codecs::ReadPdt(c.bytes, {c.capacity}), codecs::ReadPdtFile(path, {c.capacity})}) {
       SCOPED_TRACE(codecs::PdtFieldName(c.field));
       EXPECT_EQ(r.Fault, c.fault);

@@ -9,10 +9,10 @@
 
 namespace {
 
+using test_support::ReadAll;
+using test_support::WriteAll;
 using testing_pdt::MakePdt;
 using testing_pdt::PdtFields;
-using testing_pdt::ReadFile;
-using testing_pdt::WriteFile;
 
 struct CliRun {
   int code;
@@ -32,14 +32,14 @@ class CommandLine : public ::testing::Test {
   void SetUp() override {
     PdtFields good;
     good.records = testing_pdt::SweepRecords(3);
-    WriteFile(dir_.File("A.PDT"), MakePdt(good));
-    WriteFile(dir_.File("b.pdt"), MakePdt(good));
+    WriteAll(dir_.File("A.PDT"), MakePdt(good));
+    WriteAll(dir_.File("b.pdt"), MakePdt(good));
     PdtFields stepped = good;
     stepped.stepAxis = 1;
-    WriteFile(dir_.File("S.PDT"), MakePdt(stepped));
+    WriteAll(dir_.File("S.PDT"), MakePdt(stepped));
     PdtFields cut = good;
     cut.ndat = 9;
-    WriteFile(dir_.File("C.PDT"), MakePdt(cut));
+    WriteAll(dir_.File("C.PDT"), MakePdt(cut));
     std::filesystem::create_directory(dir_.path() / "out");
   }
   std::string Expected(const std::string& pdt) {
@@ -47,7 +47,7 @@ class CommandLine : public ::testing::Test {
     const std::string probe = dir_.File("probe.txt");
     std::filesystem::remove(probe);
     converter::ConvertPdtToText(dir_.File(pdt), probe, f);
-    return ReadFile(probe);
+    return ReadAll(probe);
   }
   test_support::TempDir dir_;
 };
@@ -57,17 +57,17 @@ TEST_F(CommandLine, OneFile) {
   CliRun r = Bincvt({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(ReadFile(out), Expected("A.PDT"));
+  EXPECT_EQ(ReadAll(out), Expected("A.PDT"));
 
   // An existing output is kept unless --force is given.
-  WriteFile(out, {'o', 'l', 'd'});
+  WriteAll(out, {'o', 'l', 'd'});
   r = Bincvt({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "bincvt: " + out + ": このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n");
-  EXPECT_EQ(ReadFile(out), "old");
+  EXPECT_EQ(ReadAll(out), "old");
   r = Bincvt({"--force", dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(ReadFile(out), Expected("A.PDT"));
+  EXPECT_EQ(ReadAll(out), Expected("A.PDT"));
 }
 
 TEST_F(CommandLine, RefusalsUseTheWindowsMessages) {
@@ -101,14 +101,14 @@ TEST_F(CommandLine, RefusalsUseTheWindowsMessages) {
     EXPECT_EQ(r.err, c.err);
   }
   // What the failures leave: six lines for the step axis, the lines before the cut otherwise.
-  EXPECT_EQ(ReadFile(dir_.File("s.txt")), Expected("S.PDT"));
-  EXPECT_EQ(ReadFile(dir_.File("c.txt")), Expected("C.PDT"));
+  EXPECT_EQ(ReadAll(dir_.File("s.txt")), Expected("S.PDT"));
+  EXPECT_EQ(ReadAll(dir_.File("c.txt")), Expected("C.PDT"));
   EXPECT_FALSE(std::filesystem::exists(dir_.File("x.txt")));
 }
 
 TEST_F(CommandLine, BatchNamesOutputsAsTheWindowProposes) {
   const std::string out = dir_.File("out");
-  WriteFile(dir_.File("out/S.txt"), {'o', 'l', 'd'});
+  WriteAll(dir_.File("out/S.txt"), {'o', 'l', 'd'});
   CliRun r = Bincvt({"-d", out, dir_.File("A.PDT"), dir_.File("b.pdt"), dir_.File("S.PDT"),
                      dir_.File("C.PDT"), dir_.File("x.Pdt")});
   EXPECT_EQ(r.code, 1);
@@ -116,19 +116,19 @@ TEST_F(CommandLine, BatchNamesOutputsAsTheWindowProposes) {
                        "bincvt: " + dir_.File("C.PDT") +
                        ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n" +
                        "bincvt: " + dir_.File("x.Pdt") + ": 入力ﾌｧｲﾙ名が不正です。\n");
-  EXPECT_EQ(ReadFile(out + "/A.txt"), Expected("A.PDT"));
-  EXPECT_EQ(ReadFile(out + "/b.txt"), Expected("b.pdt"));
-  EXPECT_EQ(ReadFile(out + "/S.txt"), "old");
+  EXPECT_EQ(ReadAll(out + "/A.txt"), Expected("A.PDT"));
+  EXPECT_EQ(ReadAll(out + "/b.txt"), Expected("b.pdt"));
+  EXPECT_EQ(ReadAll(out + "/S.txt"), "old");
 
   // Two inputs of one batch aiming at one output: the second never replaces the first, even forced.
   std::filesystem::create_directory(dir_.path() / "sub");
-  WriteFile(dir_.File("sub/A.PDT"), MakePdt({}));
+  WriteAll(dir_.File("sub/A.PDT"), MakePdt({}));
   r = Bincvt(
       {"--force", "--dir=" + out + "/", dir_.File("A.PDT"), dir_.File("sub/A.PDT"), dir_.File("A.PDT")});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "bincvt: " + out + "/A.txt: このﾌｧｲﾙは既に存在します。 (written by this run)\n" +
                        "bincvt: " + out + "/A.txt: このﾌｧｲﾙは既に存在します。 (written by this run)\n");
-  EXPECT_EQ(ReadFile(out + "/A.txt"), Expected("A.PDT"));
+  EXPECT_EQ(ReadAll(out + "/A.txt"), Expected("A.PDT"));
 
   r = Bincvt({"-f", "-d", out, dir_.File("A.PDT"), dir_.File("b.pdt")});
   EXPECT_EQ(r.code, 0);

@@ -10,11 +10,11 @@
 namespace {
 
 using converter::ConversionStatus;
+using test_support::ReadAll;
 using test_support::TempDir;
+using test_support::WriteAll;
 using testing_pdt::MakePdt;
 using testing_pdt::PdtFields;
-using testing_pdt::ReadFile;
-using testing_pdt::WriteFile;
 
 std::string Pad(const std::string& s, size_t n) {
   return s + std::string(n - s.size(), ' ');
@@ -58,7 +58,7 @@ std::string Text(const std::vector<std::string>& lines, size_t count) {
 class Conversion : public ::testing::Test {
  protected:
   converter::ConversionResult Convert(const std::vector<uint8_t>& bytes) {
-    WriteFile(in_, bytes);
+    WriteAll(in_, bytes);
     return converter::ConvertPdtToText(in_, out_, format_);
   }
   TempDir dir_;
@@ -73,7 +73,7 @@ TEST_F(Conversion, GoodFileGivesEveryLine) {
   const auto r = Convert(bytes);
   EXPECT_EQ(r.status, ConversionStatus::Converted);
   EXPECT_EQ(r.linesWritten, 16u);
-  EXPECT_EQ(ReadFile(out_), Text(BaseLines(), 16));
+  EXPECT_EQ(ReadAll(out_), Text(BaseLines(), 16));
 }
 
 TEST_F(Conversion, CountsOfZeroAndBelowGiveTwelveLines) {
@@ -85,7 +85,7 @@ TEST_F(Conversion, CountsOfZeroAndBelowGiveTwelveLines) {
     EXPECT_EQ(r.status, ConversionStatus::Converted);
     auto lines = BaseLines();
     lines[10] = line11;
-    EXPECT_EQ(ReadFile(out_), Text(lines, 12)) << ndat;
+    EXPECT_EQ(ReadAll(out_), Text(lines, 12)) << ndat;
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(Conversion, DirectionAndHeaderBytesAsStored) {
     bytes[100] = '\r';
     bytes[101] = '\n';
     ASSERT_EQ(Convert(bytes).status, ConversionStatus::Converted);
-    const std::string text = ReadFile(out_);
+    const std::string text = ReadAll(out_);
     std::string expectedHeader;
     const size_t sizes[6] = {12, 12, 22, 22, 22, 32};
     size_t at = 0;
@@ -143,24 +143,24 @@ TEST_F(Conversion, FailuresKeepTheLinesBeforeThem) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // A longer file already there is emptied first.
-    WriteFile(out_, std::vector<uint8_t>(5000, 'x'));
+    WriteAll(out_, std::vector<uint8_t>(5000, 'x'));
     auto bytes = MakePdt(BaseFields());
     c.damage(bytes);
     const auto r = Convert(bytes);
     EXPECT_EQ(r.status, c.status);
     EXPECT_FALSE(r.outputFailed);
     EXPECT_EQ(r.linesWritten, c.lines);
-    EXPECT_EQ(ReadFile(out_), Text(BaseLines(), c.lines));
+    EXPECT_EQ(ReadAll(out_), Text(BaseLines(), c.lines));
   }
 }
 
 TEST_F(Conversion, InputThatCannotBeOpenedLeavesTheOutputAlone) {
-  WriteFile(out_, {'k', 'e', 'e', 'p'});
+  WriteAll(out_, {'k', 'e', 'e', 'p'});
   const auto r = converter::ConvertPdtToText(dir_.File("missing.PDT"), out_, format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
   EXPECT_EQ(r.inputFault, codecs::PdtFault::OpenFailed);
   EXPECT_EQ(r.errorNumber, base::kErrFileNotFound);
-  EXPECT_EQ(ReadFile(out_), "keep");
+  EXPECT_EQ(ReadAll(out_), "keep");
 
   const std::string other = dir_.File("other.txt");
   converter::ConvertPdtToText(dir_.File("missing.PDT"), other, format_);
@@ -173,7 +173,7 @@ TEST_F(Conversion, OutputThatCannotBeWritten) {
       {dir_.File("no/such/folder/OUT.txt"), base::kErrPathNotFound},
       {dir_.File("folder.txt"), base::kErrPathFileAccess},
   };
-  WriteFile(in_, MakePdt(BaseFields()));
+  WriteAll(in_, MakePdt(BaseFields()));
   for (const auto& [path, error] : cases) {
     const auto r = converter::ConvertPdtToText(in_, path, format_);
     EXPECT_EQ(r.status, ConversionStatus::Failed) << path;
@@ -184,7 +184,7 @@ TEST_F(Conversion, OutputThatCannotBeWritten) {
 
 TEST_F(Conversion, FullDiskIsAFailure) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  WriteFile(in_, MakePdt(BaseFields()));
+  WriteAll(in_, MakePdt(BaseFields()));
   const auto r = converter::ConvertPdtToText(in_, "/dev/full", format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
   EXPECT_TRUE(r.outputFailed);

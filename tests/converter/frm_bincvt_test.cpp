@@ -12,10 +12,10 @@
 namespace {
 
 using converter::frmBincvt;
+using test_support::ReadAll;
+using test_support::WriteAll;
 using testing_pdt::MakePdt;
 using testing_pdt::PdtFields;
-using testing_pdt::ReadFile;
-using testing_pdt::WriteFile;
 
 PdtFields Good() {
   PdtFields s;
@@ -28,15 +28,15 @@ class BincvtWindow : public ::testing::Test {
   void SetUp() override {
     std::filesystem::create_directory(in_);
     std::filesystem::create_directory(out_);
-    WriteFile(in_ + "/A.PDT", MakePdt(Good()));
+    WriteAll(in_ + "/A.PDT", MakePdt(Good()));
     PdtFields stepped = Good();
     stepped.stepAxis = 1;
-    WriteFile(in_ + "/STEP.PDT", MakePdt(stepped));
+    WriteAll(in_ + "/STEP.PDT", MakePdt(stepped));
     PdtFields cut = Good();
     cut.ndat = 10;
-    WriteFile(in_ + "/CUT.PDT", MakePdt(cut));
-    WriteFile(in_ + "/notes.txt", {'n'});
-    WriteFile(out_ + "/old.txt", {'o', 'l', 'd'});
+    WriteAll(in_ + "/CUT.PDT", MakePdt(cut));
+    WriteAll(in_ + "/notes.txt", {'n'});
+    WriteAll(out_ + "/old.txt", {'o', 'l', 'd'});
     form_.Show();
   }
 
@@ -59,7 +59,7 @@ class BincvtWindow : public ::testing::Test {
     const std::string probe = dir_.File("probe.txt");
     std::filesystem::remove(probe);
     converter::ConvertPdtToText(in_ + "/" + pdt, probe, format);
-    return ReadFile(probe);
+    return ReadAll(probe);
   }
 
   void ExpectOneMessage(const char* text, int flags, const char* title, int beeps) {
@@ -222,7 +222,7 @@ TEST_F(BincvtWindow, RefusalsBeforeAnythingIsOpened) {
     EXPECT_EQ(platform_.PointerHistory(), failureA ? std::vector<int>{0} : std::vector<int>{});
   }
   const auto original = MakePdt(Good());
-  EXPECT_EQ(ReadFile(in_ + "/A.PDT"), std::string(original.begin(), original.end()));
+  EXPECT_EQ(ReadAll(in_ + "/A.PDT"), std::string(original.begin(), original.end()));
 }
 
 TEST_F(BincvtWindow, ConversionAndTheOverwriteQuestion) {
@@ -233,7 +233,7 @@ TEST_F(BincvtWindow, ConversionAndTheOverwriteQuestion) {
   EXPECT_TRUE(platform_.Messages().empty());
   EXPECT_EQ(platform_.Beeps(), 0);
   EXPECT_EQ(platform_.PointerHistory(), (std::vector<int>{11, 0}));
-  EXPECT_EQ(ReadFile(out_ + "/A.txt"), Expected("A.PDT"));
+  EXPECT_EQ(ReadAll(out_ + "/A.txt"), Expected("A.PDT"));
   // The new file shows in the output list at once.
   EXPECT_EQ(form_.filOut.Items(), (std::vector<std::string>{"A.txt", "old.txt"}));
 
@@ -244,7 +244,7 @@ TEST_F(BincvtWindow, ConversionAndTheOverwriteQuestion) {
   user_.Click(form_.cmdRun);
   ExpectOneMessage("このﾌｧｲﾙは既に存在します。\r\n上書きしてよろしいですか", 33, "ファイルの上書きチェック",
                    2);
-  EXPECT_EQ(ReadFile(out_ + "/old.txt"), "old");
+  EXPECT_EQ(ReadAll(out_ + "/old.txt"), "old");
   EXPECT_EQ(form_.ActiveControl(), &form_.txtFilout);
   EXPECT_TRUE(platform_.PointerHistory().empty());
 
@@ -253,7 +253,7 @@ TEST_F(BincvtWindow, ConversionAndTheOverwriteQuestion) {
   user_.Click(form_.cmdRun);
   ExpectOneMessage("このﾌｧｲﾙは既に存在します。\r\n上書きしてよろしいですか", 33, "ファイルの上書きチェック",
                    2);
-  EXPECT_EQ(ReadFile(out_ + "/old.txt"), Expected("A.PDT"));
+  EXPECT_EQ(ReadAll(out_ + "/old.txt"), Expected("A.PDT"));
   EXPECT_EQ(platform_.PointerHistory(), (std::vector<int>{11, 0}));
 }
 
@@ -266,7 +266,7 @@ TEST_F(BincvtWindow, StepAxisAndBrokenFiles) {
   ExpectOneMessage("ｽﾃｯﾌﾟ軸がOFFではありません。", 0, "PDTﾃﾞｰﾀｴﾗｰ", 0);
   EXPECT_EQ(form_.ActiveControl(), &form_.cmdRun);
   EXPECT_EQ(platform_.PointerHistory(), (std::vector<int>{11, 0}));
-  const std::string stepText = ReadFile(out_ + "/STEP.txt");
+  const std::string stepText = ReadAll(out_ + "/STEP.txt");
   EXPECT_EQ(std::count(stepText.begin(), stepText.end(), '\n'), 6);
   EXPECT_EQ(stepText, Expected("STEP.PDT"));
 
@@ -277,7 +277,7 @@ TEST_F(BincvtWindow, StepAxisAndBrokenFiles) {
   EXPECT_EQ(form_.ActiveControl(), &form_.txtFilinp);
   EXPECT_EQ(platform_.PointerHistory(), (std::vector<int>{11, 0}));
   // Everything up to the last complete record stays.
-  const std::string cutText = ReadFile(out_ + "/CUT.txt");
+  const std::string cutText = ReadAll(out_ + "/CUT.txt");
   EXPECT_EQ(std::count(cutText.begin(), cutText.end(), '\n'), 16);
   EXPECT_EQ(cutText, Expected("CUT.PDT"));
 

@@ -14,11 +14,11 @@ TEST(PathChecks, InTheOrderTheUserMeetsThem) {
   TempDir dir;
   const std::string in = dir.File("IN.PDT");
   const std::string out = dir.File("OUT.txt");
-  testing_pdt::WriteFile(in, testing_pdt::MakePdt({}));
-  testing_pdt::WriteFile(dir.File("old.txt"), {'x'});
+  test_support::WriteAll(in, testing_pdt::MakePdt({}));
+  test_support::WriteAll(dir.File("old.txt"), {'x'});
   std::filesystem::create_directory(dir.path() / "folder.PDT");
   std::filesystem::create_directory(dir.path() / "folder.txt");
-  testing_pdt::WriteFile(dir.File("plain"), {'x'});
+  test_support::WriteAll(dir.File("plain"), {'x'});
   const std::string tooLong = dir.File(std::string(300, 'a') + ".PDT");
 
   struct Case {

@@ -277,8 +277,7 @@ TEST_F(MetafileTest, Wmf2gdDrawsTheDeviceOutput) {
       wmf.string(),
       ui::PlaceableHeader(0, 0, ToInt(device.Frame().width), ToInt(-device.Frame().height), 1440), bytes));
   const int status = RunProgram({wmf2gd, "-t", "png", "-o", png.string(), wmf.string()}, log);
-  std::ifstream logText(log);
-  const std::string output((std::istreambuf_iterator<char>(logText)), std::istreambuf_iterator<char>());
+  const std::string output = test_support::ReadAll(log);
   EXPECT_EQ(status, 0) << output;
   EXPECT_GT(std::filesystem::file_size(png), 100u);
 }

@@ -88,7 +88,7 @@ TEST(ChartSaveDialog, DecliningTheOverwriteQuestionLeavesTheFileAndTheDialog) {
     user.Click(rig.saveAs.cmdOK);
     EXPECT_TRUE(rig.saveAs.Visible());
     EXPECT_TRUE(rig.saveAs.txtFileName.HasFocus());
-    EXPECT_EQ(ReadAll(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>({'o', 'l', 'd'}));
     EXPECT_FALSE(rig.dialogAccepted);
     EXPECT_EQ(rig.chartFileName, "before.doc");
     user.Click(rig.saveAs.cmdOK);  // and now OK to the question
@@ -98,7 +98,7 @@ TEST(ChartSaveDialog, DecliningTheOverwriteQuestionLeavesTheFileAndTheDialog) {
   EXPECT_EQ(rig.platform.Messages()[0].text, OverwriteExistingQuestion().text);
   EXPECT_TRUE(rig.dialogAccepted);
   EXPECT_EQ(rig.chartFileName, path);
-  EXPECT_EQ(ReadAll(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
+  EXPECT_EQ(ReadBytes(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
   EXPECT_EQ(rig.platform.PointerHistory(), (std::vector<int>{ui::kPointerHourglass, ui::kPointerDefault,
                                                              ui::kPointerHourglass, ui::kPointerDefault}));
 }

@@ -121,12 +121,12 @@ TEST(SaveChartDocumentCommand, ExistingFileIsReplacedOnlyAfterOk) {
   EXPECT_EQ(question.flags, 33);
   EXPECT_EQ(question.title, "ファイルの上書きチェック");
   EXPECT_EQ(question.beepsBefore, 0);
-  EXPECT_EQ(ReadAll(path), std::vector<uint8_t>({'t', 'h', 'e', ' ', 'o', 'l', 'd', ' ', 'd', 'o', 'c', 'u',
-                                                 'm', 'e', 'n', 't'}));
+  EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>({'t', 'h', 'e', ' ', 'o', 'l', 'd', ' ', 'd', 'o', 'c', 'u',
+                                                   'm', 'e', 'n', 't'}));
 
   platform.QueueAnswer(ui::kIdOk);
   EXPECT_EQ(SaveChartDocumentCommand(platform, path, chart, true), 0);
-  EXPECT_EQ(ReadAll(path), codecs::SerializeChartDocument(chart).bytes);
+  EXPECT_EQ(ReadBytes(path), codecs::SerializeChartDocument(chart).bytes);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
 }
 
@@ -174,7 +174,7 @@ TEST(SaveChartDocumentCommand, RetryWritesOnceTheFolderIsThere) {
   platform.QueueAnswer(ui::kIdRetry);
   EXPECT_EQ(SaveChartDocumentCommand(platform, path, SamplePolarChart(), true), 0);
   EXPECT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(ReadAll(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
+  EXPECT_EQ(ReadBytes(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
 }
 
 TEST(SaveChartDocumentCommand, RetryAsksTheOverwriteQuestionAgain) {
@@ -191,7 +191,7 @@ TEST(SaveChartDocumentCommand, RetryAsksTheOverwriteQuestionAgain) {
   const std::string question = OverwriteExistingQuestion().text;
   EXPECT_EQ(shown, (std::vector<std::string>{question, "ファイル名が正しくありません。", question,
                                              "ファイル名が正しくありません。"}));
-  EXPECT_EQ(ReadAll(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+  EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
 TEST(SaveChartDocumentCommand, ErrorWithoutAPromptStillSaysWhatHappened) {
@@ -235,7 +235,7 @@ TEST(ChartDocumentBinders, LoaderHandsOverOnlyADocumentThatLoaded) {
 
   const ChartDocumentSave save = SaveFromChart(platform, state);
   EXPECT_EQ(save(dir.File("copy.awh"), false), 0);
-  EXPECT_EQ(ReadAll(dir.File("copy.awh")), ReadAll(dir.File("good.awh")));
+  EXPECT_EQ(ReadBytes(dir.File("copy.awh")), ReadBytes(dir.File("good.awh")));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST_F(ExportDialog, AnExistingFileIsOverwrittenOnlyOnOk) {
     EXPECT_EQ(m.flags, 33);
     EXPECT_EQ(m.title, "ファイルの上書きチェック");
   }
-  EXPECT_EQ(ReadText(File("chart.wmf")), "old") << "the dialog itself writes nothing";
+  EXPECT_EQ(test_support::ReadAll(File("chart.wmf")), "old") << "the dialog itself writes nothing";
 }
 
 TEST_F(ExportDialog, AFolderAloneIsNoFileName) {

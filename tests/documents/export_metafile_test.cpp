@@ -263,7 +263,7 @@ TEST(MetafileFile, ReplacesALongerFileWholeAndLeavesNothingBeside) {
   ASSERT_TRUE(RecordChartMetafile(chart.device, chart.Drawer(), nullptr, picture).Done());
   std::vector<uint8_t> expected = picture.placeableHeader;
   expected.insert(expected.end(), picture.metafile.begin(), picture.metafile.end());
-  EXPECT_EQ(ReadAll(path), expected);
+  EXPECT_EQ(ReadBytes(path), expected);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.wmf"});
 }
 
@@ -302,7 +302,7 @@ TEST(MetafileFile, Wmf2gdDrawsTheChartWhereItIs) {
       chart.device.DrawLine(t, c.right, 30, c.right, 110);
     };
     ASSERT_TRUE(WriteMetafileFile(wmf, chart.device, draw, nullptr).Done());
-    const std::vector<uint8_t> bytes = ReadAll(wmf);
+    const std::vector<uint8_t> bytes = ReadBytes(wmf);
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(WordAt(bytes, 14), c.unitsPerInch);
     const double width = c.right - 20;
@@ -355,7 +355,7 @@ TEST(MetafileFile, LibreOfficeDrawsTheChartWithItsJapaneseTitle) {
             0);
   const std::string text = dir.File("chart.txt");
   ASSERT_EQ(RunTool({"pdftotext", dir.File("chart.pdf"), text}), 0);
-  const std::string found = ReadText(text);
+  const std::string found = test_support::ReadAll(text);
   EXPECT_NE(found.find("指向性"), std::string::npos) << found;
   EXPECT_NE(found.find("凡例"), std::string::npos) << found;
 }

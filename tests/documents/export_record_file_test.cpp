@@ -84,11 +84,11 @@ TEST(RecordFile, WritingReplacesTheWholeFile) {
   SampleChart chart;
   chart.device.BindPrinter(&page.printer);
   ASSERT_TRUE(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).Done());
-  const std::vector<std::string> lines = Lines(ReadText(path));
+  const std::vector<std::string> lines = Lines(test_support::ReadAll(path));
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines.front(), "P200.00,285.00");
   EXPECT_EQ(lines.back(), "N");
-  EXPECT_EQ(ReadText(path).find('x'), std::string::npos);
+  EXPECT_EQ(test_support::ReadAll(path).find('x'), std::string::npos);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.h31"});
 }
 
@@ -102,7 +102,7 @@ TEST(RecordFile, ATextCp932CannotHoldKeepsTheOldFile) {
   chart.title = "Pattern \xF0\x9F\x93\xA1";  // an antenna emoji
   EXPECT_EQ(WriteRecordFile(path, chart.device, chart.Drawer(), nullptr).status,
             ExportStatus::kUnencodableText);
-  EXPECT_EQ(ReadText(path), "old");
+  EXPECT_EQ(test_support::ReadAll(path), "old");
   EXPECT_FALSE(chart.device.TakeRecordTextUnencodable());
 }
 

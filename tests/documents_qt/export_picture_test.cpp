@@ -33,7 +33,7 @@ uint32_t BigEndian32(const std::vector<uint8_t>& b, size_t at) {
 TEST_F(ChartPicture, SvgDeclaresItsSizeInMillimetres) {
   const std::string path = dir.File("chart.svg");
   ASSERT_TRUE(WriteSvg(devices, path, chart.device, chart.Drawer()).Done());
-  const std::string svg = ReadText(path);
+  const std::string svg = test_support::ReadAll(path);
   std::smatch size;
   ASSERT_TRUE(std::regex_search(svg, size, std::regex(R"(width="([0-9.]+)mm" height="([0-9.]+)mm")")));
   EXPECT_NEAR(std::stod(size[1]), 110, 0.05);
@@ -52,7 +52,7 @@ TEST_F(ChartPicture, PdfPageIsThePicture) {
   ASSERT_TRUE(WritePdf(devices, pdf, chart.device, chart.Drawer()).Done());
   ASSERT_EQ(RunTool({"pdfinfo", pdf}, info), 0);
   std::smatch size;
-  const std::string text = ReadText(info);
+  const std::string text = test_support::ReadAll(info);
   ASSERT_TRUE(std::regex_search(text, size, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)"))) << text;
   // Qt gives a page a whole number of points.
   EXPECT_NEAR(std::stod(size[1]), 110 / 25.4 * 72, 0.5);
@@ -62,7 +62,7 @@ TEST_F(ChartPicture, PdfPageIsThePicture) {
 TEST_F(ChartPicture, PngHasThePixelsOfItsResolutionAndTheChartInThem) {
   const std::string png = dir.File("chart.png");
   ASSERT_TRUE(WritePng(devices, png, 150, chart.device, chart.Drawer()).Done());
-  const std::vector<uint8_t> bytes = ReadAll(png);
+  const std::vector<uint8_t> bytes = ReadBytes(png);
   ASSERT_GT(bytes.size(), 24u);
   EXPECT_EQ(BigEndian32(bytes, 16), 650u);  // 110 mm at 150 dpi
   EXPECT_EQ(BigEndian32(bytes, 20), 520u);  // 88 mm

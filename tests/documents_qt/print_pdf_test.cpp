@@ -43,7 +43,7 @@ TEST_F(PrintToPdf, TheChartLandsAtItsMillimetresOnTheA4Page) {
   const std::string info = dir.File("info.txt");
   ASSERT_EQ(RunTool({"pdfinfo", pdf}, info), 0);
   std::smatch size;
-  const std::string text = ReadText(info);
+  const std::string text = test_support::ReadAll(info);
   ASSERT_TRUE(std::regex_search(text, size, std::regex(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)"))) << text;
   EXPECT_NEAR(std::stod(size[1]), 595.28, 0.5);
   EXPECT_NEAR(std::stod(size[2]), 841.89, 0.5);

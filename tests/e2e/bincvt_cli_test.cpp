@@ -15,10 +15,10 @@ extern char** environ;
 
 namespace {
 
+using test_support::ReadAll;
+using test_support::WriteAll;
 using testing_pdt::MakePdt;
 using testing_pdt::PdtFields;
-using testing_pdt::ReadFile;
-using testing_pdt::WriteFile;
 
 struct Result {
   int code = -1;
@@ -67,8 +67,8 @@ class BincvtProgram : public ::testing::Test {
     int status = 0;
     waitpid(pid, &status, 0);
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = ReadFile(outPath);
-    r.err = ReadFile(errPath);
+    r.out = ReadAll(outPath);
+    r.err = ReadAll(errPath);
     return r;
   }
 
@@ -99,32 +99,32 @@ PdtFields ThreePoints() {
 }
 
 TEST_F(BincvtProgram, ConvertsOneFileAndKeepsWhatExists) {
-  WriteFile(dir_.File("A.PDT"), MakePdt(ThreePoints()));
+  WriteAll(dir_.File("A.PDT"), MakePdt(ThreePoints()));
   const std::string out = dir_.File("A.txt");
   Result r = Run({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
   EXPECT_EQ(r.err, "");
-  EXPECT_EQ(ReadFile(out), kThreePointText);
+  EXPECT_EQ(ReadAll(out), kThreePointText);
 
-  WriteFile(out, {'o', 'l', 'd'});
+  WriteAll(out, {'o', 'l', 'd'});
   r = Run({dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, "bincvt: " + out + ": このﾌｧｲﾙは既に存在します。 (use --force to overwrite)\n");
-  EXPECT_EQ(ReadFile(out), "old");
+  EXPECT_EQ(ReadAll(out), "old");
 
   r = Run({"--force", dir_.File("A.PDT"), out});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(ReadFile(out), kThreePointText);
+  EXPECT_EQ(ReadAll(out), kThreePointText);
 }
 
 TEST_F(BincvtProgram, BatchReportsEachFailureAndConvertsTheRest) {
-  WriteFile(dir_.File("A.PDT"), MakePdt(ThreePoints()));
+  WriteAll(dir_.File("A.PDT"), MakePdt(ThreePoints()));
   PdtFields stepped = ThreePoints();
   stepped.stepAxis = 0;
-  WriteFile(dir_.File("S.pdt"), MakePdt(stepped));
+  WriteAll(dir_.File("S.pdt"), MakePdt(stepped));
   PdtFields cut = ThreePoints();
   cut.ndat = 4;
-  WriteFile(dir_.File("C.PDT"), MakePdt(cut));
+  WriteAll(dir_.File("C.PDT"), MakePdt(cut));
   std::filesystem::create_directory(dir_.path() / "out");
   const std::string out = dir_.File("out");
 
@@ -135,15 +135,15 @@ TEST_F(BincvtProgram, BatchReportsEachFailureAndConvertsTheRest) {
                        "bincvt: " + dir_.File("missing.PDT") + ": ﾌｧｲﾙが見つかりません。\n" +
                        "bincvt: " + dir_.File("C.PDT") +
                        ": 入力ﾌｧｲﾙ or 出力ﾌｧｲﾙが、不正です。 (the file ends inside record 4)\n");
-  EXPECT_EQ(ReadFile(out + "/A.txt"), kThreePointText);
+  EXPECT_EQ(ReadAll(out + "/A.txt"), kThreePointText);
   const std::string text = kThreePointText;
   // Six header lines after the step-axis stop; everything but the missing record after the cut.
   size_t sixth = 0;
   for (int i = 0; i < 6; ++i) sixth = text.find("\r\n", sixth) + 2;
-  EXPECT_EQ(ReadFile(out + "/S.txt"), text.substr(0, sixth));
+  EXPECT_EQ(ReadAll(out + "/S.txt"), text.substr(0, sixth));
   std::string cutText = text;
   cutText.replace(cutText.find("Ndat= 3"), 7, "Ndat= 4");
-  EXPECT_EQ(ReadFile(out + "/C.txt"), cutText);
+  EXPECT_EQ(ReadAll(out + "/C.txt"), cutText);
   EXPECT_FALSE(std::filesystem::exists(out + "/missing.txt"));
 }
 

@@ -54,7 +54,7 @@ void Fill(const Document& d, ChartSummary& s) {
 }
 
 ChartSummary Summarise(const Program& program, const std::string& path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = ReadAll(path);
   const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   ChartSummary s;
   if (std::string(program.extension) == "awh") {
@@ -107,7 +107,7 @@ class PlotterCli : public ::testing::TestWithParam<Program> {
   }
   // A chart of two traces made by the command line, for the commands that load one.
   std::string MakeChart(const std::string& base = "chart") {
-    WriteFile(dir.File("e.txt"), PatternText(20));
+    WriteAll(dir.File("e.txt"), PatternText(20));
     const std::string doc = Doc(base);
     const Result r = Run({"--new", "--data", dir.File("e.txt"), "--legend", "E面", "--data",
                           std::string(ZX_SOURCE_DIR) + "/samples/HORN_H.PDT", "--save", doc});
@@ -155,8 +155,8 @@ TEST_P(PlotterCli, UsageErrorsExitWithTwoAndTouchNothing) {
 }
 
 TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
-  WriteFile(dir.File("e.txt"), PatternText(20));
-  WriteFile(dir.File("h.txt"), "a b c\r\n" + PatternText(-40));
+  WriteAll(dir.File("e.txt"), PatternText(20));
+  WriteAll(dir.File("h.txt"), "a b c\r\n" + PatternText(-40));
   const std::string out = dir.File("n");
   const Result r = Run({"--new",
                         "--data",
@@ -196,10 +196,10 @@ TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
   EXPECT_TRUE(s.legendOn);
   EXPECT_EQ(s.legendTexts, (std::vector<std::string>{"E面", "", "Horn H"}));
 
-  const std::string h31 = ReadFile(out + ".h31");
+  const std::string h31 = ReadAll(out + ".h31");
   EXPECT_TRUE(h31.starts_with("P")) << h31.substr(0, 40);
   EXPECT_TRUE(h31.ends_with("\r\nN\r\n"));
-  const std::string wmf = ReadFile(out + ".wmf");
+  const std::string wmf = ReadAll(out + ".wmf");
   ASSERT_GE(wmf.size(), 22U);
   EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
   const Result gd = RunTool({"wmf2gd", "-o", dir.File("n.gd.png"), out + ".wmf"}, dir.path().string());
@@ -207,7 +207,7 @@ TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
 
   // The pictures are the metafile's area at true size: the SVG's millimetres, the PNG's pixels at
   // 100 dots per inch, the PDF's page in points.
-  const std::string svg = ReadFile(out + ".svg");
+  const std::string svg = ReadAll(out + ".svg");
   std::smatch size;
   ASSERT_TRUE(std::regex_search(svg, size, std::regex("width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\"")));
   const double widthMm = std::stod(size[1]);
@@ -215,7 +215,7 @@ TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
   const int16_t wmfRight =
       static_cast<int16_t>(static_cast<uint8_t>(wmf[10]) | (static_cast<uint8_t>(wmf[11]) << 8));
   EXPECT_NEAR(widthMm, wmfRight / 56.69, 0.1);
-  const std::string png = ReadFile(out + ".png");
+  const std::string png = ReadAll(out + ".png");
   ASSERT_GE(png.size(), 24U);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   const auto be32 = [&](size_t at) {
@@ -224,7 +224,7 @@ TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
   };
   EXPECT_NEAR(be32(16), widthMm / 25.4 * 100, 1.5);
   EXPECT_NEAR(be32(20), heightMm / 25.4 * 100, 1.5);
-  EXPECT_TRUE(ReadFile(out + ".pdf").starts_with("%PDF"));
+  EXPECT_TRUE(ReadAll(out + ".pdf").starts_with("%PDF"));
   const Result info = RunTool({"pdfinfo", out + ".pdf"}, dir.path().string());
   if (info.code >= 0) {
     std::smatch pts;
@@ -240,8 +240,8 @@ TEST_P(PlotterCli, ExportsOfALoadedChartShareOneLoad) {
   const Result r = Run({"--export", dir.File("a.svg"), "--export", dir.File("a.h31"), doc});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_NE(ReadFile(dir.File("a.svg")).find("<svg"), std::string::npos);
-  EXPECT_NE(ReadFile(dir.File("a.h31")).find("ANTENNA RADIATION PATTERN"), std::string::npos);
+  EXPECT_NE(ReadAll(dir.File("a.svg")).find("<svg"), std::string::npos);
+  EXPECT_NE(ReadAll(dir.File("a.h31")).find("ANTENNA RADIATION PATTERN"), std::string::npos);
 }
 
 // A chart that fits 16-bit twips is exported as before but for the header's type word, 1 now (a
@@ -250,10 +250,10 @@ TEST_P(PlotterCli, ExportsOfALoadedChartShareOneLoad) {
 TEST_P(PlotterCli, MetafileOfAChartThatFitsIsAsBeforeButForTheTypeWord) {
   const std::string name = P().name == std::string("rondax") ? "rondax_no_version" : "quadrx_10002_45_20";
   const std::string doc = Doc("chart");
-  WriteFile(doc, ReadFile(std::string(ZX_SOURCE_DIR) + "/tests/fuzz/corpus/chart_document/" + name));
+  WriteAll(doc, ReadAll(std::string(ZX_SOURCE_DIR) + "/tests/fuzz/corpus/chart_document/" + name));
   const Result r = Run({"--export", dir.File("chart.wmf"), doc});
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::string wmf = ReadFile(dir.File("chart.wmf"));
+  const std::string wmf = ReadAll(dir.File("chart.wmf"));
   ASSERT_GT(wmf.size(), 24U);
   EXPECT_EQ(wmf.substr(22, 2), std::string("\x01\x00", 2));
   test_support::ExpectMatchesGolden(wmf, "tests/e2e/golden/" + name + ".wmf");
@@ -261,7 +261,7 @@ TEST_P(PlotterCli, MetafileOfAChartThatFitsIsAsBeforeButForTheTypeWord) {
 
 TEST_P(PlotterCli, ALoadedChartTakesMoreTracesWithTheNextDefaultLine) {
   const std::string doc = MakeChart();  // two traces, a legend entry for the first
-  WriteFile(dir.File("more.txt"), PatternText(0));
+  WriteAll(dir.File("more.txt"), PatternText(0));
   const Result r = Run({"--data", dir.File("more.txt"), "--legend", "added", "--save", Doc("more"), doc});
   ASSERT_EQ(r.code, 0) << r.err;
   const ChartSummary s = Summarise(P(), Doc("more"));
@@ -272,13 +272,13 @@ TEST_P(PlotterCli, ALoadedChartTakesMoreTracesWithTheNextDefaultLine) {
 
 TEST_P(PlotterCli, NewChartsTakeTheDefaultsFileNamedAndNotTheCurrentFolders) {
   // The current folder's defaults file is the window's; the command line reads only the one named.
-  WriteFile(dir.File(std::string(P().extension) == "awh" ? "RONDAX.INI" : "QUADRX.INI"),
-            "FROM THE FOLDER\r\n");
+  WriteAll(dir.File(std::string(P().extension) == "awh" ? "RONDAX.INI" : "QUADRX.INI"),
+           "FROM THE FOLDER\r\n");
   Result r = Run({"--new", "--save", Doc("builtin")});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Summarise(P(), Doc("builtin")).title, "ANTENNA RADIATION PATTERN");
 
-  WriteFile(dir.File("my.ini"), DefaultsFile(P(), "60"));
+  WriteAll(dir.File("my.ini"), DefaultsFile(P(), "60"));
   r = Run({"--new", "--defaults", dir.File("my.ini"), "--save", Doc("mine")});
   ASSERT_EQ(r.code, 0) << r.err;
   const ChartSummary s = Summarise(P(), Doc("mine"));
@@ -288,7 +288,7 @@ TEST_P(PlotterCli, NewChartsTakeTheDefaultsFileNamedAndNotTheCurrentFolders) {
   EXPECT_FLOAT_EQ(s.axes[std::string(P().extension) == "awh" ? 1 : 5], -30);
 
   // A field the dialog's check refuses is reported with its message, and no chart is made.
-  WriteFile(dir.File("bad.ini"), DefaultsFile(P(), "abc"));
+  WriteAll(dir.File("bad.ini"), DefaultsFile(P(), "abc"));
   r = Run({"--new", "--defaults", dir.File("bad.ini"), "--save", Doc("bad")});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, Err(dir.File("bad.ini"), "入力パラメータが不正です。"));
@@ -301,8 +301,8 @@ TEST_P(PlotterCli, NewChartsTakeTheDefaultsFileNamedAndNotTheCurrentFolders) {
 }
 
 TEST_P(PlotterCli, NormalisationOfEveryTrace) {
-  WriteFile(dir.File("e.txt"), PatternText(20));
-  WriteFile(dir.File("h.txt"), PatternText(-40));
+  WriteAll(dir.File("e.txt"), PatternText(20));
+  WriteAll(dir.File("h.txt"), PatternText(-40));
   const Result r = Run({"--new", "--data", dir.File("e.txt"), "--data", dir.File("h.txt"), "--normalise",
                         "both", "--save", Doc("n")});
   ASSERT_EQ(r.code, 0) << r.err;
@@ -316,11 +316,11 @@ TEST_P(PlotterCli, NormalisationOfEveryTrace) {
 
 TEST_P(PlotterCli, OutputsAreCheckedBeforeAnyWorkAndReplacedOnlyWithForce) {
   const std::string doc = MakeChart();
-  WriteFile(dir.File("old.svg"), "old");
+  WriteAll(dir.File("old.svg"), "old");
   Result r = Run({"--export", dir.File("new.png"), "--export", dir.File("old.svg"), doc});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, Err(dir.File("old.svg"), "このﾌｧｲﾙは既に存在します。 (use --force to overwrite)"));
-  EXPECT_EQ(ReadFile(dir.File("old.svg")), "old");
+  EXPECT_EQ(ReadAll(dir.File("old.svg")), "old");
   EXPECT_FALSE(std::filesystem::exists(dir.File("new.png")));  // checked before any work
 
   // So is a folder that is not there.
@@ -333,13 +333,13 @@ TEST_P(PlotterCli, OutputsAreCheckedBeforeAnyWorkAndReplacedOnlyWithForce) {
 
   r = Run({"--force", "--export", dir.File("new.png"), "--export", dir.File("old.svg"), doc});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_NE(ReadFile(dir.File("old.svg")).find("<svg"), std::string::npos);
+  EXPECT_NE(ReadAll(dir.File("old.svg")).find("<svg"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(dir.File("new.png")));
 }
 
 TEST_P(PlotterCli, DataFilesTheImportRefuses) {
-  WriteFile(dir.File("words.txt"), "no numbers\r\nat all\r\n");
-  WriteFile(dir.File("empty.txt"), "");
+  WriteAll(dir.File("words.txt"), "no numbers\r\nat all\r\n");
+  WriteAll(dir.File("empty.txt"), "");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {dir.File("missing.txt"), "ﾌｧｲﾙが見つかりません。"},
       {dir.File("empty.txt"), "このﾌｧｲﾙにはﾃﾞｰﾀがありません。"},
@@ -354,8 +354,8 @@ TEST_P(PlotterCli, DataFilesTheImportRefuses) {
 }
 
 TEST_P(PlotterCli, ChartsThatCannotBeOpened) {
-  WriteFile(dir.File("short.") + std::string(P().extension), "abc");
-  WriteFile(dir.File("chart.txt"), "abc");
+  WriteAll(dir.File("short.") + std::string(P().extension), "abc");
+  WriteAll(dir.File("chart.txt"), "abc");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {dir.File("chart.txt"), "ﾌｧｲﾙ名が不正です。"},
       {Doc("missing"), "ﾌｧｲﾙが見つかりません。"},
@@ -375,7 +375,7 @@ TEST_P(PlotterCli, PrintingToAFileWithThePageCheck) {
   Result r = Run({"--print", "--to-pdf", dir.File("p.pdf"), doc});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");  // no question
-  EXPECT_TRUE(ReadFile(dir.File("p.pdf")).starts_with("%PDF"));
+  EXPECT_TRUE(ReadAll(dir.File("p.pdf")).starts_with("%PDF"));
   const Result text = RunTool({"pdftotext", dir.File("p.pdf"), "-"}, dir.path().string());
   if (text.code >= 0) EXPECT_NE(text.out.find("ANTENNA RADIATION PATTERN"), std::string::npos) << text.out;
   const Result info = RunTool({"pdfinfo", dir.File("p.pdf")}, dir.path().string());
@@ -384,10 +384,10 @@ TEST_P(PlotterCli, PrintingToAFileWithThePageCheck) {
   // The environment's print file stands in for the printer, as for the window.
   r = Run({"--print", doc}, {"ZORVEX_PRINT_PDF=" + (dir.File("env.pdf"))});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(ReadFile(dir.File("env.pdf")).starts_with("%PDF"));
+  EXPECT_TRUE(ReadAll(dir.File("env.pdf")).starts_with("%PDF"));
 
   // A chart larger than the page is refused.
-  WriteFile(dir.File("big.ini"), DefaultsFile(P(), "400"));
+  WriteAll(dir.File("big.ini"), DefaultsFile(P(), "400"));
   r = Run({"--new", "--defaults", dir.File("big.ini"), "--print", "--to-pdf", dir.File("big.pdf")});
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, Err(dir.File("big.pdf"),
@@ -412,7 +412,7 @@ TEST_P(PlotterCli, SavingAChartAgainKeepsItAndMayReplaceIt) {
   EXPECT_EQ(r.code, 1);
   r = Run({"--save", doc, "--force", doc});
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_TRUE(ReadFile(Doc("copy")) == ReadFile(doc)) << "saving in place differs from saving a copy";
+  EXPECT_TRUE(ReadAll(Doc("copy")) == ReadAll(doc)) << "saving in place differs from saving a copy";
 }
 
 // A document of the oldest layout, laid out by hand: no version word, Quadrx's four intervals as
@@ -494,10 +494,10 @@ std::string OldestDocument(bool quadrx) {
 
 TEST_P(PlotterCli, SavingAnOlderLayoutWritesTheCurrentOne) {
   const bool quadrx = std::string(P().extension) == "awr";
-  WriteFile(Doc("old"), OldestDocument(quadrx));
+  WriteAll(Doc("old"), OldestDocument(quadrx));
   const Result r = Run({"--save", Doc("new"), Doc("old")});
   ASSERT_EQ(r.code, 0) << r.err;
-  const std::string old = ReadFile(Doc("old"));
+  const std::string old = ReadAll(Doc("old"));
   const std::span<const uint8_t> oldBytes(reinterpret_cast<const uint8_t*>(old.data()), old.size());
   std::vector<uint8_t> current;
   if (quadrx) {
@@ -509,7 +509,7 @@ TEST_P(PlotterCli, SavingAnOlderLayoutWritesTheCurrentOne) {
     ASSERT_TRUE(codecs::ParseChartDocument(oldBytes, {}, d).Ok());
     current = codecs::SerializeChartDocument(d).bytes;
   }
-  const std::string written = ReadFile(Doc("new"));
+  const std::string written = ReadAll(Doc("new"));
   EXPECT_TRUE(written == std::string(current.begin(), current.end())) << "not the current layout";
   EXPECT_FALSE(written == old);
   const ChartSummary s = Summarise(P(), Doc("new"));

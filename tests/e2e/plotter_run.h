@@ -35,17 +35,9 @@ inline void PrintTo(const Program& program, std::ostream* os) {
 inline const Program kRondax{"rondax", RONDAX_PATH, "awh"};
 inline const Program kQuadrx{"quadrx", QUADRX_PATH, "awr"};
 
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteFile(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
+using test_support::ReadAll;
 using test_support::TempDir;
+using test_support::WriteAll;
 
 struct Result {
   int code = -1;
@@ -84,8 +76,8 @@ inline Result Spawn(const std::string& path, std::vector<std::string> argv, std:
   int status = 0;
   waitpid(pid, &status, 0);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = ReadFile(outPath);
-  r.err = ReadFile(errPath);
+  r.out = ReadAll(outPath);
+  r.err = ReadAll(errPath);
   std::filesystem::remove(outPath);
   std::filesystem::remove(errPath);
   return r;

@@ -12,11 +12,11 @@
 #include "polar/rondax_state.h"
 #include "tests/e2e/plotter_run.h"
 #include "tests/support/headless_platform.h"
+#include "tests/support/user.h"
 #include "ui/clipboard.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/output_devices.h"
 #include "ui/qt/window_surface.h"
-#include "tests/support/user.h"
 
 namespace plotter_e2e {
 namespace {
@@ -39,7 +39,7 @@ struct GuiApplication {
 
 struct WindowMatch : ::testing::Test, GuiApplication {
   WindowMatch() {
-    WriteFile(dir.File("e.txt"), "Angle Amp\r\n-90 -20\r\n-45 -8\r\n0 -1.5\r\n45 -6\r\n90 -25\r\n");
+    WriteAll(dir.File("e.txt"), "Angle Amp\r\n-90 -20\r\n-45 -8\r\n0 -1.5\r\n45 -6\r\n90 -25\r\n");
   }
 
   // The chart, made and saved by the command line, then exported by it.
@@ -74,12 +74,12 @@ struct WindowMatch : ::testing::Test, GuiApplication {
   }
 
   void ExpectSameFiles() {
-    const std::string cliWmf = ReadFile(dir.File("cli.wmf"));
-    const std::string cliH31 = ReadFile(dir.File("cli.h31"));
+    const std::string cliWmf = ReadAll(dir.File("cli.wmf"));
+    const std::string cliH31 = ReadAll(dir.File("cli.h31"));
     ASSERT_GT(cliWmf.size(), 22U);
     ASSERT_GT(cliH31.size(), 2U);
-    EXPECT_TRUE(cliWmf == ReadFile(dir.File("window.wmf"))) << "the metafiles differ";
-    EXPECT_TRUE(cliH31 == ReadFile(dir.File("window.h31"))) << "the record files differ";
+    EXPECT_TRUE(cliWmf == ReadAll(dir.File("window.wmf"))) << "the metafiles differ";
+    EXPECT_TRUE(cliH31 == ReadAll(dir.File("window.h31"))) << "the record files differ";
     // The legend's Japanese text is in both, in CP932.
     EXPECT_NE(cliH31.find("\x90\x82\x92\xBC\x95\xCE\x94\x67"), std::string::npos);
   }

@@ -341,7 +341,7 @@ TEST_F(PolarDialogs, StoreWritesTheFieldsAsTheyStandAfterTheQuestion) {
     EXPECT_EQ(m.beepsBefore, 2);
   }
   EXPECT_EQ(newAH.LastStore(), documents::StoreDefaultsOutcome::kStored);
-  EXPECT_EQ(ReadBytes(state.defaultsPath),
+  EXPECT_EQ(ReadAll(state.defaultsPath),
             "ANTENNA RADIATION PATTERN\r\n\r\nAngle(degrees)\r\n(dB)\r\n0\r\n-40\r\n10\r\nabc\r\n");
   // And the next New reads them back exactly.
   EXPECT_EQ(codecs::LoadDefaults(state.defaultsPath, 8), newAH.FieldTexts());

@@ -4,7 +4,6 @@
 // RONDAX.INI and documents.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "tests/polar/rondax_traits.h"
@@ -17,16 +16,9 @@ inline constexpr double kPageWidthMm = RondaxTraits::kPageWidthMm;
 inline constexpr double kPageHeightMm = RondaxTraits::kPageHeightMm;
 inline constexpr double kTwips = test_support::kTwipsPerMm;
 
+using test_support::ReadAll;
 using test_support::TempDir;
-
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-inline std::string ReadBytes(const std::string& path) {
-  return test_support::ReadAll(path);
-}
+using test_support::WriteAll;
 
 // The main-window run both plotters share, with Rondax's traits.
 using RondaxFixture = test_support::PlotterWindow<RondaxTraits>;

@@ -79,8 +79,8 @@ TEST_F(RondaxWindow, NewWithoutDefaultsFileUsesTheDialogsOwnValues) {
 
 TEST_F(RondaxWindow, NewReadsTheDefaultsFileIntoTheDialog) {
   Start();
-  WriteBytes(state->defaultsPath,
-             "MY PATTERN\r\n\xCE\xDE\xB0\xD9\r\nAzimuth\r\n\x82\xC8\x82\xB5\r\n5\r\n-35\r\n5\r\n70\r\n");
+  WriteAll(state->defaultsPath,
+           "MY PATTERN\r\n\xCE\xDE\xB0\xD9\r\nAzimuth\r\n\x82\xC8\x82\xB5\r\n5\r\n-35\r\n5\r\n70\r\n");
   NewChart();
   EXPECT_EQ(window->newAH.FieldTexts(),
             (std::vector<std::string>{"MY PATTERN", "ﾎﾞｰﾙ", "Azimuth", "なし", "5", "-35", "5", "70"}));
@@ -103,7 +103,7 @@ TEST_F(RondaxWindow, AShortDefaultsFileSetsWhatItHasAndTheDialogKeepsTheRest) {
     user.Fill(d.txtRcen, "-50");
     user.Fill(d.txtWrlen, "75");
   });
-  WriteBytes(state->defaultsPath, "T\r\nS\r\nA");
+  WriteAll(state->defaultsPath, "T\r\nS\r\nA");
   platform.QueueAnswer(ui::kIdYes);  // the chart has changes
   NewChart();
   EXPECT_EQ(window->newAH.FieldTexts(),
@@ -139,7 +139,7 @@ TEST_F(RondaxWindow, BrokenDefaultsFilesLoadWhatTheyCanInSilence) {
     if (std::string(c.what) == "a folder of that name") {
       std::filesystem::create_directory(state->defaultsPath);
     } else {
-      WriteBytes(state->defaultsPath, c.bytes);
+      WriteAll(state->defaultsPath, c.bytes);
     }
     window->newAH.SetFieldTexts(before);
     platform.QueueModal("frmNewAH", [this](ui::User& user) { user.Click(window->newAH.cmdCancel); });

@@ -84,7 +84,7 @@ TEST_F(BatchRun, PicturesAndPrintsComeFromTheDevicesHandedIn) {
   EXPECT_EQ(devices.pictures[0].format, ui::PictureFormat::kSvg);
   EXPECT_EQ(devices.pictures[1].format, ui::PictureFormat::kPng);
   EXPECT_EQ(devices.pictures[1].dpi, 150);
-  EXPECT_EQ(ReadText(svg), "picture 110x88");
+  EXPECT_EQ(test_support::ReadAll(svg), "picture 110x88");
   // The layout printer without print settings: one that only measures.
   EXPECT_EQ(devices.opened, std::vector<std::string>{"measuring"});
   EXPECT_EQ(layoutPrinters.size(), 1u);

@@ -105,7 +105,7 @@ TEST_F(ExportCommand, MetafileGoesToTheFileTheDialogChose) {
     user.Click(dialog.cmdOK);
   });
   ASSERT_TRUE(ExportMetafile(Out(), dialog, flags));
-  const std::vector<uint8_t> file = ReadAll(dir.File("chart.wmf"));
+  const std::vector<uint8_t> file = ReadBytes(dir.File("chart.wmf"));
   ASSERT_GT(file.size(), 40u);
   EXPECT_EQ(static_cast<uint16_t>(I16At(file, 0)), 0xCDD7);
   EXPECT_EQ(I16At(file, 10), 6236);
@@ -132,7 +132,7 @@ TEST_F(ExportCommand, RecordFileTwiceAsksTheSecondTimeAndReplacesTheFile) {
   };
   platform.QueueModal("frmflH31", choose);
   ASSERT_TRUE(ExportRecordFile(Out(), dialog, flags));
-  const std::string first = ReadText(dir.File("chart.h31"));
+  const std::string first = test_support::ReadAll(dir.File("chart.h31"));
   EXPECT_EQ(first.rfind("P200.00,285.00\r\n", 0), 0u);
   EXPECT_EQ(first.substr(first.size() - 3), "N\r\n");
   EXPECT_TRUE(platform.Messages().empty());
@@ -143,7 +143,7 @@ TEST_F(ExportCommand, RecordFileTwiceAsksTheSecondTimeAndReplacesTheFile) {
   ASSERT_TRUE(ExportRecordFile(Out(), dialog, flags));
   ASSERT_EQ(platform.Messages().size(), 1u);
   EXPECT_EQ(platform.Messages()[0].title, "ファイルの上書きチェック");
-  const std::string second = ReadText(dir.File("chart.h31"));
+  const std::string second = test_support::ReadAll(dir.File("chart.h31"));
   EXPECT_NE(second, first);
   EXPECT_NE(second.find(",\"2\"\r\n"), std::string::npos);
   EXPECT_LT(second.size(), first.size());  // replaced whole, no old tail behind

@@ -563,7 +563,7 @@ TYPED_TEST(SharedWindow, SaveAsThenOpenBringsTheChartBack) {
   EXPECT_TRUE(w.mnuFileSave.Enabled());
   // What was written is the chart, byte for byte; what an Open gives is what the reader reads (with
   // no standard lines, the document's shared line fields are not read back).
-  EXPECT_EQ(documents::testing::ReadAll(path), Bytes(this->state->chart));
+  EXPECT_EQ(test_support::ReadBytes(path), Bytes(this->state->chart));
   typename TypeParam::Chart read;
   ASSERT_TRUE(codecs::LoadChartDocument(path, {}, read).Ok());
   const std::vector<uint8_t> saved = Bytes(read);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codecs/chart_document.h"
+#include "tests/support/files.h"
 
 namespace documents::testing {
 
@@ -47,8 +48,8 @@ class Bytes {
 int16_t I16At(const std::vector<uint8_t>& bytes, size_t offset);
 float F32At(const std::vector<uint8_t>& bytes, size_t offset);
 
-std::vector<uint8_t> ReadAll(const std::string& path);
-void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes);
-void WriteAll(const std::string& path, std::string_view bytes);
+// Documents are read and written as bytes (tests/support/files.h).
+using test_support::ReadBytes;
+using test_support::WriteAll;
 
 }  // namespace documents::testing

@@ -100,9 +100,4 @@ bool Pixmap::InkNear(int x, int y, ui::Color color, int radius) const {
   return false;
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace documents::testing

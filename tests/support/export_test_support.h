@@ -50,6 +50,4 @@ struct Pixmap {
   bool InkNear(int x, int y, ui::Color color, int radius = 3) const;
 };
 
-std::string ReadText(const std::string& path);
-
 }  // namespace documents::testing

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/files.h"
+
 namespace test_support {
 
 class TempDir {
@@ -29,8 +31,5 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
-
-// The whole file as bytes; empty when it cannot be read.
-std::string ReadAll(const std::string& path);
 
 }  // namespace test_support

@@ -47,8 +47,8 @@ inline Outcome RunZxdump(const std::vector<std::string>& args, const std::filesy
   int status = 0;
   waitpid(pid, &status, 0);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = Text(documents::testing::ReadAll(outPath));
-  r.err = Text(documents::testing::ReadAll(errPath));
+  r.out = Text(test_support::ReadBytes(outPath));
+  r.err = Text(test_support::ReadBytes(errPath));
   std::filesystem::remove(outPath);
   std::filesystem::remove(errPath);
   return r;

@@ -252,7 +252,7 @@ TEST(Zxdump, UnreadableFilesGiveTheProgramsMessageAndTheOthersAreStillDumped) {
   TempDir dir;
   std::vector<uint8_t> good;
   ASSERT_TRUE(codecs::SaveChartDocument(dir.File("good.awh"), documents::testing::SamplePolarChart()).Ok());
-  good = documents::testing::ReadAll(dir.File("good.awh"));
+  good = test_support::ReadBytes(dir.File("good.awh"));
   std::vector<uint8_t> cut(good.begin(), good.begin() + 4100);
   documents::testing::WriteAll(dir.File("cut.awh"), cut);
   std::vector<uint8_t> traces = good;

@@ -109,11 +109,6 @@ std::vector<uint8_t> DrawSample() {
 
 using test_support::TempDir;
 
-std::vector<uint8_t> ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // Runs a program with its arguments (no shell), its output going to the log file; the exit status,
 // or -1 when it could not start.
 int RunProgram(const std::vector<std::string>& args, const fs::path& log) {
@@ -131,11 +126,6 @@ int RunProgram(const std::vector<std::string>& args, const fs::path& log) {
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadText(const fs::path& path) {
-  const std::vector<uint8_t> bytes = ReadFile(path);
-  return std::string(bytes.begin(), bytes.end());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -513,8 +503,8 @@ TEST(WritePlaceableMetafile, ReplacesAnExistingLongerFileWholeAndKeepsItsPermiss
   EXPECT_FALSE(err) << err.number << " " << err.detail;
   std::vector<uint8_t> expected = header;
   expected.insert(expected.end(), metafile.begin(), metafile.end());
-  EXPECT_EQ(ReadFile(target), expected);  // no tail of the old file behind the picture
-  const wmftest::Metafile file = ReadOk(ReadFile(target));
+  EXPECT_EQ(test_support::ReadBytes(target), expected);  // no tail of the old file behind the picture
+  const wmftest::Metafile file = ReadOk(test_support::ReadBytes(target));
   ASSERT_TRUE(file.placeable.has_value());
   EXPECT_EQ(file.placeable->right, kWidth);
   EXPECT_EQ(file.placeable->bottom, kHeight);
@@ -564,8 +554,9 @@ TEST(MetafileDC, Wmf2gdDrawsTheSample) {
   ASSERT_FALSE(codecs::WritePlaceableMetafile(wmf.string(), ui::PlaceableHeader(0, 0, kWidth, kHeight, 1440),
                                               DrawSample()));
   const fs::path log = dir.path() / "wmf2gd.log";
-  ASSERT_EQ(RunProgram({wmf2gd, "-t", "png", "-o", png.string(), wmf.string()}, log), 0) << ReadText(log);
-  const std::vector<uint8_t> image = ReadFile(png);
+  ASSERT_EQ(RunProgram({wmf2gd, "-t", "png", "-o", png.string(), wmf.string()}, log), 0)
+      << test_support::ReadAll(log);
+  const std::vector<uint8_t> image = test_support::ReadBytes(png);
   ASSERT_GT(image.size(), 24u);
   EXPECT_EQ(std::vector<uint8_t>(image.begin(), image.begin() + 8),
             Bytes({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}));
@@ -578,14 +569,15 @@ TEST(MetafileDC, Wmf2gdDrawsTheSample) {
   EXPECT_NEAR(aspect, 1.25, 0.01) << be32(16) << " x " << be32(20);
 
   // A copy with one wrong record size must be refused, or the pass above proves nothing.
-  std::vector<uint8_t> broken = ReadFile(wmf);
+  std::vector<uint8_t> broken = test_support::ReadBytes(wmf);
   broken[22 + 18 + 5 * 2] = 7;  // SETWINDOWEXT claims 7 words instead of 5
   const fs::path bad = dir.path() / "broken.wmf";
   std::ofstream(bad, std::ios::binary)
       .write(reinterpret_cast<const char*>(broken.data()), static_cast<std::streamsize>(broken.size()));
   EXPECT_NE(RunProgram({wmf2gd, "-t", "png", "-o", (dir.path() / "broken.png").string(), bad.string()}, log),
             0);
-  EXPECT_NE(ReadText(log).find("bizarre record size"), std::string::npos) << ReadText(log);
+  EXPECT_NE(test_support::ReadAll(log).find("bizarre record size"), std::string::npos)
+      << test_support::ReadAll(log);
 }
 
 }  // namespace

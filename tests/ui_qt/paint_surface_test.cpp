@@ -75,13 +75,6 @@ double DarkRow(const Raster& r, int x) {
   return count > 0 ? sum / count : -1;
 }
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class PaintSurfaceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -162,7 +155,7 @@ TEST_F(PaintSurfaceTest, PdfPrinterDrawsInItsPrintableArea) {
   ASSERT_EQ(QProcess::execute("pdftotext", {"-bbox", QString::fromStdString(pdf.string()),
                                             QString::fromStdString(boxes.string())}),
             0);
-  const std::string html = ReadText(boxes);
+  const std::string html = test_support::ReadAll(boxes);
   const size_t word = html.find(">ZORVEX<");
   ASSERT_NE(word, std::string::npos) << html;
   const size_t tag = html.rfind("<word", word);
@@ -184,7 +177,7 @@ TEST_F(PaintSurfaceTest, SvgFileHasTheTrueSize) {
     surface.Line(1000, 2000, 3000, 2000, 0x0000FF);
     surface.EndDoc();
   }
-  const std::string text = ReadText(svg);
+  const std::string text = test_support::ReadAll(svg);
   EXPECT_NE(text.find("viewBox=\"0 0 11906 16838\""), std::string::npos) << text.substr(0, 600);
   EXPECT_NE(text.find("width=\"210"), std::string::npos);
   EXPECT_NE(text.find("#ff0000"), std::string::npos);  // the red line
