@@ -55,7 +55,8 @@ class OutputDevices {
   virtual std::unique_ptr<Surface> CreateUnshownWindowSurface(double widthTwips, double heightTwips,
                                                               double twipsPerPixelX,
                                                               double twipsPerPixelY) = 0;
-  // The installed font families in the order the system lists them.
+  // The installed font families that the font table can use (the faces charts name and their
+  // stand-ins), in the order the system lists them.
   virtual std::vector<std::string> InstalledFontNames() = 0;
 };
 

@@ -37,7 +37,8 @@ class Platform {
   virtual void FormUnloaded(Form& /*form*/) {}
   virtual void FormDestroyed(Form& /*form*/) {}
 
-  // Names of the installed screen fonts, in the order the system lists them.
+  // Names of the installed screen fonts that the font table can use (the faces charts name and
+  // their stand-ins), in the order the system lists them.
   virtual std::vector<std::string> InstalledFontNames() = 0;
 
   // Device units (twips) per pixel of the screen, horizontally and vertically.

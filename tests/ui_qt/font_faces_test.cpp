@@ -1,5 +1,5 @@
 // The Windows faces resolve to their stand-ins, and the installed list names the stand-ins by
-// their own names in any locale.
+// their own names in any locale, in the system's order, without the faces no chart names.
 #include "ui/qt/font_faces.h"
 
 #include <gtest/gtest.h>
@@ -49,13 +49,40 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+bool IsChartFace(const std::string& name) {
+  return std::any_of(
+      ui::kFaceSubstitutes.begin(), ui::kFaceSubstitutes.end(),
+      [&](const ui::FaceSubstitute& s) { return name == s.windowsFace || name == s.installedFace; });
+}
+
+// Every listed family by its own name, each stand-in resolved by opening it: what the list must
+// equal, kept to the faces charts name.
+std::vector<std::string> ChartFacesOfTheWholeList() {
+  const QStringList families = QFontDatabase::families();
+  std::vector<std::string> names;
+  for (const QString& family : families) {
+    std::string name = family.toStdString();
+    for (const ui::FaceSubstitute& s : ui::kFaceSubstitutes) {
+      const QString standIn =
+          QString::fromUtf8(s.installedFace.data(), static_cast<qsizetype>(s.installedFace.size()));
+      if (!QFontDatabase::hasFamily(standIn)) continue;
+      QFont font(standIn);
+      font.setStyleStrategy(QFont::NoFontMerging);
+      if (QFontInfo(font).family() == family) name = std::string(s.installedFace);
+    }
+    if (IsChartFace(name)) names.push_back(name);
+  }
+  return names;
+}
+
 void ExpectOwnNames() {
   const std::vector<std::string> names = ui::qt::InstalledFontNames();
   EXPECT_TRUE(Contains(names, "IPAMincho"));
   EXPECT_TRUE(Contains(names, "IPAPGothic"));
   EXPECT_TRUE(Contains(names, "Liberation Sans"));
   EXPECT_FALSE(Contains(names, "IPA明朝"));
-  EXPECT_EQ(names.size(), static_cast<size_t>(QFontDatabase::families().size()));
+  EXPECT_TRUE(std::all_of(names.begin(), names.end(), IsChartFace));
+  EXPECT_EQ(names, ChartFacesOfTheWholeList());
 }
 
 TEST(FontFaces, InstalledNamesAreTheFamiliesOwnNames) {

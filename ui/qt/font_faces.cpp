@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,22 +29,29 @@ void RegisterFontSubstitutions() {
 std::vector<std::string> InstalledFontNames() {
   // The family list shows each family under one name, which for some depends on the locale. Qt
   // answers for a family's other names too, and resolves them to the listed one: so the listed
-  // name of each stand-in is found by asking for the stand-in, never by comparing names.
+  // name of a stand-in that is not listed under its own name is found by asking for the stand-in,
+  // never by comparing names. Asking loads the face, which costs more than the whole list: only
+  // the stand-ins the list does not show by their own names are asked for.
   // The list first: it fills the font database, and before that the other names of a family are
   // not known yet.
   const QStringList families = QFontDatabase::families();
+  const QSet<QString> listed(families.begin(), families.end());
+  QSet<QString> chartFaces;
   QHash<QString, QString> ownName;
   for (const FaceSubstitute& s : kFaceSubstitutes) {
+    chartFaces.insert(ToQString(s.windowsFace));
     const QString standIn = ToQString(s.installedFace);
-    if (!QFontDatabase::hasFamily(standIn)) continue;
+    chartFaces.insert(standIn);
+    if (listed.contains(standIn) || !QFontDatabase::hasFamily(standIn)) continue;
     QFont font(standIn);
     font.setStyleStrategy(QFont::NoFontMerging);
-    const QString listed = QFontInfo(font).family();
-    if (!listed.isEmpty()) ownName.insert(listed, standIn);
+    const QString listedName = QFontInfo(font).family();
+    if (!listedName.isEmpty()) ownName.insert(listedName, standIn);
   }
   std::vector<std::string> names;
   for (const QString& family : families) {
-    names.push_back(ownName.value(family, family).toStdString());
+    const QString name = ownName.value(family, family);
+    if (chartFaces.contains(name)) names.push_back(name.toStdString());
   }
   return names;
 }

@@ -10,8 +10,9 @@ namespace ui::qt {
 // program start, after the application object exists; calling it again does no harm.
 void RegisterFontSubstitutions();
 
-// The installed font families in the order the system lists them. A family that is one of the
-// stand-ins is given by its own name ("IPAMincho"), whatever name the locale shows for it
+// The installed font families that are faces charts name or their stand-ins, in the order the
+// system lists them: all the font table needs, found without opening every installed face. A
+// stand-in is given by its own name ("IPAMincho"), whatever name the locale shows for it
 // ("IPA明朝"), so the font table can be built from this list in any locale.
 std::vector<std::string> InstalledFontNames();
 
