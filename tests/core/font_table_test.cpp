@@ -3,6 +3,7 @@
 
 #include "chart/trace_store.h"
 #include "core/device.h"
+#include "ui/face_substitutes.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST_F(FontTableTest, InstalledFacesAndTheirStandIns) {
   EXPECT_EQ(device.FontTable()[3].charSet, 128);
   EXPECT_EQ(device.FontTable()[3].pitchAndFamily, 1);
   EXPECT_EQ(device.FontTable()[5].pitchAndFamily, 34);
+}
+
+// The stand-ins alone give the whole table: no face a document may name is lost on open where
+// the stand-ins are installed.
+TEST_F(FontTableTest, EveryFaceHasAStandIn) {
+  std::vector<std::string> standIns;
+  for (const ui::FaceSubstitute& s : ui::kFaceSubstitutes) standIns.emplace_back(s.installedFace);
+  device.BuildFontList(standIns);
+  const std::vector<std::string> expected = {
+      "ＭＳ 明朝",       "ＭＳ ゴシック", "ＭＳ Ｐ明朝",  "ＭＳ Ｐゴシック", "Arial",
+      "Times New Roman", "Courier New",   "CenturyOldst", "Embassy JS",      "Fraktur JS"};
+  EXPECT_EQ(Names(device), expected);
 }
 
 TEST_F(FontTableTest, RebuildingStartsAfresh) {

@@ -39,8 +39,9 @@ TEST_F(ChartPicture, SvgDeclaresItsSizeInMillimetres) {
   EXPECT_NEAR(std::stod(size[1]), 110, 0.05);
   EXPECT_NEAR(std::stod(size[2]), 88, 0.05);
   EXPECT_NE(svg.find("Pattern"), std::string::npos);
-  // Named by the face that stands in for the chart's ＭＳ 明朝 here, so other programs find it.
-  EXPECT_NE(svg.find("font-family=\"IPAMincho\""), std::string::npos);
+  // Named by the face that stands in for the chart's ＭＳ 明朝 here, so other programs find it, and
+  // by its generic family, so that those without it still show the text.
+  EXPECT_NE(svg.find("font-family=\"IPAMincho, serif\""), std::string::npos);
   EXPECT_EQ(svg.find("ＭＳ"), std::string::npos);
   EXPECT_EQ(chart.device.Mode(), core::OutputMode::kSurface);
   EXPECT_EQ(chart.device.Printer(), nullptr);

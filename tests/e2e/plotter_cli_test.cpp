@@ -517,6 +517,70 @@ TEST_P(PlotterCli, SavingAnOlderLayoutWritesTheCurrentOne) {
   EXPECT_EQ(s.legendTexts, std::vector<std::string>{"H-pol"});
 }
 
+// The chart of a document with its title and legend in another face, as the document's bytes.
+template <class Chart>
+std::string InFace(const std::string& bytes, const std::string& face) {
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  Chart chart;
+  EXPECT_TRUE(codecs::ParseChartDocument(data, {}, chart).Ok());
+  chart.titles.title = "Pattern";
+  chart.titles.titleFont.name = face;
+  chart.legend.font.name = face;
+  const std::vector<uint8_t> out = codecs::SerializeChartDocument(chart).bytes;
+  return {out.begin(), out.end()};
+}
+
+template <class Chart>
+std::vector<std::string> TitleAndLegendFaces(const std::string& bytes) {
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  Chart chart;
+  if (!codecs::ParseChartDocument(data, {}, chart).Ok()) return {};
+  return {chart.titles.titleFont.name, chart.legend.font.name};
+}
+
+// Every face of the font table has an installed stand-in: a document naming it keeps the name
+// through an open and a save, and its pictures are drawn in the stand-in (the SVG names it, then
+// a generic family; the PDF embeds it).
+TEST_P(PlotterCli, EveryFaceOfTheTableSurvivesOpenAndSave) {
+  struct Face {
+    std::string name, svgFamily, pdfFont;
+  };
+  const std::vector<Face> faces = {
+      {"ＭＳ 明朝", "IPAMincho, serif", "IPAMincho"},
+      {"ＭＳ ゴシック", "IPAGothic, sans-serif", "IPAGothic"},
+      {"ＭＳ Ｐ明朝", "IPAPMincho, serif", "IPAPMincho"},
+      {"ＭＳ Ｐゴシック", "IPAPGothic, sans-serif", "IPAPGothic"},
+      {"Arial", "Liberation Sans, sans-serif", "LiberationSans"},
+      {"Times New Roman", "Liberation Serif, serif", "LiberationSerif"},
+      {"Courier New", "Liberation Mono, monospace", "LiberationMono"},
+      {"CenturyOldst", "C059, serif", "C059"},
+      {"Embassy JS", "Z003, serif", "Z003"},
+      {"Fraktur JS", "Blankenburg_UNZ1A, serif", "Blankenburg"},
+  };
+  const bool quadrx = std::string(P().extension) == "awr";
+  const std::string chart = ReadAll(MakeChart());
+  const bool pdffonts = RunTool({"pdffonts", "-v"}, dir.path().string()).code != -1;
+  for (const Face& face : faces) {
+    SCOPED_TRACE(face.name);
+    WriteAll(Doc("face"), quadrx ? InFace<chart::RectChart>(chart, face.name)
+                                 : InFace<chart::PolarChart>(chart, face.name));
+    const Result r = Run({"--force", "--save", Doc("saved"), "--export", dir.File("f.svg"), "--export",
+                          dir.File("f.pdf"), Doc("face")});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const std::string saved = ReadAll(Doc("saved"));
+    EXPECT_EQ(
+        quadrx ? TitleAndLegendFaces<chart::RectChart>(saved) : TitleAndLegendFaces<chart::PolarChart>(saved),
+        (std::vector<std::string>{face.name, face.name}));
+    const std::string svg = ReadAll(dir.File("f.svg"));
+    EXPECT_NE(svg.find(">Pattern</text>"), std::string::npos);
+    EXPECT_NE(svg.find("font-family=\"" + face.svgFamily + "\""), std::string::npos) << face.svgFamily;
+    if (!pdffonts) continue;
+    const Result fonts = RunTool({"pdffonts", dir.File("f.pdf")}, dir.path().string());
+    EXPECT_NE(fonts.out.find(face.pdfFont), std::string::npos) << fonts.out;
+  }
+  if (!pdffonts) GTEST_SKIP() << "poppler-utils missing: the PDF fonts were not checked";
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, PlotterCli, ::testing::Values(kRondax, kQuadrx),
                          [](const ::testing::TestParamInfo<Program>& info) {
                            return std::string(info.param.name);

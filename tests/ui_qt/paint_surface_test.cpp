@@ -301,7 +301,16 @@ TEST_F(PaintSurfaceTest, SvgLooksAsQtsGeneratorDrawsIt) {
     renderer.render(&painter);
     return image;
   };
-  const QImage a = render(QByteArray::fromStdString(ours));
+  // Qt's SVG reader takes a whole list of families for one name, which it then lacks: the
+  // generic family that other readers fall back on is left out of what it is given.
+  const std::string withGeneric = "font-family=\"IPAMincho, serif\"";
+  std::string forQt = ours;
+  int named = 0;
+  for (size_t at = 0; (at = forQt.find(withGeneric, at)) != std::string::npos; ++named) {
+    forQt.replace(at, withGeneric.size(), "font-family=\"IPAMincho\"");
+  }
+  EXPECT_GT(named, 0) << ours;
+  const QImage a = render(QByteArray::fromStdString(forQt));
   const QImage b = render(buffer.data());
   int inked = 0;
   int different = 0;
@@ -317,6 +326,36 @@ TEST_F(PaintSurfaceTest, SvgLooksAsQtsGeneratorDrawsIt) {
   EXPECT_GT(inked, 8000);
   EXPECT_LT(different, inked / 200) << inked;
   EXPECT_NE(ours.find(">Zorvex &lt;&amp;&gt; "), std::string::npos) << ours;
+}
+
+// Each text names its face's stand-in, then the generic family after the face's design or pitch;
+// a face the table lacks is named as it is, with no generic.
+TEST_F(PaintSurfaceTest, SvgTextsNameTheStandInThenAGenericFamily) {
+  const std::vector<std::string> faces = {"ＭＳ 明朝",    "ＭＳ Ｐゴシック", "Arial",      "Courier New",
+                                          "CenturyOldst", "Fraktur JS",      "DejaVu Sans"};
+  const std::string svg = Svg(80, 80 + 10 * faces.size(), [&](ui::Printer& s) {
+    s.SetFontSize(12);
+    double y = 300;
+    for (const std::string& face : faces) {
+      s.SetFontName(face);
+      s.SetCurrentX(300);
+      s.SetCurrentY(y += 400);
+      s.Print("Ag");
+    }
+  });
+  std::vector<std::string> families;
+  const std::regex text(R"re(<text [^>]*font-family="([^"]*)")re");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+    families.push_back((*it)[1]);
+  }
+  const std::vector<std::string> expected = {"IPAMincho, serif",
+                                             "IPAPGothic, sans-serif",
+                                             "Liberation Sans, sans-serif",
+                                             "Liberation Mono, monospace",
+                                             "C059, serif",
+                                             "Blankenburg_UNZ1A, serif",
+                                             "DejaVu Sans"};
+  EXPECT_EQ(families, expected) << svg;
 }
 
 // Batched lines keep their place in the picture: under what is drawn after them, over what was

@@ -303,6 +303,7 @@ class SvgPaintEngine : public QPaintEngine {
     const QFont font = item.font();
     const QByteArray family = font.family().toUtf8();
     std::string_view face(family.constData(), static_cast<size_t>(family.size()));
+    const std::string_view generic = GenericFamily(face);
     if (const std::string_view standIn = SubstituteFace(face); !standIn.empty()) face = standIn;
     const double size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * dpi_ / 72;
     const QPointF at = transform_.map(point);
@@ -312,6 +313,11 @@ class SvgPaintEngine : public QPaintEngine {
     AppendAttribute(doc_, "y", at.y());
     doc_ += " font-family=\"";
     AppendEscaped(doc_, face);
+    // Last, so that a reader with the stand-in keeps drawing it, and one without still shows text.
+    if (!generic.empty()) {
+      doc_ += ", ";
+      doc_ += generic;
+    }
     doc_ += '"';
     doc_ += " font-size=\"";
     AppendNumber(doc_, size, kSizeDecimals);

@@ -3,8 +3,8 @@
 // numbers formatted without locales or text streams, so that a chart of many thousand lines is
 // cheap to write. The user unit is the device pixel; the picture declares its size in
 // millimetres. Faces that charts name are written as the faces that stand in for them here (see
-// ui/face_substitutes.h), which other programs on this platform have. Images are not written: no
-// surface draws any.
+// ui/face_substitutes.h), which other programs on this platform have, followed by the face's
+// generic family for readers that have neither. Images are not written: no surface draws any.
 #include <QPaintDevice>
 #include <memory>
 
