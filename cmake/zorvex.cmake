@@ -44,8 +44,13 @@ function(zx_test name dir)
   zx_warnings(${name})
   # A parameter's name or index in the test's name, not its printed value: those can hold
   # addresses and would change from build to build.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "-*DrawingEnds.*"
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # Suites named ...DrawingEnds draw what once never finished: a time limit makes a return of such
+  # a walk a failure instead of a suite that hangs.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "*DrawingEnds.*"
+                       PROPERTIES TIMEOUT 5 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

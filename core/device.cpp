@@ -248,6 +248,23 @@ void Device::SetWorldWindow(float x1, float y1, float x2, float y2) {
   world_.height = y2 - y1;
 }
 
+ReachBox Device::PatternReach() const {
+  ReachBox box;
+  if (measuring_) return box;
+  const double xa = world_.x0;
+  const double xb = xa + static_cast<double>(world_.width);
+  const double ya = world_.y0;
+  const double yb = ya + static_cast<double>(world_.height);
+  const double margin =
+      std::max(std::fabs(static_cast<double>(world_.width)), std::fabs(static_cast<double>(world_.height)));
+  if (!std::isfinite(xb) || !std::isfinite(yb) || !std::isfinite(margin)) return box;
+  box.x0 = std::max(box.x0, std::min(xa, xb) - margin);
+  box.x1 = std::min(box.x1, std::max(xa, xb) + margin);
+  box.y0 = std::max(box.y0, std::min(ya, yb) - margin);
+  box.y1 = std::min(box.y1, std::max(ya, yb) + margin);
+  return box;
+}
+
 // --- pen, font, alignment ---
 
 // A new pen or font is selected first and its predecessor deleted afterwards: a metafile reader

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pattern_reach.h"
 #include "ui/metafile_dc.h"
 #include "ui/surface.h"
 
@@ -103,6 +104,10 @@ class Device {
   // A device frame of the given size in twips with its origin at the lower-left corner.
   void SetFrameTwips(float width, float height);
   void SetWorldWindow(float x1, float y1, float x2, float y2);
+  // The box a line pattern is walked in (core/pattern_reach.h). While drawing, the world window
+  // widened by its size on every side: nothing beyond it reaches the target. While measuring, the
+  // whole reach around the page, since the box measured is what the output is fitted to.
+  ReachBox PatternReach() const;
 
   // --- drawing state, as the last SetPen and SetFont left it ---
   ui::Color PenColor() const { return penColor_; }

@@ -86,9 +86,15 @@ constexpr double kSkipMargin = 0.01;
 // frame gets a dot instead and nothing else is drawn.
 class PatternWalker {
  public:
-  PatternWalker(Device& device, ui::Surface* target, const ClipFrame& frame, const Element* elements,
-                int count, bool dots)
-      : device_(device), target_(target), frame_(frame), elements_(elements), count_(count), dots_(dots) {
+  PatternWalker(Device& device, ui::Surface* target, const ClipFrame& frame, const ReachBox& reach,
+                const Element* elements, int count, bool dots)
+      : device_(device),
+        target_(target),
+        frame_(frame),
+        reach_(reach),
+        elements_(elements),
+        count_(count),
+        dots_(dots) {
     for (int i = 0; i < count_; ++i) period_ += elements_[i].length;
   }
 
@@ -104,7 +110,35 @@ class PatternWalker {
       p_ = t;
       return;
     }
+    // Only the part within reach is walked; the pattern moves on over the rest undrawn.
+    Pt from = p_;
+    Pt to = t;
+    if (!CutToReach(from.x, from.y, to.x, to.y, reach_)) {
+      Advance(std::hypot(t.x - p_.x, t.y - p_.y));
+      p_ = t;
+      return;
+    }
+    if (!Same(from, p_)) {
+      Advance(std::hypot(from.x - p_.x, from.y - p_.y));
+      p_ = from;
+    }
+    WalkWithinReach(to);
+    if (!Same(to, t) && !abandoned_) {
+      Advance(std::hypot(t.x - to.x, t.y - to.y));
+      p_ = t;
+    }
+  }
+
+ private:
+  static constexpr double kDotTolerance = 0.0001;
+
+  void WalkWithinReach(Pt t) {
     for (;;) {
+      // Every step counts, the passes over whole cycles too.
+      if (++elements_walked_ > kMaxElementsPerCall) {
+        abandoned_ = true;
+        return;
+      }
       const double length = Distance(p_, t);
       const Element& element = elements_[index_];
       if (length + a_ < element.length) {
@@ -114,10 +148,6 @@ class PatternWalker {
         return;
       }
       if (SkipCycles(t, length)) continue;
-      if (++elements_walked_ > kMaxElementsPerCall) {
-        abandoned_ = true;
-        return;
-      }
       const Pt end = length > 0 ? Toward(p_, t, (element.length - a_) / length) : p_;
       if (length > 0 && Same(end, p_)) {
         // A whole cycle without moving: the pattern is finer than the coordinates can resolve
@@ -141,9 +171,6 @@ class PatternWalker {
       index_ = (index_ + 1) % count_;
     }
   }
-
- private:
-  static constexpr double kDotTolerance = 0.0001;
 
   // Far from the frame whole pattern cycles are passed over at once: nothing of them could be
   // drawn, and after a whole cycle the pattern stands where it stood.
@@ -196,6 +223,7 @@ class PatternWalker {
   Device& device_;
   ui::Surface* target_;
   ClipFrame frame_;
+  ReachBox reach_;
   const Element* elements_;
   int count_;
   bool dots_;
@@ -292,7 +320,7 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
       break;
   }
   if (n < 1) return;
-  PatternWalker walker(*this, target, frame, elements.data(), count, dots);
+  PatternWalker walker(*this, target, frame, PatternReach(), elements.data(), count, dots);
   walker.Start(map(1));
   for (int i = 2; i <= n; ++i) walker.WalkTo(map(i));
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/pattern_reach.h"
+
 namespace polar {
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 // A trace crossing the disc thousands of times at a tiny pattern is still drawn in bounded time; past
 // this many pattern pieces in one call the rest of the series is left out.
 constexpr long kMaxPatternPieces = 2'000'000;
+// No distance within reach comes near this: the diagonal of the reach box is under 8 m.
+constexpr double kLongestWalk = 1e5;
 
 // Lengths of the pattern's elements in order, starting with a pen-down element; elements alternate
 // pen down (even index) and pen up (odd index).
@@ -64,7 +68,12 @@ class PatternWalker {
  public:
   PatternWalker(core::Device& device, ui::Surface* target, const PolarFrame& frame, const Pattern& pattern,
                 bool dots)
-      : device_(device), target_(target), frame_(frame), pattern_(pattern), dots_(dots) {}
+      : device_(device),
+        target_(target),
+        frame_(frame),
+        pattern_(pattern),
+        dots_(dots),
+        reach_(device.PatternReach()) {}
 
   void Start(Vec p) {
     if (dots_ && Inside(p)) {
@@ -74,6 +83,21 @@ class PatternWalker {
 
   // Walks the segment p -> q. Returns false once the piece budget is spent.
   bool Segment(Vec p, Vec q) {
+    // Only the part within reach is walked; the pattern moves on over the rest undrawn.
+    Vec a = p;
+    Vec b = q;
+    if (!core::CutToReach(a.x, a.y, b.x, b.y, reach_)) {
+      Skip(std::hypot(q.x - p.x, q.y - p.y));
+      return true;
+    }
+    if (a.x != p.x || a.y != p.y) Skip(std::hypot(a.x - p.x, a.y - p.y));
+    if (!SegmentWithinReach(a, b)) return false;
+    if (b.x != q.x || b.y != q.y) Skip(std::hypot(q.x - b.x, q.y - b.y));
+    return true;
+  }
+
+ private:
+  bool SegmentWithinReach(Vec p, Vec q) {
     const double dx = q.x - p.x;
     const double dy = q.y - p.y;
     const double length = std::hypot(dx, dy);
@@ -126,7 +150,6 @@ class PatternWalker {
     }
   }
 
- private:
   double Element() const { return pattern_.lengths[static_cast<size_t>(index_)]; }
   bool PenDown() const { return !dots_ && index_ % 2 == 0; }
   void Next() {
@@ -160,8 +183,14 @@ class PatternWalker {
     return s;
   }
 
-  // Moves the pattern on by `distance` without drawing.
+  // Moves the pattern on by `distance` without drawing. Past the reach only where the pattern
+  // stands matters, and whole cycles are taken off first: element by element, a distance whose
+  // rounding is larger than an element would never be passed.
   void Skip(double distance) {
+    if (!(distance <= kLongestWalk)) {
+      distance = std::fmod(distance, pattern_.period);
+      if (!(distance >= 0)) distance = 0;
+    }
     const double s = SkipWholeElements(0, distance);
     used_ += distance - s;
   }
@@ -187,6 +216,7 @@ class PatternWalker {
   const PolarFrame& frame_;
   const Pattern& pattern_;
   bool dots_;
+  core::ReachBox reach_;
   int index_ = 0;    // the element in use
   double used_ = 0;  // length of it already laid
   long pieces_ = 0;

@@ -103,6 +103,11 @@ std::string RecordingSurface::Describe(const RecordedOp& op) {
   return {};
 }
 
+void RecordingSurface::Keep(RecordedOp op) {
+  ++drawn_;
+  if (ops_.size() < keepAtMost_) ops_.push_back(std::move(op));
+}
+
 RecordedOp RecordingSurface::Op(RecordedOp::Kind kind, Color color) const {
   RecordedOp op;
   op.kind = kind;
@@ -112,7 +117,7 @@ RecordedOp RecordingSurface::Op(RecordedOp::Kind kind, Color color) const {
 }
 
 void RecordingSurface::Cls() {
-  ops_.push_back(Op(RecordedOp::Kind::Cls, backColor_));
+  Keep(Op(RecordedOp::Kind::Cls, backColor_));
   currentX_ = left_;
   currentY_ = top_;
 }
@@ -123,7 +128,7 @@ void RecordingSurface::Line(double x1, double y1, double x2, double y2, Color co
   op.y1 = y1;
   op.x2 = x2;
   op.y2 = y2;
-  ops_.push_back(std::move(op));
+  Keep(std::move(op));
   currentX_ = x2;
   currentY_ = y2;
 }
@@ -134,7 +139,7 @@ void RecordingSurface::Box(double x1, double y1, double x2, double y2, Color col
   op.y1 = y1;
   op.x2 = x2;
   op.y2 = y2;
-  ops_.push_back(std::move(op));
+  Keep(std::move(op));
   currentX_ = x2;
   currentY_ = y2;
 }
@@ -143,7 +148,7 @@ void RecordingSurface::PSet(double x, double y, Color color) {
   RecordedOp op = Op(RecordedOp::Kind::Point, color);
   op.x1 = x;
   op.y1 = y;
-  ops_.push_back(std::move(op));
+  Keep(std::move(op));
   currentX_ = x;
   currentY_ = y;
 }
@@ -153,7 +158,7 @@ void RecordingSurface::Circle(double cx, double cy, double radius, Color color) 
   op.x1 = cx;
   op.y1 = cy;
   op.radius = radius;
-  ops_.push_back(std::move(op));
+  Keep(std::move(op));
   currentX_ = cx;
   currentY_ = cy;
 }
@@ -166,7 +171,7 @@ void RecordingSurface::Arc(double cx, double cy, double radius, Color color, dou
   op.radius = radius;
   op.start = startRadians;
   op.end = endRadians;
-  ops_.push_back(std::move(op));
+  Keep(std::move(op));
   currentX_ = cx;
   currentY_ = cy;
 }
@@ -188,7 +193,7 @@ void RecordingSurface::Print(const std::string& text) {
     op.text = std::string(line);
     op.fontName = fontName_;
     op.fontSize = fontSize_;
-    ops_.push_back(std::move(op));
+    Keep(std::move(op));
     currentX_ = left_;
     currentY_ += fontSize_ * 20;
   }
@@ -205,11 +210,11 @@ double RecordingSurface::TextHeight(const std::string& text) const {
 }
 
 void RecordingSurface::NewPage() {
-  ops_.push_back(Op(RecordedOp::Kind::NewPage, 0));
+  Keep(Op(RecordedOp::Kind::NewPage, 0));
 }
 
 void RecordingSurface::EndDoc() {
-  ops_.push_back(Op(RecordedOp::Kind::EndDoc, 0));
+  Keep(Op(RecordedOp::Kind::EndDoc, 0));
 }
 
 }  // namespace ui

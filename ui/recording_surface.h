@@ -6,6 +6,8 @@
 //                   + em per other (full-width) character, of the widest line
 //   TextHeight    = em × number of lines
 // Lines are separated by CR LF. It also serves as a printer (NewPage and EndDoc are recorded).
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -44,7 +46,15 @@ class RecordingSurface : public Printer {
   //   text 10.00,20.00 "Title" ＭＳ 明朝 12.00 #000000
   std::vector<std::string> Log() const;
   static std::string Describe(const RecordedOp& op);
-  void ClearOps() { ops_.clear(); }
+  void ClearOps() {
+    ops_.clear();
+    drawn_ = 0;
+  }
+  // Keeps no more than this many primitives (those after are only counted), so that a drawing
+  // that runs away costs time but not all the memory there is.
+  void KeepAtMost(size_t count) { keepAtMost_ = count; }
+  // Every primitive since the last ClearOps, kept or not.
+  size_t Drawn() const { return drawn_; }
 
   double ScaleLeft() const override { return left_; }
   double ScaleTop() const override { return top_; }
@@ -86,6 +96,7 @@ class RecordingSurface : public Printer {
 
  private:
   RecordedOp Op(RecordedOp::Kind kind, Color color) const;
+  void Keep(RecordedOp op);
 
   double left_ = 0, top_ = 0, width_, height_, tppX_, tppY_;
   int drawWidth_ = 1;
@@ -95,6 +106,8 @@ class RecordingSurface : public Printer {
   double fontSize_ = kDefaultFontSize;
   double currentX_ = 0, currentY_ = 0;
   std::vector<RecordedOp> ops_;
+  size_t keepAtMost_ = std::numeric_limits<size_t>::max();
+  size_t drawn_ = 0;
 };
 
 }  // namespace ui

@@ -255,5 +255,108 @@ TEST_F(PolylineTest, TinyUnitStillEnds) {
   EXPECT_EQ(window.OpsOf(Kind::Point).size(), 1001u);
 }
 
+// Walks that once never ended: a pattern along a segment far longer than any page, or from a point
+// so far away that adding a dash to a position no longer moves it. The pattern is walked only within
+// reach of what can be seen; the tests have a time limit (ctest) so that a regression fails.
+class DeviceDrawingEnds : public PolylineTest {
+ protected:
+  // A walk that runs away again costs time, which the limit catches, not all the memory there is.
+  void SetUp() override {
+    PolylineTest::SetUp();
+    window.KeepAtMost(100000);
+  }
+
+  // Every line drawn lies within the reach of the walk, as world coordinates.
+  void ExpectLinesWithinReach(const char* what) {
+    const core::ReachBox reach = device.PatternReach();
+    for (const WorldLine& l : WorldLines()) {
+      EXPECT_TRUE(reach.Contains(l.x1, l.y1) && reach.Contains(l.x2, l.y2))
+          << what << ": " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+    }
+  }
+};
+
+TEST_F(DeviceDrawingEnds, DashedLineAlongAFrameLongerThanAnyPage) {
+  // A Quadrx grid line on an axis 2.4e21 mm long: the frame and the data window are that long.
+  const float length = 2.4e21f;
+  for (int16_t type = 2; type <= 6; ++type) {
+    window.ClearOps();
+    SetPoints({{0, 0}, {length, 0}});
+    device.DrawPolyline(&window, 0, length, -10, 10, 0, length, -10, 10, 2, ui::kBlack, type, 0.3f, 1);
+    SCOPED_TRACE(type);
+    ExpectLinesWithinReach("grid line");
+    // The dashes run on to the edge of the reach, 2000 mm beyond the world window (0-1000).
+    const std::vector<ui::RecordedOp> ops = window.Ops();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_LT(window.Drawn(), 10000u);
+    EXPECT_NEAR(std::max(ops.back().x1, ops.back().x2), 2000, 5);
+  }
+}
+
+TEST_F(DeviceDrawingEnds, PointsBeyondTheRoundingOfADash) {
+  for (float far : {1e17f, 1e20f, 1e30f, 1e38f, -1e38f, std::numeric_limits<float>::max()}) {
+    window.ClearOps();
+    Draw({{far, 0}, {60, 0}, {far, far}, {-40, 0}, {-far, 0}}, 3);
+    SCOPED_TRACE(far);
+    ExpectLinesWithinReach("far points");
+    const std::vector<WorldLine> lines = WorldLines();
+    ASSERT_GT(lines.size(), 40u);
+    // Whole dashes inside the frame keep their length, whatever came before them.
+    for (const WorldLine& l : lines) {
+      const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+      EXPECT_LE(length, 3 + 1e-3);
+    }
+  }
+}
+
+// Every mode, and the measuring pass, over a table of numbers no chart should hold.
+TEST_F(DeviceDrawingEnds, ExtremeFramesWindowsAndPointsInEveryMode) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float big = 1e38f;
+  struct Case {
+    const char* what;
+    float fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1;
+    std::vector<std::pair<float, float>> points;
+  };
+  const std::vector<Case> cases = {
+      {"huge frame", -big, big, -big, big, -1, 1, -1, 1, {{-1, -1}, {1, 1}, {-1, 1}, {1, -1}}},
+      {"tiny data window", -100, 100, -100, 100, 0, 1e-38f, 0, 1e-38f, {{0, 0}, {1, 1}, {-1, 0.5f}}},
+      {"huge points",
+       -100,
+       100,
+       -100,
+       100,
+       -100,
+       100,
+       -100,
+       100,
+       {{-big, big}, {big, -big}, {0, 0}, {big, 0}}},
+      {"not numbers", -100, 100, -100, 100, -100, 100, -100, 100, {{nan, 0}, {0, inf}, {-inf, inf}, {5, 5}}},
+      {"infinite frame", -inf, inf, nan, inf, -100, 100, -100, 100, {{0, 0}, {50, 50}}},
+      {"upside-down window", 100, -100, 100, -100, 1e30f, -1e30f, 1e30f, -1e30f, {{0, 0}, {1e30f, 1e30f}}},
+  };
+  const auto run = [&](const char* mode) {
+    for (const Case& c : cases) {
+      SetPoints(c.points);
+      for (int16_t type = 1; type <= 6; ++type) {
+        device.DrawPolyline(&window, c.fx0, c.fx1, c.fy0, c.fy1, c.ax0, c.ax1, c.ay0, c.ay1,
+                            static_cast<int>(c.points.size()), ui::kBlack, type, 0.3f, 1);
+      }
+      EXPECT_LT(window.Drawn() + records.str().size() / 20, 100000u) << mode << ": " << c.what;
+    }
+  };
+  run("screen");
+  device.StartMeasuring();
+  run("measuring");
+  device.StopMeasuring();
+  UseMode(core::OutputMode::kRecordFile);
+  device.BeginPageOutput(nullptr);
+  run("record file");
+  UseMode(core::OutputMode::kPrinter);
+  device.BeginPageOutput(nullptr);
+  run("printer");
+}
+
 }  // namespace
 }  // namespace devicetest
