@@ -3,8 +3,9 @@
 # (32,700 points, 100 legend rows) and one of 4 traces x 3,601 points, each exported to PNG (at the
 # resolution that makes the picture about 1920 pixels wide), SVG and PDF, against the same program
 # exporting an empty chart with the same options. Goal: every heavy export within 2x of the empty
-# one, and its peak memory close to the empty one's. Uses hyperfine (best of several runs timed with
-# date without it) and GNU time for the peak resident set.
+# one, and its peak memory close to the empty one's. First, the fixed cost: the empty chart's SVG
+# export against --version (the program's start alone); goal within 1.5x. Uses hyperfine (best of
+# several runs timed with date without it) and GNU time for the peak resident set.
 #   bench/plotter_export.sh [rondax|quadrx|both]      (ZX_BENCH_TIMER=date: time with date even so)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -76,6 +77,12 @@ bench_program() {
   make_charts "$program" "$ext"
   echo "$name: charts empty $(du -h "$work/empty.$ext" | cut -f1), wide $(du -h "$work/wide.$ext" | cut -f1)," \
     "long $(du -h "$work/long.$ext" | cut -f1)"
+  local version_ms empty_svg_ms
+  version_ms=$(time_ms "'$program' --version")
+  empty_svg_ms=$(time_ms "'$program' --force --export '$work/out/fixed.svg' '$work/empty.$ext'")
+  printf "%-8s %10s %10s %7s\n" "$name" "--version" "empty svg" ratio
+  printf "%-8s %10s %10s %7s  (goal 1.5)\n" fixed "$version_ms" "$empty_svg_ms" \
+    "$(awk -v a="$version_ms" -v b="$empty_svg_ms" 'BEGIN { printf "%.2f", b / a }')"
   printf "%-8s %-6s %6s %10s %10s %7s %10s %10s\n" "$name" format dpi "empty ms" "chart ms" ratio "empty MB" "chart MB"
   for chart in wide long; do
     local dpi

@@ -70,7 +70,9 @@ std::vector<std::string> ChartFacesOfTheWholeList() {
       font.setStyleStrategy(QFont::NoFontMerging);
       if (QFontInfo(font).family() == family) name = std::string(s.installedFace);
     }
-    if (IsChartFace(name)) names.push_back(name);
+    // A family of several foundries is listed once for each ("C059 [urw]"); the first stands.
+    if (IsChartFace(name) && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
   }
   return names;
 }

@@ -17,6 +17,12 @@ QString ToQString(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// A family as the list shows it, without the foundry it adds when several make the family.
+QString WithoutFoundry(const QString& family) {
+  const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+  return open > 0 && family.endsWith(u']') ? family.left(open) : family;
+}
+
 }  // namespace
 
 void RegisterFontSubstitutions() {
@@ -27,15 +33,17 @@ void RegisterFontSubstitutions() {
 }
 
 std::vector<std::string> InstalledFontNames() {
-  // The family list shows each family under one name, which for some depends on the locale. Qt
-  // answers for a family's other names too, and resolves them to the listed one: so the listed
-  // name of a stand-in that is not listed under its own name is found by asking for the stand-in,
-  // never by comparing names. Asking loads the face, which costs more than the whole list: only
-  // the stand-ins the list does not show by their own names are asked for.
+  // The family list shows each family under one name, which for some depends on the locale, and
+  // a family that more than one foundry makes once for each ("C059 [urw]"). Qt answers for a
+  // family's other names too, and resolves them to the listed one: so the listed name of a
+  // stand-in that is not listed under its own name is found by asking for the stand-in, never by
+  // comparing names. Asking loads the face, which costs more than the whole list: only the
+  // stand-ins the list does not show by their own names are asked for.
   // The list first: it fills the font database, and before that the other names of a family are
   // not known yet.
   const QStringList families = QFontDatabase::families();
-  const QSet<QString> listed(families.begin(), families.end());
+  QSet<QString> listed;
+  for (const QString& family : families) listed.insert(WithoutFoundry(family));
   QSet<QString> chartFaces;
   QHash<QString, QString> ownName;
   for (const FaceSubstitute& s : kFaceSubstitutes) {
@@ -46,12 +54,16 @@ std::vector<std::string> InstalledFontNames() {
     QFont font(standIn);
     font.setStyleStrategy(QFont::NoFontMerging);
     const QString listedName = QFontInfo(font).family();
-    if (!listedName.isEmpty()) ownName.insert(listedName, standIn);
+    if (!listedName.isEmpty()) ownName.insert(WithoutFoundry(listedName), standIn);
   }
   std::vector<std::string> names;
+  QSet<QString> named;
   for (const QString& family : families) {
-    const QString name = ownName.value(family, family);
-    if (chartFaces.contains(name)) names.push_back(name.toStdString());
+    const QString base = WithoutFoundry(family);
+    const QString name = ownName.value(base, base);
+    if (!chartFaces.contains(name) || named.contains(name)) continue;
+    named.insert(name);
+    names.push_back(name.toStdString());
   }
   return names;
 }
