@@ -11,6 +11,7 @@
 #include "codecs/chart_document.h"
 #include "tests/support/chart_fixtures.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace codecs {
 namespace {
@@ -19,10 +20,6 @@ using namespace documents::testing;
 
 using test_support::TempDir;
 namespace fs = std::filesystem;
-
-bool RunningAsRoot() {
-  return ::geteuid() == 0;
-}
 
 TEST(ChartDocumentFile, SaveThenOpenBothKinds) {
   TempDir dir;
@@ -75,7 +72,7 @@ TEST(ChartDocumentFile, RefusedSaveWritesNothing) {
 }
 
 TEST(ChartDocumentFile, FailedSaveKeepsTheOldDocument) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permissions do not bind root";
+  if (test_support::RunningAsRoot()) GTEST_SKIP() << "permissions do not bind root";
   TempDir dir;
   const std::string path = dir.File("chart.awh");
   ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
@@ -200,15 +197,16 @@ TEST(ChartDocumentFile, OpenFailuresLeaveTheChart) {
 }
 
 TEST(ChartDocumentFile, UnreadableFileIsPermissionDenied) {
-  if (RunningAsRoot()) GTEST_SKIP() << "permissions do not bind root";
-  TempDir dir;
-  const std::string path = dir.File("chart.awr");
-  ASSERT_TRUE(SaveChartDocument(path, SampleRectChart()).Ok());
-  ::chmod(path.c_str(), 0);
-  chart::RectChart target;
-  const DocResult r = LoadChartDocument(path, EveryFont(), target);
-  EXPECT_EQ(r.status, DocStatus::kFileError);
-  EXPECT_EQ(r.fileError, 70);
+  test_support::RunAsUnprivileged([] {
+    TempDir dir;
+    const std::string path = dir.File("chart.awr");
+    ASSERT_TRUE(SaveChartDocument(path, SampleRectChart()).Ok());
+    ::chmod(path.c_str(), 0);
+    chart::RectChart target;
+    const DocResult r = LoadChartDocument(path, EveryFont(), target);
+    EXPECT_EQ(r.status, DocStatus::kFileError);
+    EXPECT_EQ(r.fileError, 70);
+  });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "store_fixture.h"
 #include "tests/core/fake_platform.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace core {
 namespace {
@@ -121,20 +122,21 @@ TEST(WriteFileReplacing, ReplacesOnlyWhenComplete) {
 }
 
 TEST(WriteFileReplacing, AReadOnlyFileIsRefusedAndKept) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
-  TempDir dir;
-  const std::string path = dir.Write("ro.txt", "keep me");
-  ::chmod(path.c_str(), 0444);
-  EXPECT_EQ(WriteFileReplacing(path, "new").number, base::kErrPermissionDenied);
-  EXPECT_EQ(ReadAll(path), "keep me");
+  test_support::RunAsUnprivileged([] {
+    TempDir dir;
+    const std::string path = dir.Write("ro.txt", "keep me");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_EQ(WriteFileReplacing(path, "new").number, base::kErrPermissionDenied);
+    EXPECT_EQ(ReadAll(path), "keep me");
 
-  // A folder that may not be added to still lets a writable file be rewritten in place.
-  const std::string inLocked = dir.Write("w.txt", "old");
-  ::chmod(dir.path().c_str(), 0555);
-  EXPECT_FALSE(WriteFileReplacing(inLocked, "new"));
-  EXPECT_EQ(ReadAll(inLocked), "new");
-  EXPECT_EQ(WriteFileReplacing(dir.File("fresh.txt"), "x").number, base::kErrPermissionDenied);
-  ::chmod(dir.path().c_str(), 0755);
+    // A folder that may not be added to still lets a writable file be rewritten in place.
+    const std::string inLocked = dir.Write("w.txt", "old");
+    ::chmod(dir.path().c_str(), 0555);
+    EXPECT_FALSE(WriteFileReplacing(inLocked, "new"));
+    EXPECT_EQ(ReadAll(inLocked), "new");
+    EXPECT_EQ(WriteFileReplacing(dir.File("fresh.txt"), "x").number, base::kErrPermissionDenied);
+    ::chmod(dir.path().c_str(), 0755);
+  });
 }
 
 TEST(SaveTraceText, ErrorsGoThroughTheDiskPrompt) {

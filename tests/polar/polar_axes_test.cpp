@@ -65,6 +65,8 @@ const Text* Find(const std::vector<Text>& texts, const std::string& text) {
   }
   return nullptr;
 }
+// The pointer points into the list: a list that dies with the expression must not be searched.
+const Text* Find(std::vector<Text>&& texts, const std::string& text) = delete;
 
 TEST(ComputePolarScale, DivisionsOfBothScales) {
   struct Case {
@@ -322,7 +324,8 @@ TEST(DrawPolarAxes, RotationArrowAndAngleTitle) {
     EXPECT_TRUE(HasLine(lines, hx, py + hy, px, py)) << rot;
     EXPECT_TRUE(HasLine(lines, hx, py - hy, px, py)) << rot;
 
-    const Text* title = Find(Texts(records), "Angle(degrees)");
+    const std::vector<Text> texts = Texts(records);
+    const Text* title = Find(texts, "Angle(degrees)");
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(title->x, px + rot * 0.5, 0.01);
     EXPECT_NEAR(title->y, 200 - py + 2.5, 0.01);  // vertically centred on the arrow's tip
@@ -332,7 +335,8 @@ TEST(DrawPolarAxes, RotationArrowAndAngleTitle) {
   ChartState chart;
   chart.titles.AngleTitleArrow = false;
   const std::vector<Record> records = DrawAxes(chart);
-  const Text* title = Find(Texts(records), "Angle(degrees)");
+  const std::vector<Text> texts = Texts(records);
+  const Text* title = Find(texts, "Angle(degrees)");
   ASSERT_NE(title, nullptr);
   EXPECT_NEAR(title->x, 100.5, 0.01);
   EXPECT_NEAR(title->y, 200 - (50 + 84 + 5.2) + 2.5, 0.01);

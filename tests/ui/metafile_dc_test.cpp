@@ -17,6 +17,7 @@
 
 #include "codecs/metafile_file.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 #include "tests/support/wmf_reader.h"
 
 namespace {
@@ -528,18 +529,18 @@ TEST(WritePlaceableMetafile, FailuresAreReportedAndLeaveNothingBehind) {
   EXPECT_EQ(codecs::WritePlaceableMetafile((dir.path() / "folder.wmf").string(), header, metafile).number,
             base::kErrPathFileAccess);
   EXPECT_TRUE(fs::is_directory(dir.path() / "folder.wmf"));
-  size_t entries = 1;
-  if (geteuid() != 0) {  // root writes anywhere
-    ++entries;
-    fs::create_directory(dir.path() / "locked");
-    fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+  test_support::RunAsUnprivileged([&header, &metafile] {
+    const TempDir own;
+    fs::create_directory(own.path() / "locked");
+    fs::permissions(own.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(
-        codecs::WritePlaceableMetafile((dir.path() / "locked" / "a.wmf").string(), header, metafile).number,
+        codecs::WritePlaceableMetafile((own.path() / "locked" / "a.wmf").string(), header, metafile).number,
         base::kErrPermissionDenied);
-    fs::permissions(dir.path() / "locked", fs::perms::owner_all);
-  }
-  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator())),
-            entries);
+    fs::permissions(own.path() / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(own.path() / "locked"));
+  });
 }
 
 // Debian's wmf2gd is strict about record sizes, the object count, the largest record and the end

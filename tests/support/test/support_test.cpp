@@ -1,14 +1,20 @@
-// The shared test helpers: a temporary folder goes away whatever the test did to it, and a golden
+// The shared test helpers: a temporary folder goes away whatever the test did to it, a body run as
+// an unprivileged user meets the permissions and its failures reach the test, and a golden
 // comparison fails on any difference and says where.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace test_support {
 namespace {
@@ -40,6 +46,48 @@ TEST(TempDir, IsRemovedEvenWhereTheTestTookThePermissionsAway) {
     fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
   }
   EXPECT_FALSE(fs::exists(kept));
+}
+
+TEST(RunAsUnprivileged, PermissionsBindTheBody) {
+  bool ran = false;
+  RunAsUnprivileged([&ran] {
+    ran = true;
+    EXPECT_NE(::geteuid(), 0u);
+    const TempDir dir;  // the body's own folder is writable for it
+    const std::string path = dir.Write("secret", "x");
+    EXPECT_EQ(ReadAll(path), "x");
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    EXPECT_NE(::access(path.c_str(), R_OK), 0);
+  });
+  // As root the body ran in a child, whose variables are its own.
+  EXPECT_EQ(ran, !RunningAsRoot());
+}
+
+TEST(RunAsUnprivileged, FailuresInTheBodyReachTheTest) {
+  EXPECT_NONFATAL_FAILURE(RunAsUnprivileged([] { EXPECT_EQ(1, 2) << "said in the body"; }),
+                          "said in the body");
+  EXPECT_FATAL_FAILURE(RunAsUnprivileged([] {
+                         ASSERT_TRUE(false) << "stopped in the body";
+                         ADD_FAILURE() << "never reached";
+                       }),
+                       "stopped in the body");
+  // The failure keeps the place where the body raised it.
+  ::testing::TestPartResultArray results;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter catcher(&results);
+    RunAsUnprivileged([] { ADD_FAILURE_AT("somewhere.cpp", 42) << "placed"; });
+  }
+  ASSERT_EQ(results.size(), 1);
+  EXPECT_STREQ(results.GetTestPartResult(0).file_name(), "somewhere.cpp");
+  EXPECT_EQ(results.GetTestPartResult(0).line_number(), 42);
+  EXPECT_TRUE(results.GetTestPartResult(0).nonfatally_failed());
+}
+
+TEST(RunAsUnprivileged, AChildThatDiesIsAFailure) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "only root runs the body in a child";
+  EXPECT_NONFATAL_FAILURE(RunAsUnprivileged([] { ::_exit(3); }), "exited with 3");
+  EXPECT_NONFATAL_FAILURE(RunAsUnprivileged([] { ::raise(SIGKILL); }), "killed by signal 9");
+  EXPECT_FATAL_FAILURE(RunAsUnprivileged([] { throw std::runtime_error("thrown"); }), "threw: thrown");
 }
 
 TEST(FirstDifference, NamesTheLineAndWhatStoodThere) {
