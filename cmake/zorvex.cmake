@@ -3,6 +3,15 @@
 # CI builds with ZX_WERROR=ON: a warning from either compiler fails the build there.
 option(ZX_WERROR "Treat compiler warnings as errors" OFF)
 
+# scripts/test --sanitize builds with ZX_SANITIZE=ON into build-sanitize/: every library, program
+# and test with AddressSanitizer and UndefinedBehaviorSanitizer, and undefined behaviour ends the
+# run instead of going on. The fuzz targets already carry both; the same flags again add nothing.
+option(ZX_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(ZX_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # The same warning set for GCC and clang.
 function(zx_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
