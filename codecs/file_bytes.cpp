@@ -39,8 +39,10 @@ base::FileError ReadFilePrefix(const std::string& path, size_t maxBytes, std::ve
   return {};
 }
 
-base::FileError ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes) {
-  return base::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+base::FileError ReplaceFileContents(const std::string& path, std::span<const uint8_t> bytes,
+                                    base::ExistingFile existing) {
+  return base::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                           existing);
 }
 
 }  // namespace codecs

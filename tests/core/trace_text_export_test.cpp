@@ -129,11 +129,12 @@ TEST(WriteFileReplacing, AReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(WriteFileReplacing(path, "new").number, base::kErrPermissionDenied);
     EXPECT_EQ(ReadAll(path), "keep me");
 
-    // A folder that may not be added to still lets a writable file be rewritten in place.
+    // A folder that may not be added to refuses even a writable file: it is never rewritten in
+    // place, where a full disk would leave it half old, half new.
     const std::string inLocked = dir.Write("w.txt", "old");
     ::chmod(dir.path().c_str(), 0555);
-    EXPECT_FALSE(WriteFileReplacing(inLocked, "new"));
-    EXPECT_EQ(ReadAll(inLocked), "new");
+    EXPECT_EQ(WriteFileReplacing(inLocked, "new").number, base::kErrPermissionDenied);
+    EXPECT_EQ(ReadAll(inLocked), "old");
     EXPECT_EQ(WriteFileReplacing(dir.File("fresh.txt"), "x").number, base::kErrPermissionDenied);
     ::chmod(dir.path().c_str(), 0755);
   });

@@ -2,6 +2,9 @@
 // runs the whole operation again, and that nothing on screen or on disk changes when it fails.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "chart_dialog_fixture.h"
@@ -177,21 +180,45 @@ TEST(SaveChartDocumentCommand, RetryWritesOnceTheFolderIsThere) {
   EXPECT_EQ(ReadBytes(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
 }
 
+// Lets no file of this process grow beyond a few bytes while it lives, so that a save fails as on a
+// full disk (writing past the limit fails with EFBIG instead of ending the process).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
 TEST(SaveChartDocumentCommand, RetryAsksTheOverwriteQuestionAgain) {
   TempDir dir;
-  // The file is there, but no new file can be made beside it: the writer's temporary name, the
-  // file name with a few characters more, is longer than a file name may be.
-  const std::string path = dir.File(std::string(236, 'x') + ".awh");
+  const std::string path = dir.File("chart.awh");
   WriteAll(path, std::string_view("old"));
   ui::HeadlessPlatform platform;
   for (int answer : {ui::kIdOk, ui::kIdRetry, ui::kIdOk, ui::kIdCancel}) platform.QueueAnswer(answer);
-  EXPECT_EQ(SaveChartDocumentCommand(platform, path, SamplePolarChart(), true), 1);
+  {
+    // The file is there, but the disk is full.
+    const FileSizeLimit limit(64);
+    EXPECT_EQ(SaveChartDocumentCommand(platform, path, SamplePolarChart(), true), 1);
+  }
   std::vector<std::string> shown;
   for (const ui::MessageRecord& m : platform.Messages()) shown.push_back(m.text);
   const std::string question = OverwriteExistingQuestion().text;
-  EXPECT_EQ(shown, (std::vector<std::string>{question, "ファイル名が正しくありません。", question,
-                                             "ファイル名が正しくありません。"}));
+  const std::string full = base::DiskErrorText(base::kErrDiskFull);
+  EXPECT_EQ(shown, (std::vector<std::string>{question, full, question, full}));
   EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>({'o', 'l', 'd'}));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
 }
 
 TEST(SaveChartDocumentCommand, ErrorWithoutAPromptStillSaysWhatHappened) {
