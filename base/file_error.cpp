@@ -136,6 +136,11 @@ std::string UnexpectedErrorText(int number) {
   return "予期しないｴﾗｰ # " + std::to_string(number) + "が発生しました:" + FileErrorText(number);
 }
 
+std::string FileErrorMessage(int number) {
+  const char* prompt = DiskErrorText(number);
+  return prompt != nullptr ? std::string(prompt) : UnexpectedErrorText(number);
+}
+
 FileError FileErrorOf(int err, const std::string& path) {
   return FileError{FileErrorForPath(err, path), std::generic_category().message(err)};
 }

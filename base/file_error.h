@@ -41,6 +41,10 @@ std::string FileErrorText(int number);
 const char* DiskErrorText(int number);
 // "予期しないｴﾗｰ # 57が発生しました:Device I/O error": the message of an unexpected file error.
 std::string UnexpectedErrorText(int number);
+// What the programs say of a file error where nobody answers a prompt (the command line, a print
+// that failed): the disk-error prompt's text, or for a number it does not know the unexpected-error
+// message, as the windows show the same failure.
+std::string FileErrorMessage(int number);
 
 // A failed file operation: the mapped number and the operating system's own description.
 struct FileError {

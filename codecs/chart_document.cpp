@@ -21,10 +21,11 @@ DocResult FileSystemFailure(const base::FileError& error) {
 }
 
 template <class Chart>
-DocResult Save(const std::string& path, const Chart& chart) {
+DocResult Save(const std::string& path, const Chart& chart, base::ExistingFile existing) {
   SerializedDocument doc = SerializeChartDocument(chart);
   if (!doc.result.Ok()) return doc.result;
-  if (const base::FileError error = ReplaceFileContents(path, doc.bytes)) return FileSystemFailure(error);
+  if (const base::FileError error = ReplaceFileContents(path, doc.bytes, existing))
+    return FileSystemFailure(error);
   return {};
 }
 
@@ -58,11 +59,13 @@ DocResult Load(const std::string& path, const FontListed& fontListed, Chart& tar
 
 }  // namespace
 
-DocResult SaveChartDocument(const std::string& path, const chart::PolarChart& chart) {
-  return Save(path, chart);
+DocResult SaveChartDocument(const std::string& path, const chart::PolarChart& chart,
+                            base::ExistingFile existing) {
+  return Save(path, chart, existing);
 }
-DocResult SaveChartDocument(const std::string& path, const chart::RectChart& chart) {
-  return Save(path, chart);
+DocResult SaveChartDocument(const std::string& path, const chart::RectChart& chart,
+                            base::ExistingFile existing) {
+  return Save(path, chart, existing);
 }
 
 DocResult LoadChartDocument(const std::string& path, const FontListed& fontListed,

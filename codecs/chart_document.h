@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_replace.h"
 #include "chart/polar_chart.h"
 #include "chart/rect_chart.h"
 #include "codecs/document_result.h"
@@ -61,8 +62,10 @@ const char* ChartLayoutName(const ChartLayoutSeen& seen);
 // Writes the document to path through a new file that replaces the old one only when it is
 // complete on disk: a failed save leaves the previous document as it was. Nothing is written when
 // the chart is refused. The overwrite question belongs to the caller.
-DocResult SaveChartDocument(const std::string& path, const chart::PolarChart& chart);
-DocResult SaveChartDocument(const std::string& path, const chart::RectChart& chart);
+DocResult SaveChartDocument(const std::string& path, const chart::PolarChart& chart,
+                            base::ExistingFile existing = base::ExistingFile::kReplace);
+DocResult SaveChartDocument(const std::string& path, const chart::RectChart& chart,
+                            base::ExistingFile existing = base::ExistingFile::kReplace);
 
 // Reads the document at path into target (replaced only on success). A missing file gives
 // kFileNotFound with the message "ﾌｧｲﾙが見つかりません。"; the caller beeps and shows it.

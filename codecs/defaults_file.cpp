@@ -1,5 +1,8 @@
 #include "codecs/defaults_file.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <optional>
 
 #include "base/text_codec.h"
@@ -25,14 +28,45 @@ std::string_view CutLine(std::string_view line, size_t limit) {
   return line.substr(0, end);
 }
 
+// Enough for every field at its longest; whatever lies behind is never needed.
+size_t MaxDefaultsBytes(size_t fieldCount) {
+  return fieldCount * (kMaxDefaultsLineBytes + 2) + (64u << 10);
+}
+
 }  // namespace
+
+DocResult CheckDefaultsFile(const std::string& path, size_t fieldCount) {
+  DocResult r;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 ? errno == ENOENT || errno == ENOTDIR : S_ISDIR(info.st_mode)) {
+    r.status = DocStatus::kFileNotFound;
+    r.fault = DocFault::kNotFound;
+    r.notice = FileNotFoundNotice();
+    return r;
+  }
+  std::vector<uint8_t> bytes;
+  if (const base::FileError error = ReadFilePrefix(path, MaxDefaultsBytes(fieldCount), bytes)) {
+    r.status = DocStatus::kFileError;
+    r.fault = DocFault::kFileSystem;
+    r.fileError = error.number;
+    r.detail = error.detail;
+    return r;
+  }
+  for (size_t at = 0; at < bytes.size(); ++at) {
+    if (bytes[at] != 0) continue;
+    r.status = DocStatus::kRefused;
+    r.notice = UnreadableDocumentNotice();
+    r.where = "defaults line";
+    r.offset = at;
+    return r;
+  }
+  return r;
+}
 
 std::vector<std::string> LoadDefaults(const std::string& path, size_t fieldCount) {
   std::vector<std::string> lines;
   std::vector<uint8_t> bytes;
-  // Enough for every field at its longest; whatever lies behind is never needed.
-  const size_t maxBytes = fieldCount * (kMaxDefaultsLineBytes + 2) + (64u << 10);
-  if (ReadFilePrefix(path, maxBytes, bytes)) return lines;
+  if (ReadFilePrefix(path, MaxDefaultsBytes(fieldCount), bytes)) return lines;
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   size_t pos = 0;
   while (lines.size() < fieldCount && pos < text.size()) {

@@ -25,6 +25,13 @@ inline constexpr size_t kMaxDefaultsLineBytes = 1024;
 // for the others); bytes that are not CP932 become U+FFFD. A lone CR or LF also ends a line.
 std::vector<std::string> LoadDefaults(const std::string& path, size_t fieldCount);
 
+// Whether the file at path is one LoadDefaults can read, for a caller that names it on purpose
+// (the command line's --defaults): a missing file and a folder are not found, as a document's open
+// tells them; a device, a pipe or another file error is that error; a file whose lines hold a NUL
+// byte is no text file and is refused with the unreadable-file message. Reads no more than
+// LoadDefaults does.
+DocResult CheckDefaultsFile(const std::string& path, size_t fieldCount);
+
 // Writes the field texts, one line each. The file is replaced only once complete, so a failed
 // write leaves the previous defaults as they were; a file error comes back as its number for the
 // disk-error prompt (retry is calling again). A text with a line break or a character CP932

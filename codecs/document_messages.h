@@ -51,8 +51,7 @@ inline Notice UnstorableDefaultsNotice() {
 inline std::string ResultMessage(const DocResult& result) {
   if (result.Ok()) return {};
   if (result.status != DocStatus::kFileError) return result.notice.text;
-  const char* prompt = base::DiskErrorText(result.fileError);
-  return prompt != nullptr ? prompt : base::UnexpectedErrorText(result.fileError);
+  return base::FileErrorMessage(result.fileError);
 }
 
 }  // namespace codecs

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/file_error.h"
+#include "base/file_replace.h"
 
 namespace codecs {
 
@@ -13,6 +14,7 @@ namespace codecs {
 // never left half-written or with an old tail behind the new picture, and a failure leaves it as
 // it was. An existing file's permission bits are kept.
 base::FileError WritePlaceableMetafile(const std::string& path, const std::vector<uint8_t>& placeableHeader,
-                                       const std::vector<uint8_t>& metafile);
+                                       const std::vector<uint8_t>& metafile,
+                                       base::ExistingFile existing = base::ExistingFile::kReplace);
 
 }  // namespace codecs

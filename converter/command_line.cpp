@@ -107,7 +107,12 @@ class Batch {
     if (check.outputExists && (!force_ || madeHere)) {
       return Report(output, kOutputExists, madeHere ? "written by this run" : "use --force to overwrite");
     }
-    const ConversionResult r = ConvertPdtToText(input, output, format_);
+    // Without --force an output is written only under a name still free when it is complete.
+    const ConversionResult r = ConvertPdtToText(
+        input, output, format_, force_ ? base::ExistingFile::kReplace : base::ExistingFile::kKeep);
+    if (r.outputFailed && r.errorNumber == base::kErrFileExists) {
+      return Report(output, kOutputExists, "use --force to overwrite");
+    }
     if (!r.outputFailed && r.inputFault != codecs::PdtFault::OpenFailed) written_.insert(Identity(output));
     switch (r.status) {
       case ConversionStatus::Converted:

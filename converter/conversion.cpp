@@ -1,17 +1,9 @@
 #include "converter/conversion.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-
 #include "base/file_error.h"
 
 namespace converter {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 ConversionStatus StatusOf(const codecs::PdtReadResult& read) {
   switch (read.Outcome) {
@@ -28,7 +20,7 @@ ConversionStatus StatusOf(const codecs::PdtReadResult& read) {
 }  // namespace
 
 ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
-                                  codecs::HundredthsFormatter& format) {
+                                  codecs::HundredthsFormatter& format, base::ExistingFile existing) {
   ConversionResult result;
   const codecs::PdtReadResult read = codecs::ReadPdtFile(input);
   result.recordsRead = read.Points.size();
@@ -46,24 +38,8 @@ ConversionResult ConvertPdtToText(const std::string& input, const std::string& o
     result.errorNumber = base::kErrBadFileName;
     return result;
   }
-  errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(output.c_str(), "wb"));
-  if (!out) {
-    result.errorNumber = base::FileErrorForPath(errno != 0 ? errno : EIO, output);
-    return result;
-  }
-  errno = 0;
-  const size_t written = text.empty() ? 0 : std::fwrite(text.data(), 1, text.size(), out.get());
-  int err = errno;
-  bool ok = written == text.size();
-  errno = 0;
-  // Buffered data may reach the disk only when the file is closed; a full disk can show here.
-  if (std::fclose(out.release()) != 0 && ok) {
-    ok = false;
-    err = errno;
-  }
-  if (!ok) {
-    result.errorNumber = base::FileErrorFromErrno(err != 0 ? err : EIO);
+  if (const base::FileError error = base::ReplaceFile(output, text, existing)) {
+    result.errorNumber = error.number;
     return result;
   }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/file_replace.h"
 #include "codecs/pdt_reader.h"
 #include "codecs/pdt_text.h"
 
@@ -25,11 +26,13 @@ struct ConversionResult {
   codecs::PdtField inputComplete = codecs::PdtField::Nothing;  // the last input field read whole
 };
 
-// Opens the input, reads it, then creates (or empties) the output and writes the lines for what
-// was read, in one buffered write. Both files are closed when this returns. The input is opened
-// first, so an input that cannot be opened leaves the output untouched.
+// Opens the input, reads it, then writes the lines for what was read to the output, replacing a file
+// there only once the new one is complete (base::ReplaceFile; with kKeep a file there, even one that
+// appeared meanwhile, is kept and the output fails with 58). An input that cannot be opened, and a
+// failed write, leave the output as it was.
 ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
-                                  codecs::HundredthsFormatter& format);
+                                  codecs::HundredthsFormatter& format,
+                                  base::ExistingFile existing = base::ExistingFile::kReplace);
 
 // One line of English saying what went wrong, for the command line's report ("" when nothing did).
 std::string DescribeFailure(const ConversionResult& result);

@@ -63,14 +63,15 @@ Existing AskAboutExisting(ui::Platform& platform, const std::string& path) {
 }
 
 template <class Chart>
-int16_t Save(ui::Platform& platform, const std::string& path, const Chart& chart, bool askOverwrite) {
+int16_t Save(ui::Platform& platform, const std::string& path, const Chart& chart, bool askOverwrite,
+             base::ExistingFile existing) {
   for (;;) {
     if (askOverwrite) {
       const Existing answer = AskAboutExisting(platform, path);
       if (answer == Existing::kRetry) continue;
       if (answer == Existing::kKeep || answer == Existing::kGiveUp) return 1;
     }
-    const codecs::DocResult result = codecs::SaveChartDocument(path, chart);
+    const codecs::DocResult result = codecs::SaveChartDocument(path, chart, existing);
     if (result.Ok()) return 0;
     if (!ReportFailure(platform, result)) return 1;
   }
@@ -94,13 +95,15 @@ int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path
 }
 
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const chart::PolarChart& chart, bool askOverwrite) {
-  return Save(platform, path, chart, askOverwrite);
+                                 const chart::PolarChart& chart, bool askOverwrite,
+                                 base::ExistingFile existing) {
+  return Save(platform, path, chart, askOverwrite, existing);
 }
 
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const chart::RectChart& chart, bool askOverwrite) {
-  return Save(platform, path, chart, askOverwrite);
+                                 const chart::RectChart& chart, bool askOverwrite,
+                                 base::ExistingFile existing) {
+  return Save(platform, path, chart, askOverwrite, existing);
 }
 
 }  // namespace documents

@@ -35,11 +35,15 @@ int16_t LoadChartDocumentCommand(ui::Platform& platform, const std::string& path
 // user answered OK to "このﾌｧｲﾙは既に存在します。 / 上書きしてよろしいですか". A file error: two beeps and
 // the disk-error prompt; retry starts again with the question. A chart the layout cannot hold:
 // two beeps and its message, nothing written. A failed save leaves the file that was there as it
-// was. Returns 0 written, 1 not written.
+// was. With ExistingFile::kKeep a file under the name is never replaced (the command line
+// without --force): its save fails with 58, even when the file appeared while the chart was
+// written. Returns 0 written, 1 not written.
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const chart::PolarChart& chart, bool askOverwrite);
+                                 const chart::PolarChart& chart, bool askOverwrite,
+                                 base::ExistingFile existing = base::ExistingFile::kReplace);
 int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path,
-                                 const chart::RectChart& chart, bool askOverwrite);
+                                 const chart::RectChart& chart, bool askOverwrite,
+                                 base::ExistingFile existing = base::ExistingFile::kReplace);
 
 // The question before a save-as replaces an existing file (OK/Cancel, question icon).
 codecs::Notice OverwriteExistingQuestion();

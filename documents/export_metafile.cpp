@@ -45,12 +45,12 @@ ExportOutcome RecordChartMetafile(core::Device& device, const ChartDrawer& draw,
 }
 
 ExportOutcome WriteMetafileFile(const std::string& path, core::Device& device, const ChartDrawer& draw,
-                                ui::Surface* target) {
+                                ui::Surface* target, base::ExistingFile existing) {
   ChartMetafile picture;
   ExportOutcome outcome = RecordChartMetafile(device, draw, target, picture);
   if (!outcome.Done()) return outcome;
   if (base::FileError error =
-          codecs::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile)) {
+          codecs::WritePlaceableMetafile(path, picture.placeableHeader, picture.metafile, existing)) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;

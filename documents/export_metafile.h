@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_replace.h"
 #include "documents/export_outcome.h"
 #include "documents/export_output.h"
 #include "ui/metafile_dc.h"
@@ -30,8 +31,10 @@ struct ChartMetafile {
 ExportOutcome RecordChartMetafile(core::Device& device, const ChartDrawer& draw, ui::Surface* target,
                                   ChartMetafile& out);
 
-// Records the chart and writes it as a placeable metafile, replacing the file at path whole.
+// Records the chart and writes it as a placeable metafile, replacing the file at path whole (with
+// kKeep only if there is none).
 ExportOutcome WriteMetafileFile(const std::string& path, core::Device& device, const ChartDrawer& draw,
-                                ui::Surface* target);
+                                ui::Surface* target,
+                                base::ExistingFile existing = base::ExistingFile::kReplace);
 
 }  // namespace documents

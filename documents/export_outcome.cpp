@@ -25,7 +25,7 @@ std::string ExportOutcome::Describe() const {
     case ExportStatus::kUnencodableText:
       return OneLine(kUnencodableText.text);
     case ExportStatus::kFileError:
-      return base::FileErrorText(file.number) + (file.detail.empty() ? "" : " (" + file.detail + ")");
+      return base::FileErrorMessage(file.number);
     case ExportStatus::kRenderError:
       return detail;
   }

@@ -22,7 +22,8 @@ struct ExportOutcome {
   std::string detail;
 
   bool Done() const { return status == ExportStatus::kDone; }
-  // One line for the command line: the message text (or the file error) and its details.
+  // One line for the command line: the message text, for a file error the text the window's
+  // disk-error prompt shows for it.
   std::string Describe() const;
 };
 

@@ -10,11 +10,12 @@ namespace documents {
 namespace {
 
 ExportOutcome WritePicture(ui::OutputDevices& devices, const std::string& path, PictureFormat format,
-                           double dpi, core::Device& device, const ChartDrawer& draw) {
+                           double dpi, core::Device& device, const ChartDrawer& draw,
+                           base::ExistingFile existing) {
   std::vector<uint8_t> bytes;
   ExportOutcome outcome = RenderChartPicture(devices, device, draw, format, dpi, bytes);
   if (!outcome.Done()) return outcome;
-  if (base::FileError error = codecs::ReplaceFileContents(path, std::span<const uint8_t>(bytes))) {
+  if (base::FileError error = codecs::ReplaceFileContents(path, std::span<const uint8_t>(bytes), existing)) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;
@@ -48,18 +49,18 @@ ExportOutcome RenderChartPicture(ui::OutputDevices& devices, core::Device& devic
 }
 
 ExportOutcome WriteSvg(ui::OutputDevices& devices, const std::string& path, core::Device& device,
-                       const ChartDrawer& draw) {
-  return WritePicture(devices, path, PictureFormat::kSvg, 0, device, draw);
+                       const ChartDrawer& draw, base::ExistingFile existing) {
+  return WritePicture(devices, path, PictureFormat::kSvg, 0, device, draw, existing);
 }
 
 ExportOutcome WritePdf(ui::OutputDevices& devices, const std::string& path, core::Device& device,
-                       const ChartDrawer& draw) {
-  return WritePicture(devices, path, PictureFormat::kPdf, 0, device, draw);
+                       const ChartDrawer& draw, base::ExistingFile existing) {
+  return WritePicture(devices, path, PictureFormat::kPdf, 0, device, draw, existing);
 }
 
 ExportOutcome WritePng(ui::OutputDevices& devices, const std::string& path, double dpi, core::Device& device,
-                       const ChartDrawer& draw) {
-  return WritePicture(devices, path, PictureFormat::kPng, dpi, device, draw);
+                       const ChartDrawer& draw, base::ExistingFile existing) {
+  return WritePicture(devices, path, PictureFormat::kPng, dpi, device, draw, existing);
 }
 
 }  // namespace documents

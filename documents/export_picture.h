@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_replace.h"
 #include "documents/export_outcome.h"
 #include "documents/export_output.h"
 #include "ui/output_devices.h"
@@ -20,12 +21,12 @@ using ui::PictureFormat;
 ExportOutcome RenderChartPicture(ui::OutputDevices& devices, core::Device& device, const ChartDrawer& draw,
                                  PictureFormat format, double dpi, std::vector<uint8_t>& bytes);
 
-// Renders the picture and replaces the file at path with it.
+// Renders the picture and replaces the file at path with it (with kKeep only if there is none).
 ExportOutcome WriteSvg(ui::OutputDevices& devices, const std::string& path, core::Device& device,
-                       const ChartDrawer& draw);
+                       const ChartDrawer& draw, base::ExistingFile existing = base::ExistingFile::kReplace);
 ExportOutcome WritePdf(ui::OutputDevices& devices, const std::string& path, core::Device& device,
-                       const ChartDrawer& draw);
+                       const ChartDrawer& draw, base::ExistingFile existing = base::ExistingFile::kReplace);
 ExportOutcome WritePng(ui::OutputDevices& devices, const std::string& path, double dpi, core::Device& device,
-                       const ChartDrawer& draw);
+                       const ChartDrawer& draw, base::ExistingFile existing = base::ExistingFile::kReplace);
 
 }  // namespace documents

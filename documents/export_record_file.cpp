@@ -27,12 +27,12 @@ ExportOutcome RecordChartFile(core::Device& device, const ChartDrawer& draw, ui:
 }
 
 ExportOutcome WriteRecordFile(const std::string& path, core::Device& device, const ChartDrawer& draw,
-                              ui::Surface* target) {
+                              ui::Surface* target, base::ExistingFile existing) {
   std::string records;
   ExportOutcome outcome = RecordChartFile(device, draw, target, records);
   if (!outcome.Done()) return outcome;
   const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(records.data()), records.size());
-  if (base::FileError error = codecs::ReplaceFileContents(path, bytes)) {
+  if (base::FileError error = codecs::ReplaceFileContents(path, bytes, existing)) {
     return ExportOutcome{ExportStatus::kFileError, error, {}};
   }
   return outcome;

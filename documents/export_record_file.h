@@ -5,6 +5,7 @@
 // The "P" record comes first, "N" last; no measuring pass writes anything.
 #include <string>
 
+#include "base/file_replace.h"
 #include "documents/export_outcome.h"
 #include "documents/export_output.h"
 
@@ -15,8 +16,10 @@ namespace documents {
 ExportOutcome RecordChartFile(core::Device& device, const ChartDrawer& draw, ui::Surface* target,
                               std::string& records);
 
-// Records the chart and replaces the file at path with the records.
+// Records the chart and replaces the file at path with the records (with kKeep only if there is
+// none).
 ExportOutcome WriteRecordFile(const std::string& path, core::Device& device, const ChartDrawer& draw,
-                              ui::Surface* target);
+                              ui::Surface* target,
+                              base::ExistingFile existing = base::ExistingFile::kReplace);
 
 }  // namespace documents

@@ -40,7 +40,8 @@ std::unique_ptr<ui::Printer> OpenChartPrinter(ui::OutputDevices& devices, const 
                                               std::string& error) {
   error.clear();
   if (!settings.pdfFile.empty()) {
-    return devices.OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm);
+    return devices.OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm,
+                                  settings.pdfExisting);
   }
   return devices.OpenDefaultPrinter(error);
 }

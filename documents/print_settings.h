@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/file_replace.h"
 #include "documents/print_chart.h"
 
 namespace ui {
@@ -19,6 +20,9 @@ struct PrintSettings {
   std::string pdfFile;  // empty: the system's default printer
   double pageWidthMm = 210;
   double pageHeightMm = 297;
+  // What a print into the PDF file does about a file already there (the command line without
+  // --force keeps it).
+  base::ExistingFile pdfExisting = base::ExistingFile::kReplace;
 };
 
 inline constexpr const char* kPrintPdfVariable = "ZORVEX_PRINT_PDF";

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/file_replace.h"
 #include "chart/legend_settings.h"
 #include "core/data_state.h"
 #include "documents/export_output.h"
@@ -34,8 +35,9 @@ class BatchChart {
   virtual chart::LegendSettings& Legend() = 0;
   // The window's redraw after a change (the extent box of the exports is the one it leaves).
   virtual void Redraw() = 0;
-  // Writes the chart document (the window's save, without its question).
-  virtual bool Save(const std::string& path) = 0;
+  // Writes the chart document (the window's save, without its question); with kKeep a file under
+  // the name is never replaced, even one that appears meanwhile.
+  virtual bool Save(const std::string& path, base::ExistingFile existing) = 0;
   // The device, the chart drawer and the window's surface, for printing and the exports.
   virtual documents::ChartOutput Output() = 0;
 };

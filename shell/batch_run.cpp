@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "codecs/defaults_file.h"
+#include "codecs/document_messages.h"
 #include "core/file_helpers.h"
 #include "core/notice.h"
 #include "documents/export_metafile.h"
@@ -20,7 +22,6 @@ namespace {
 
 // What the command line says where the window would ask before replacing a file.
 constexpr const char* kOutputExists = "このﾌｧｲﾙは既に存在します。";
-constexpr const char* kFileNotFound = "ﾌｧｲﾙが見つかりません。";
 
 bool Exists(const std::string& path) {
   std::error_code ec;
@@ -56,7 +57,13 @@ class Run {
   // no file behind.
   bool CheckFiles() {
     bool ok = true;
-    if (o_.defaultsFile && !Exists(*o_.defaultsFile)) ok = Refuse(*o_.defaultsFile, kFileNotFound);
+    if (o_.defaultsFile) {
+      // A folder, a pipe, a device or a file of another kind is refused as a missing file is: the
+      // run would otherwise go on with the built-in values as if nothing had been named.
+      const codecs::DocResult defaults =
+          codecs::CheckDefaultsFile(*o_.defaultsFile, program_.info.defaultsLines);
+      if (!defaults.Ok()) ok = Refuse(*o_.defaultsFile, codecs::ResultMessage(defaults));
+    }
     for (const std::string& output : o_.Outputs()) {
       if (!o_.force && Exists(output)) {
         ok = Refuse(output, std::string(kOutputExists) + " (use --force to overwrite)");
@@ -71,6 +78,12 @@ class Run {
       }
     }
     return ok;
+  }
+
+  // Without --force no file is replaced, not even one that another run makes while this one works:
+  // each output takes its name only if it is still free when the file is complete.
+  base::ExistingFile Existing() const {
+    return o_.force ? base::ExistingFile::kReplace : base::ExistingFile::kKeep;
   }
 
   bool Refuse(const std::string& subject, const std::string& text) {
@@ -116,7 +129,7 @@ class Run {
 
   bool Save(const std::string& path) {
     platform_.SetSubject(path);
-    const bool saved = chart_->Save(path);
+    const bool saved = chart_->Save(path, Existing());
     platform_.SetSubject({});
     return saved;
   }
@@ -126,28 +139,33 @@ class Run {
     documents::ExportOutcome outcome;
     switch (e.kind) {
       case ExportKind::kRecordFile:
-        outcome = documents::WriteRecordFile(e.path, out.device, out.draw, out.window);
+        outcome = documents::WriteRecordFile(e.path, out.device, out.draw, out.window, Existing());
         break;
       case ExportKind::kMetafile:
-        outcome = documents::WriteMetafileFile(e.path, out.device, out.draw, out.window);
+        outcome = documents::WriteMetafileFile(e.path, out.device, out.draw, out.window, Existing());
         break;
       case ExportKind::kSvg:
-        outcome = documents::WriteSvg(toolkit_.devices, e.path, out.device, out.draw);
+        outcome = documents::WriteSvg(toolkit_.devices, e.path, out.device, out.draw, Existing());
         break;
       case ExportKind::kPdf:
-        outcome = documents::WritePdf(toolkit_.devices, e.path, out.device, out.draw);
+        outcome = documents::WritePdf(toolkit_.devices, e.path, out.device, out.draw, Existing());
         break;
       case ExportKind::kPng:
-        outcome = documents::WritePng(toolkit_.devices, e.path, o_.dpi, out.device, out.draw);
+        outcome = documents::WritePng(toolkit_.devices, e.path, o_.dpi, out.device, out.draw, Existing());
         break;
     }
     if (outcome.Done()) return true;
+    if (outcome.status == documents::ExportStatus::kFileError && outcome.file.number == base::kErrFileExists)
+      return Refuse(e.path, std::string(kOutputExists) + " (use --force to overwrite)");
     return Refuse(e.path, outcome.Describe());
   }
 
   bool Print() {
     documents::PrintSettings settings = settings_;
-    if (o_.printPdf) settings.pdfFile = *o_.printPdf;
+    if (o_.printPdf) {
+      settings.pdfFile = *o_.printPdf;
+      settings.pdfExisting = Existing();
+    }
     platform_.SetSubject(o_.printPdf.value_or(std::string()));
     const documents::PrintOutcome outcome = PrintChart(chart_->Output(), settings);
     platform_.SetSubject({});

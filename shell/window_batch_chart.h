@@ -47,8 +47,8 @@ class WindowBatchChart final : public BatchChart {
     window_->FitViewToWindow();
   }
 
-  bool Save(const std::string& path) override {
-    return documents::SaveChartDocumentCommand(platform_, path, state_.chart, false) == 0;
+  bool Save(const std::string& path, base::ExistingFile existing) override {
+    return documents::SaveChartDocumentCommand(platform_, path, state_.chart, false, existing) == 0;
   }
 
   documents::ChartOutput Output() override { return window_->Output(); }

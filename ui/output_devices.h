@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_replace.h"
 #include "ui/printer.h"
 #include "ui/surface.h"
 
@@ -28,6 +29,10 @@ struct PictureRequest {
 // The most pixels a PNG may have on one side.
 inline constexpr int kMaxPictureSide = 16384;
 
+// Why RenderPicture made no picture, in the words of the programs' other export messages.
+inline constexpr const char* kPictureSizeMessage = "ｸﾞﾗﾌの大きさが範囲外のため、出力できません。";
+inline constexpr const char* kPictureEncodingMessage = "ｸﾞﾗﾌを画像に変換できませんでした。";
+
 class OutputDevices {
  public:
   virtual ~OutputDevices() = default;
@@ -35,9 +40,12 @@ class OutputDevices {
   // The system's default printer; null when the system has none (error then holds the message).
   virtual std::unique_ptr<Printer> OpenDefaultPrinter(std::string& error) = 0;
   // A printer that prints into the PDF file at path (not empty) with pages of the given size and
-  // the usual margins; the file is made when something is printed.
-  virtual std::unique_ptr<Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
-                                                  double pageHeightMm) = 0;
+  // the usual margins. The file is replaced as base::ReplaceFile replaces one, when the job ends
+  // complete (with kKeep only under a name still free then); a job that fails leaves the old file
+  // as it was, and LastError says why.
+  virtual std::unique_ptr<Printer> OpenPdfPrinter(
+      const std::string& path, double pageWidthMm, double pageHeightMm,
+      base::ExistingFile existing = base::ExistingFile::kReplace) = 0;
   // The printer that gives the page size and measures texts when nothing is printed: the default
   // printer, or an A4 PDF printer that never prints when the system has none. Never null.
   virtual std::unique_ptr<Printer> OpenMeasuringOnlyPrinter() = 0;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <functional>
 
 #include "base/file_error.h"
@@ -182,13 +187,36 @@ TEST_F(Conversion, OutputThatCannotBeWritten) {
   }
 }
 
-TEST_F(Conversion, FullDiskIsAFailure) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+// A disk that fills up while the text is written, as any user can have one: a child process whose
+// files may not grow beyond a few bytes (writing past that fails with EFBIG instead of ending it).
+TEST_F(Conversion, FullDiskIsAFailureAndKeepsTheOldOutput) {
   WriteAll(in_, MakePdt(BaseFields()));
-  const auto r = converter::ConvertPdtToText(in_, "/dev/full", format_);
+  WriteAll(out_, std::vector<uint8_t>{'o', 'l', 'd'});
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto r = converter::ConvertPdtToText(in_, out_, format_);
+    ::_exit(r.status == ConversionStatus::Failed && r.outputFailed ? r.errorNumber : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), base::kErrDiskFull);
+  EXPECT_EQ(test_support::ReadAll(out_), "old");
+  EXPECT_EQ(dir_.Entries(), (std::vector<std::string>{"IN.PDT", "OUT.txt"}));
+}
+
+// A device is never replaced by a file, nor written into.
+TEST_F(Conversion, ADeviceAsOutputIsRefused) {
+  WriteAll(in_, MakePdt(BaseFields()));
+  const auto r = converter::ConvertPdtToText(in_, "/dev/null", format_);
   EXPECT_EQ(r.status, ConversionStatus::Failed);
   EXPECT_TRUE(r.outputFailed);
-  EXPECT_EQ(r.errorNumber, base::kErrDiskFull);
+  EXPECT_EQ(r.errorNumber, base::kErrDeviceUnavailable);
 }
 
 TEST(HundredthsFormatter, EveryStoredValuePrintsItsExactHundredths) {

@@ -29,7 +29,7 @@ class SampleBatchChart : public BatchChart {
   core::DataState Data() override { return {store_, buffer_, flags_}; }
   chart::LegendSettings& Legend() override { return legend_; }
   void Redraw() override {}
-  bool Save(const std::string& /*path*/) override { return true; }
+  bool Save(const std::string& /*path*/, base::ExistingFile /*existing*/) override { return true; }
   ChartOutput Output() override { return ChartOutput{platform_, chart_.device, chart_.Drawer(), nullptr}; }
 
  private:

@@ -33,7 +33,7 @@ class StandInDevices : public ui::OutputDevices {
     return Page(210, 297);
   }
   std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
-                                              double pageHeightMm) override {
+                                              double pageHeightMm, base::ExistingFile /*existing*/) override {
     opened.push_back("pdf " + path + " " + Number(pageWidthMm) + "x" + Number(pageHeightMm));
     return path.empty() ? nullptr : Page(pageWidthMm, pageHeightMm);
   }

@@ -75,7 +75,7 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
   const double w = request.widthMm;
   const double h = request.heightMm;
   if (!(w > 0 && h > 0 && w <= kMaxPictureMm && h <= kMaxPictureMm)) {
-    error = "picture size out of range";
+    error = ui::kPictureSizeMessage;
     return false;
   }
   QBuffer buffer;
@@ -107,8 +107,8 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
       const double pw = std::round(w / kMmPerInch * dpi);
       const double ph = std::round(h / kMmPerInch * dpi);
       if (!(dpi > 0 && pw >= 1 && ph >= 1 && pw <= ui::kMaxPictureSide && ph <= ui::kMaxPictureSide)) {
-        error = "picture of " + std::to_string(static_cast<long long>(pw)) + " x " +
-                std::to_string(static_cast<long long>(ph)) + " pixels out of range";
+        error = std::string(ui::kPictureSizeMessage) + " (" + std::to_string(static_cast<long long>(pw)) +
+                " x " + std::to_string(static_cast<long long>(ph)) + " ﾋﾟｸｾﾙ)";
         return false;
       }
       const int width = static_cast<int>(pw);
@@ -130,7 +130,7 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
           bytes, error);
     }
   }
-  error = "unknown picture format";
+  error = ui::kPictureEncodingMessage;
   return false;
 }
 
@@ -139,9 +139,10 @@ std::unique_ptr<ui::Printer> QtOutputDevices::OpenDefaultPrinter(std::string& er
 }
 
 std::unique_ptr<ui::Printer> QtOutputDevices::OpenPdfPrinter(const std::string& path, double pageWidthMm,
-                                                             double pageHeightMm) {
+                                                             double pageHeightMm,
+                                                             base::ExistingFile existing) {
   std::string error;
-  return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm}, error);
+  return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm, existing}, error);
 }
 
 std::unique_ptr<ui::Printer> QtOutputDevices::OpenMeasuringOnlyPrinter() {

@@ -25,8 +25,9 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
 class QtOutputDevices final : public ui::OutputDevices {
  public:
   std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) override;
-  std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
-                                              double pageHeightMm) override;
+  std::unique_ptr<ui::Printer> OpenPdfPrinter(
+      const std::string& path, double pageWidthMm, double pageHeightMm,
+      base::ExistingFile existing = base::ExistingFile::kReplace) override;
   std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() override;
   bool RenderPicture(const ui::PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
                      std::vector<uint8_t>& bytes, std::string& error) override;

@@ -12,10 +12,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/text_lines.h"
 #include "ui/qt/line_raster.h"
 #include "ui/qt/svg_device.h"
 #include "ui/segment_clip.h"
-#include "base/text_lines.h"
 
 namespace ui::qt {
 namespace {
@@ -117,13 +117,20 @@ bool PaintSurface::OffBand(double top, double bottom) const {
 
 void PaintSurface::EndPainting() const {
   StrokeChain();
-  if (painter_ && painter_->isActive()) painter_->end();
+  if (painter_ && painter_->isActive() && !painter_->end()) ended_ = false;
   painter_.reset();
 }
 
 QPainter* PaintSurface::Painter() {
   if (device_ == nullptr || failed_) return nullptr;
   if (painter_) return painter_.get();
+  std::string refused;
+  if (!StartingJob(refused)) {
+    failed_ = true;
+    lastError_ = refused;
+    return nullptr;
+  }
+  ended_ = true;
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(device_)) {
     painter_.reset();
@@ -413,6 +420,8 @@ void PaintSurface::NewPage() {
 
 void PaintSurface::EndDoc() {
   EndPainting();
+  if (std::string error = EndingJob(failed_, ended_); !error.empty()) lastError_ = std::move(error);
+  ended_ = true;
   failed_ = false;
   penValid_ = false;
   currentX_ = 0;

@@ -88,6 +88,11 @@ class PaintSurface : public ui::Printer {
   void EndPainting() const;
   // Called after every primitive that may have changed the device.
   virtual void Changed() {}
+  // Called before painting starts on the device; false refuses it, with the message in error.
+  virtual bool StartingJob(std::string& /*error*/) { return true; }
+  // Called by EndDoc once the painter is ended (refused: the device refused painting; ended:
+  // whether the last painter finished the device); the job's error, empty when none.
+  virtual std::string EndingJob(bool /*refused*/, bool /*ended*/) { return {}; }
 
  private:
   QPainter* Painter();
@@ -100,7 +105,8 @@ class PaintSurface : public ui::Printer {
   QPaintDevice* device_ = nullptr;
   bool antialiased_;
   mutable std::unique_ptr<QPainter> painter_;
-  bool failed_ = false;  // the device refused painting until the next EndDoc
+  bool failed_ = false;        // the device refused painting until the next EndDoc
+  mutable bool ended_ = true;  // the last painter finished its device
   double tppX_ = 15, tppY_ = 15;
   double scaleWidth_ = 0, scaleHeight_ = 0;
   int deviceWidth_ = 0, deviceHeight_ = 0;  // pixels

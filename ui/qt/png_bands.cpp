@@ -8,6 +8,8 @@
 #include <system_error>
 #include <thread>
 
+#include "ui/output_devices.h"
+
 namespace ui::qt {
 namespace {
 
@@ -113,7 +115,7 @@ bool EncodePngInBands(const PngPicture& picture, const std::function<void(int to
   const int width = picture.width;
   const int height = picture.height;
   if (width < 1 || height < 1 || !(picture.dpi > 0)) {
-    error = "picture size out of range";
+    error = ui::kPictureSizeMessage;
     return false;
   }
   const int bandRows = std::clamp(picture.bandPixels / width, 1, height);
@@ -157,7 +159,7 @@ bool EncodePngInBands(const PngPicture& picture, const std::function<void(int to
   size_t deflatedBytes = 0;
   for (const Band& band : bands) {
     if (!band.ok) {
-      error = "PNG encoding failed";
+      error = ui::kPictureEncodingMessage;
       return false;
     }
     adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawBytes));

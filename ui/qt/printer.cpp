@@ -4,6 +4,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string_view>
+
+#include <sys/statvfs.h>
 
 namespace ui::qt {
 namespace {
@@ -12,14 +17,42 @@ constexpr double kTwipsPerInch = 1440;
 // No paper is larger than this; it bounds a bad page size.
 constexpr double kMaxPageMm = 5000;
 
-std::unique_ptr<QPrinter> PdfPrinter(const std::string& path, double widthMm, double heightMm) {
+// The PDF goes to a file of the printer's own (the new file beside the target) when a job starts;
+// until then it has none, so a printer that only measures writes nothing.
+std::unique_ptr<QPrinter> PdfPrinter(double widthMm, double heightMm) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(QString::fromStdString(path));
   const auto side = [](double mm, double fallback) { return mm >= 10 && mm <= kMaxPageMm ? mm : fallback; };
   printer->setPageSize(QPageSize(QSizeF(side(widthMm, 210), side(heightMm, 297)), QPageSize::Millimeter));
   printer->setCreator(QStringLiteral("Zorvex"));
   return printer;
+}
+
+// Qt's PDF engine does not tell a write that failed (a full disk): the file is complete only when its
+// last line is %%EOF and the cross-reference table is where its trailer says.
+bool CompletePdf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  constexpr std::streamoff kTail = 64;
+  if (!in || size < kTail) return false;
+  std::string tail(kTail, '\0');
+  in.seekg(size - kTail);
+  if (!in.read(tail.data(), kTail)) return false;
+  const std::string_view t(tail);
+  const size_t mark = t.rfind("startxref");
+  if (mark == std::string_view::npos || t.find("%%EOF", mark) == std::string_view::npos) return false;
+  const long long offset = std::atoll(tail.c_str() + mark + 9);
+  if (offset <= 0 || offset >= size - kTail + static_cast<std::streamoff>(mark)) return false;
+  std::string xref(4, '\0');
+  in.seekg(offset);
+  return in.read(xref.data(), 4) && xref == "xref";
+}
+
+// The file error of a PDF that did not get written whole: a full disk, or the device's failure.
+int IncompletePdfError(const std::string& path) {
+  struct statvfs space {};
+  if (::statvfs(path.c_str(), &space) == 0 && space.f_bavail == 0) return base::kErrDiskFull;
+  return base::kErrDeviceIo;
 }
 
 }  // namespace
@@ -36,11 +69,40 @@ QtPrinter::~QtPrinter() {
   EndPainting();
 }
 
+bool QtPrinter::StartingJob(std::string& error) {
+  if (pdfFile_.empty()) return true;
+  if (const base::FileError failure = replacement_.Open(pdfFile_, existing_)) {
+    error = base::FileErrorMessage(failure.number);
+    return false;
+  }
+  printer_->setOutputFileName(QString::fromStdString(replacement_.TemporaryPath()));
+  return true;
+}
+
+std::string QtPrinter::EndingJob(bool refused, bool ended) {
+  if (!replacement_.IsOpen()) return {};
+  if (refused) {
+    replacement_.Discard();
+    return {};
+  }
+  const std::string temp = replacement_.TemporaryPath();
+  if (!ended || !CompletePdf(temp)) {
+    const int number = IncompletePdfError(temp);
+    replacement_.Discard();
+    return base::FileErrorMessage(number);
+  }
+  if (const base::FileError failure = replacement_.Commit()) return base::FileErrorMessage(failure.number);
+  return {};
+}
+
 std::unique_ptr<QtPrinter> OpenPrinter(const PrinterSettings& settings, std::string& error) {
   error.clear();
   if (!settings.pdfFile.empty()) {
-    return std::unique_ptr<QtPrinter>(new QtPrinter(
-        PdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm), true, settings.pdfFile));
+    auto printer = std::unique_ptr<QtPrinter>(
+        new QtPrinter(PdfPrinter(settings.pageWidthMm, settings.pageHeightMm), true, settings.pdfFile));
+    printer->pdfFile_ = settings.pdfFile;
+    printer->existing_ = settings.existing;
+    return printer;
   }
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
@@ -59,7 +121,7 @@ std::unique_ptr<QtPrinter> OpenPrinter(const PrinterSettings& settings, std::str
 std::unique_ptr<QtPrinter> OpenMeasuringPrinter() {
   std::string error;
   if (std::unique_ptr<QtPrinter> printer = OpenPrinter({}, error)) return printer;
-  return std::unique_ptr<QtPrinter>(new QtPrinter(PdfPrinter({}, 210, 297), true, {}));
+  return std::unique_ptr<QtPrinter>(new QtPrinter(PdfPrinter(210, 297), true, {}));
 }
 
 }  // namespace ui::qt

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/file_replace.h"
 #include "ui/qt/paint_surface.h"
 
 class QPrinter;
@@ -16,12 +17,17 @@ struct PrinterSettings {
   std::string pdfFile;
   double pageWidthMm = 210;
   double pageHeightMm = 297;
+  base::ExistingFile existing = base::ExistingFile::kReplace;
 };
 
 class QtPrinter : public PaintSurface {
  public:
   ~QtPrinter() override;
   bool IsPdf() const { return pdf_; }
+
+ protected:
+  bool StartingJob(std::string& error) override;
+  std::string EndingJob(bool refused, bool ended) override;
 
  private:
   QtPrinter(std::unique_ptr<QPrinter> printer, bool pdf, std::string name);
@@ -30,6 +36,10 @@ class QtPrinter : public PaintSurface {
 
   std::unique_ptr<QPrinter> printer_;
   bool pdf_;
+  // A PDF file is printed into a new file beside it, which replaces it when the job ends complete.
+  std::string pdfFile_;
+  base::ExistingFile existing_ = base::ExistingFile::kReplace;
+  base::FileReplacement replacement_;
 };
 
 // The printer the settings name. Without any printer: null, and `error` holds the message to show
