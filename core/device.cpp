@@ -12,9 +12,7 @@
 
 namespace core {
 
-using device_support::AppendNum;
 using device_support::NearestInt;
-using device_support::Num;
 using device_support::Ratio;
 using device_support::ToInt16;
 
@@ -61,7 +59,7 @@ bool Device::TakeRecordTextUnencodable() {
 
 Device::OutputState Device::SaveOutput() const {
   return OutputState{mode_,    measuring_,        world_,    frame_,     pageWidth_, pageHeight_,
-                     printer_, printerPixelSize_, metafile_, recordFile_};
+                     printer_, printerPixelSize_, metafile_, records_.Stream()};
 }
 
 void Device::RestoreOutput(const OutputState& state) {
@@ -74,7 +72,7 @@ void Device::RestoreOutput(const OutputState& state) {
   printer_ = state.printer;
   printerPixelSize_ = state.printerPixelSize;
   metafile_ = state.metafile;
-  recordFile_ = state.recordFile;
+  records_.Bind(state.recordFile);
 }
 
 void Device::ResetMetafileFont() {
@@ -146,12 +144,6 @@ void Device::ExtendByDeviceBox(double x1, double y1, double x2, double y2) {
   if (top > extent_.ymax) extent_.ymax = top;
 }
 
-void Device::Record(std::string line) {
-  if (recordFile_ == nullptr) return;
-  line += "\r\n";
-  recordFile_->write(line.data(), static_cast<std::streamsize>(line.size()));
-}
-
 // --- set-up ---
 
 void Device::BeginOutput(ui::Surface* target) {
@@ -214,7 +206,7 @@ void Device::BeginOutput(ui::Surface* target) {
       frame_.y0 = pageHeight_;
       frame_.width = pageWidth_;
       frame_.height = -pageHeight_;
-      Record("P" + Num(pageWidth_) + "," + Num(pageHeight_));
+      records_.Page(pageWidth_, pageHeight_);
       return;
   }
 }
@@ -339,8 +331,7 @@ void Device::SetPen(ui::Surface* target, float width, ui::Color color) {
     }
     case OutputMode::kRecordFile:
       penColor_ = color;
-      Record("W" + base::FormatNumber(width * k, "##0.00"));
-      Record("R" + base::FormatNumber(ColorCode(color), "#0"));
+      records_.Pen(width * k, ColorCode(color));
       return;
   }
 }
@@ -387,8 +378,7 @@ void Device::SetFont(ui::Surface* target, const std::string& name, float height,
       // current font.
       fontName_ = name;
       if (measuring_) return;
-      Record("S" + base::FormatNumber(k * height * 72 / 25.4, "##0.00"));
-      Record("O" + base::FormatNumber(ColorCode(color), "#0"));
+      records_.Font(k * height * 72 / 25.4, ColorCode(color));
       return;
   }
 }
@@ -407,7 +397,7 @@ void Device::SetTextAlign(int16_t h, int16_t v) {
   alignV_ = v;
   if (measuring_) return;
   if (mode_ == OutputMode::kMetafile) ApplyMetafileAlign();
-  if (mode_ == OutputMode::kRecordFile) Record("F" + base::FormatNumber(h + 1, "0"));
+  if (mode_ == OutputMode::kRecordFile) records_.Align(h + 1);
 }
 
 float Device::TextWidthMm(ui::Surface* target, const std::string& text) {
@@ -449,21 +439,9 @@ void Device::Line(ui::Surface* target, double x1, double y1, double x2, double y
       metafile_->MoveTo(ToInt16(dx1), ToInt16(dy1));
       metafile_->LineTo(ToInt16(dx2), ToInt16(dy2));
       return;
-    case OutputMode::kRecordFile: {
-      // The most frequent record by far: built in one string.
-      std::string line;
-      line.reserve(48);
-      line += 'L';
-      AppendNum(line, dx1);
-      line += ',';
-      AppendNum(line, dy1);
-      line += ',';
-      AppendNum(line, dx2);
-      line += ',';
-      AppendNum(line, dy2);
-      Record(std::move(line));
+    case OutputMode::kRecordFile:
+      records_.Line(dx1, dy1, dx2, dy2);
       return;
-    }
   }
 }
 
@@ -499,13 +477,13 @@ void Device::DrawCircle(ui::Surface* target, float cx, float cy, float r) {
       }
       return;
     case OutputMode::kRecordFile:
-      Record("C" + Num(dcx) + "," + Num(dcy) + "," + Num(rd));
+      records_.Circle(dcx, dcy, rd);
       return;
   }
 }
 
 void Device::EndRecordFile() {
-  if (mode_ == OutputMode::kRecordFile) Record("N");
+  if (mode_ == OutputMode::kRecordFile) records_.End();
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "codecs/record_file.h"
 #include "core/pattern_reach.h"
 #include "ui/metafile_dc.h"
 #include "ui/surface.h"
@@ -67,7 +68,7 @@ class Device {
   void BindPrinter(ui::Surface* printer) { printer_ = printer; }
   // The kMetafile and kRecordFile targets an OutputScope bound; null outside one.
   ui::MetafileDC* Metafile() const { return metafile_; }
-  std::ostream* RecordFile() const { return recordFile_; }
+  std::ostream* RecordFile() const { return records_.Stream(); }
   // Pen widths are whole pixels of the target: the twips per pixel of the window and the printer.
   float ScreenPixelSize() const { return screenPixelSize_; }
   float PrinterPixelSize() const { return printerPixelSize_; }
@@ -177,7 +178,6 @@ class Device {
   double DeviceLength(double r) const;
   void Extend(double x, double y);
   void ExtendByDeviceBox(double x1, double y1, double x2, double y2);
-  void Record(std::string line);  // one record, its line end added
   void ApplyMetafileAlign();
   void SelectMetafileObject(int handle, int& selected);
   void ForgetMetafileObjects();
@@ -202,7 +202,7 @@ class Device {
   float printerPixelSize_ = 15;
   ui::Surface* printer_ = nullptr;
   ui::MetafileDC* metafile_ = nullptr;
-  std::ostream* recordFile_ = nullptr;
+  codecs::RecordFileWriter records_;
   std::vector<FontEntry> fontTable_;
   // The logical font that SetFont completes in kMetafile (height, face, character set, pitch and
   // family); an OutputScope for a metafile puts back its fixed fields.

@@ -9,7 +9,6 @@
 
 namespace core {
 
-using device_support::Num;
 using device_support::ToInt16;
 
 namespace {
@@ -75,7 +74,7 @@ void Device::DrawArc(ui::Surface* target, float cx, float cy, float r, float a1,
       }
       return;
     case OutputMode::kRecordFile:
-      Record("A" + Num(dcx) + "," + Num(dcy) + "," + Num(rd) + "," + Num(t1) + "," + Num(t2));
+      records_.Arc(dcx, dcy, rd, t1, t2);
       return;
   }
 }

@@ -35,11 +35,4 @@ inline int16_t ToInt16(double v) {
   return static_cast<int16_t>(n);
 }
 
-inline std::string Num(double v) {
-  return base::FormatNumber(v, "###0.00");
-}
-inline void AppendNum(std::string& out, double v) {
-  base::AppendFormattedNumber(out, v, "###0.00");
-}
-
 }  // namespace core::device_support

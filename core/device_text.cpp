@@ -11,33 +11,11 @@
 
 namespace core {
 
-using device_support::Num;
 using device_support::Ratio;
 
 namespace {
 
 constexpr size_t kMaxBlockLines = 20;
-
-// The text of a record in CP932. A character that CP932 cannot hold becomes "?" and is reported
-// through `lost`, so the file never silently differs from the chart.
-std::string RecordText(const std::string& text, bool& lost) {
-  if (std::optional<std::string> bytes = base::Utf8ToCp932(text)) return *bytes;
-  std::string out;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    length = std::min(length, text.size() - i);
-    std::optional<std::string> bytes = base::Utf8ToCp932(std::string_view(text).substr(i, length));
-    if (bytes) {
-      out += *bytes;
-    } else {
-      out += '?';
-      lost = true;
-    }
-    i += length;
-  }
-  return out;
-}
 
 // At most 20 lines; text after the 20th CR LF is ignored, and a final CR LF adds no empty line.
 std::vector<std::string> BlockLines(const std::string& text) {
@@ -105,7 +83,7 @@ void Device::DrawText(ui::Surface* target, float x, float y, const std::string& 
       MetafileText(px, py, text);
       return;
     case OutputMode::kRecordFile:
-      Record("T" + Num(px) + "," + Num(py) + ",\"" + RecordText(text, recordTextUnencodable_) + "\"");
+      records_.Text(px, py, text, recordTextUnencodable_);
       return;
   }
 }
@@ -156,8 +134,7 @@ void Device::DrawTextBlock(ui::Surface* target, float x, float y, const std::str
         MetafileText(px, lineTop, lines[k]);
         break;
       case OutputMode::kRecordFile:
-        Record("T" + Num(px) + "," + Num(py + static_cast<double>(k + 1) * th / m) + ",\"" +
-               RecordText(lines[k], recordTextUnencodable_) + "\"");
+        records_.Text(px, py + static_cast<double>(k + 1) * th / m, lines[k], recordTextUnencodable_);
         break;
     }
   }

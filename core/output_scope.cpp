@@ -23,7 +23,7 @@ OutputScope::OutputScope(Device& device, ui::MetafileDC& metafile)
 
 OutputScope::OutputScope(Device& device, std::ostream& records)
     : OutputScope(device, OutputMode::kRecordFile) {
-  device_.recordFile_ = &records;
+  device_.records_.Bind(&records);
   device_.recordTextUnencodable_ = false;
 }
 
