@@ -19,6 +19,7 @@ struct Run {
 // is one run, and it comes first, as it holds the first sample.
 Run PeakRun(const PatternRing& ring, double peak) {
   const int n = ring.Size();
+  if (n == 0) return {};
   std::vector<bool> holds(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) holds[static_cast<size_t>(i)] = ring.Level(i) == peak;
   int start = 0;

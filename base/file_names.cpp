@@ -32,7 +32,7 @@ bool NamesAFile(std::string_view text) {
 }
 
 std::string CompleteExtension(std::string_view text, std::string_view extension) {
-  const std::string dotted = "." + std::string(extension);
+  const std::string dotted = std::string(".").append(extension);
   if (text.ends_with(dotted) || text.ends_with(Upper(dotted))) return std::string(text);
   const size_t start = FileNameStart(text);
   if (start >= text.size()) return std::string(text);

@@ -127,7 +127,10 @@ std::string PrintedNumber(float value) {
 std::string PrintedInteger(long value) {
   // The magnitude in unsigned arithmetic: negating the most negative long would overflow.
   const auto bits = static_cast<unsigned long>(value);
-  return (value < 0 ? "-" : " ") + std::to_string(value < 0 ? 0UL - bits : bits) + " ";
+  std::string out(1, value < 0 ? '-' : ' ');
+  out += std::to_string(value < 0 ? 0UL - bits : bits);
+  out += ' ';
+  return out;
 }
 
 int64_t Nearest(double x) {

@@ -35,7 +35,8 @@ const fs::path& Folder() {
 }
 
 std::string WritePattern(int index, int points) {
-  const fs::path path = Folder() / ("t" + std::to_string(points) + "_" + std::to_string(index) + ".txt");
+  fs::path path = Folder() / "t";
+  path += std::to_string(points) + "_" + std::to_string(index) + ".txt";
   std::ofstream out(path);
   for (int k = 0; k < points; ++k) {
     const double deg = -180.0 + 360.0 * k / (points - 1);
@@ -57,8 +58,8 @@ shell::BatchProgram Program(int quadrx) {
 
 // The chart of `traces` traces of `points` points, made once by the command line.
 std::string Chart(int quadrx, int traces, int points) {
-  const fs::path doc = Folder() / ("c" + std::to_string(traces) + "x" + std::to_string(points) +
-                                   (quadrx != 0 ? ".awr" : ".awh"));
+  fs::path doc = Folder() / "c";
+  doc += std::to_string(traces) + "x" + std::to_string(points) + (quadrx != 0 ? ".awr" : ".awh");
   if (fs::exists(doc)) return doc.string();
   std::vector<std::string> args = {"--new"};
   for (int t = 1; t <= traces; ++t) {

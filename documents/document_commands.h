@@ -56,16 +56,13 @@ using ChartDocumentLoad = std::function<int16_t(const std::string& path)>;
 using ChartDocumentSave = std::function<int16_t(const std::string& path, bool askOverwrite)>;
 
 // The two operations bound to a main window's chart state: anything with a `chart` (a
-// chart::PolarChart or chart::RectChart) and `FontCheck()`. The loader reads into a fresh chart and
-// moves it in only when the whole document loaded. The platform and the state must outlive the
-// functions.
+// chart::PolarChart or chart::RectChart) and `FontCheck()`. The loader changes the chart only when
+// the whole document loaded, as LoadChartDocumentCommand replaces its target only then. The
+// platform and the state must outlive the functions.
 template <class ChartState>
 ChartDocumentLoad LoadIntoChart(ui::Platform& platform, ChartState& state) {
   return [&platform, &state](const std::string& path) -> int16_t {
-    decltype(state.chart) loaded{};
-    if (LoadChartDocumentCommand(platform, path, state.FontCheck(), loaded) != 0) return 1;
-    state.chart = std::move(loaded);
-    return 0;
+    return LoadChartDocumentCommand(platform, path, state.FontCheck(), state.chart);
   };
 }
 

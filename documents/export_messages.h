@@ -14,7 +14,7 @@ inline constexpr MessageText kClipboardQuestion{
     "ｸﾞﾗﾌ全体をｸﾘｯﾌﾟﾎﾞｰﾄﾞにｺﾋﾟｰしてよろしいですか？\r\n    (ﾒﾀﾌｧｲﾙ形式でｺﾋﾟｰします。)", ui::kMbYesNo,
     "ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰ"};
 inline constexpr MessageText kPrintQuestion{"印刷を開始してよろしいですか？", ui::kMbYesNo, "印刷確認"};
-inline constexpr MessageText kOffPage{
+inline constexpr MessageText kOffPageMessage{
     "ｸﾞﾗﾌが、印字領域からはみ出していますので、印刷できません。\r\nﾌﾟﾘﾝﾀあるいは、ｸﾞﾗﾌの設定を変更をしてくだ"
     "さい。",
     ui::kMbIconExclamation, "印刷エラー"};

@@ -1,15 +1,23 @@
 #include "documents/export_outcome.h"
 
+#include <string_view>
+
 #include "documents/export_messages.h"
 
 namespace documents {
 namespace {
 
-std::string OneLine(std::string text) {
-  for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
-    text.replace(at, 2, " ");
+// A message box text on one line: each line break becomes a blank.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (size_t from = 0;;) {
+    const size_t at = text.find("\r\n", from);
+    line += text.substr(from, at - from);
+    if (at == std::string_view::npos) return line;
+    line += ' ';
+    from = at + 2;
   }
-  return text;
 }
 
 }  // namespace

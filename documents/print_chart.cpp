@@ -40,7 +40,7 @@ PrintOutcome PrintChart(const ChartOutput& out, ui::Printer* printer) {
     }
     if (!ChartFitsPage(device, pageWidth, pageHeight)) {
       Beep(platform, kOffPageBeeps);
-      platform.MsgBox(kOffPage.text, kOffPage.flags, kOffPage.title);
+      platform.MsgBox(kOffPageMessage.text, kOffPageMessage.flags, kOffPageMessage.title);
       return PrintOutcome::kOffPage;
     }
 

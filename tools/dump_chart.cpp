@@ -100,9 +100,9 @@ void WriteTraces(JsonWriter& j, const chart::TraceStore& s) {
 std::string Detail(const codecs::DocResult& r) {
   if (r.where.empty()) return r.detail;
   std::string d = r.where;
-  if (r.index > 0) d += " " + std::to_string(r.index);
-  d += " at byte offset " + std::to_string(r.offset);
-  if (!r.detail.empty()) d += ": " + r.detail;
+  if (r.index > 0) d.append(" ").append(std::to_string(r.index));
+  d.append(" at byte offset ").append(std::to_string(r.offset));
+  if (!r.detail.empty()) d.append(": ").append(r.detail);
   return d;
 }
 

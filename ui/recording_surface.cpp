@@ -76,7 +76,8 @@ std::vector<std::string> RecordingSurface::Log() const {
 std::string RecordingSurface::Describe(const RecordedOp& op) {
   const std::string p1 = Num(op.x1) + "," + Num(op.y1);
   const std::string p2 = Num(op.x2) + "," + Num(op.y2);
-  const std::string pen = " " + Hex(op.color) + " w" + std::to_string(op.drawWidth);
+  const std::string pen =
+      std::string(" ").append(Hex(op.color)).append(" w").append(std::to_string(op.drawWidth));
   switch (op.kind) {
     case RecordedOp::Kind::Cls:
       return "cls " + Hex(op.color);

@@ -67,7 +67,7 @@ TEST(LegendRows, CountsBeyondTheTablesAreNotRead) {
   chart::LegendSettings legend = Legend({});
   legend.entryCount = 250;
   for (int k = 1; k <= chart::kMaxLegendEntries; ++k) {
-    legend.entryText[static_cast<size_t>(k)] = "E" + std::to_string(k);
+    legend.entryText[static_cast<size_t>(k)] = std::string("E").append(std::to_string(k));
     legend.entryShown[static_cast<size_t>(k)] = true;
   }
   chart::TraceStore store = Store(std::vector<ui::Color>(101, ui::kBlack));

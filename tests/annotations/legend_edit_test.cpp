@@ -8,7 +8,7 @@ namespace {
 TEST(LegendEdit, AddUpToAHundredEntries) {
   chart::LegendSettings legend;
   for (int k = 1; k <= chart::kMaxLegendEntries; ++k) {
-    ASSERT_TRUE(AddLegendEntry(legend, "E" + std::to_string(k), k % 2 == 1));
+    ASSERT_TRUE(AddLegendEntry(legend, std::string("E").append(std::to_string(k)), k % 2 == 1));
   }
   EXPECT_EQ(legend.entryCount, 100);
   EXPECT_EQ(legend.entryText[100], "E100");

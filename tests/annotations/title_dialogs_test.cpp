@@ -95,8 +95,9 @@ TEST_F(TitleDialogs, CaptionsLabelsAndTheFieldsAsFilled) {
     for (ui::Control* k : c.dialog->Controls()) {
       if (k->Kind() == ui::ControlKind::kLabel && k->TabIndex() == 0) label = k;
     }
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(dynamic_cast<const ui::Label*>(label)->Caption(), c.label);
+    const auto* caption = dynamic_cast<const ui::Label*>(label);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Caption(), c.label);
   }
   EXPECT_EQ(rtitle.cmbRtitle.Items(), (std::vector<std::string>{"(dB)", "(dBi)", "(dBd)", "(dBsm)", "なし"}));
   EXPECT_EQ(title.cmbFname.Items(),

@@ -30,7 +30,7 @@ std::string PrintfPrintedNumber(float value) {
   std::string body;
   if (exponent >= 7 || exponent < -4) {
     body = digits.substr(0, 1);
-    if (digits.size() > 1) body += "." + digits.substr(1);
+    if (digits.size() > 1) body.append(".").append(digits, 1);
     char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     body += exp;
@@ -39,7 +39,7 @@ std::string PrintfPrintedNumber(float value) {
     body = digits.size() <= whole ? digits + std::string(whole - digits.size(), '0')
                                   : digits.substr(0, whole) + "." + digits.substr(whole);
   } else {
-    body = "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    body = std::string(".").append(static_cast<size_t>(-exponent - 1), '0').append(digits);
   }
   return sign + body + " ";
 }

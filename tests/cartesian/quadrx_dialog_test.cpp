@@ -224,7 +224,9 @@ TEST(QuadrxDialogs, NewChartEscapeTakesTheCurrentChartsValue) {
       if (auto* box = dynamic_cast<ui::TextBox*>(control)) {
         EXPECT_EQ(box->Text(), text) << control->Name();
       } else {
-        EXPECT_EQ(dynamic_cast<ui::ComboBox*>(control)->Text(), text) << control->Name();
+        const auto* combo = dynamic_cast<ui::ComboBox*>(control);
+        ASSERT_NE(combo, nullptr) << control->Name();
+        EXPECT_EQ(combo->Text(), text) << control->Name();
       }
       EXPECT_EQ(d.newAR.ActiveControl(), &d.newAR.cmdCancel);
     }

@@ -159,7 +159,9 @@ TEST(DrawRectAxes, SixGridTypes) {
     for (const auto* marks : {&c.bottomTicks, &c.topTicks, &c.leftTicks, &c.rightTicks}) {
       inner.insert(inner.end(), marks->begin(), marks->end());
     }
-    if (igrid == 1) EXPECT_EQ(inner.size(), c.inner.size());  // solid: one line per position, no ticks
+    if (igrid == 1) {  // solid: one line per position, no ticks
+      EXPECT_EQ(inner.size(), c.inner.size());
+    }
     std::map<long, double> across, up;                        // drawn length per grid position (0.01 mm keys)
     for (const Seg& s : inner) {
       ASSERT_TRUE(s.Vertical() || s.Horizontal());
@@ -167,7 +169,9 @@ TEST(DrawRectAxes, SixGridTypes) {
       EXPECT_LE(std::max(s.x1, s.x2), 220 + kTol);
       EXPECT_GE(std::min(s.y1, s.y2), 60 - kTol);
       EXPECT_LE(std::max(s.y1, s.y2), 150 + kTol);
-      if (igrid > 1) EXPECT_LE(s.Length(), dash[igrid] + kTol);
+      if (igrid > 1) {
+        EXPECT_LE(s.Length(), dash[igrid] + kTol);
+      }
       if (s.Vertical())
         across[std::lround(s.x1 * 100)] += s.Length();
       else

@@ -125,7 +125,8 @@ TEST(ChartDocumentLayout, SmallRondaxDocumentByteForByte) {
 
 TEST(ChartDocumentLayout, QuadrxSectionAHasNoArrowFlag) {
   chart::RectChart c = SampleRectChart();
-  c.titles = {};
+  const chart::ChartTitles untitled;
+  c.titles = untitled;
   c.titles.title = c.titles.subtitle = c.titles.angleTitle = c.titles.amplitudeTitle = "";
   chart::FontSpec* fonts[] = {&c.axes.ScaleFont,   &c.titles.angleTitleFont, &c.titles.amplitudeTitleFont,
                               &c.titles.titleFont, &c.titles.subtitleFont,   &c.legend.font};

@@ -25,10 +25,10 @@ std::vector<uint8_t> SmallDocument() {
   c.store = chart::TraceStore{};
   AppendTrace(c.store, 5, 0);
   AppendTrace(c.store, 3, 0);
-  c.store.Trace(1).FileName = "a";
-  c.store.Trace(2).FileName = "b";
+  c.store.Trace(1).FileName = 'a';
+  c.store.Trace(2).FileName = 'b';
   c.legend.entryCount = 1;
-  c.legend.entryText[1] = "x";
+  c.legend.entryText[1] = 'x';
   SerializedDocument doc = SerializeChartDocument(c);
   EXPECT_EQ(doc.bytes.size(), kEntryCount + 2 + 3 + 2);
   return doc.bytes;

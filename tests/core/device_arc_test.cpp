@@ -36,7 +36,9 @@ TEST_F(DeviceTest, PatternedArcIsSampledEveryHalfMillimetre) {
     EXPECT_NEAR(buffer.BufferAmplitude[n], 500 + c.r * std::sin(c.endAngle * kRad), 1e-2);
     const double step = (c.endAngle - c.a1) / (c.points - 1);
     EXPECT_NEAR(buffer.BufferAngle[2], 500 + c.r * std::cos((c.a1 + step) * kRad), 1e-2);
-    if (n + 1 < buffer.BufferAngle.size()) EXPECT_EQ(buffer.BufferAngle[n + 1], -7);
+    if (n + 1 < buffer.BufferAngle.size()) {
+      EXPECT_EQ(buffer.BufferAngle[n + 1], -7);
+    }
   }
 }
 

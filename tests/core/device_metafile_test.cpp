@@ -7,10 +7,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
 #include "codecs/metafile_file.h"
 #include "tests/core/device_fixture.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wmf_reader.h"
 #include "ui/metafile_dc.h"

@@ -91,7 +91,7 @@ TEST_F(TextTest, BlockOfTwoLinesEndingInCrLf) {
 
 TEST_F(TextTest, BlockKeepsTwentyLines) {
   std::string text;
-  for (int i = 1; i <= 25; ++i) text += "L" + std::to_string(i) + "\r\n";
+  for (int i = 1; i <= 25; ++i) text.append("L").append(std::to_string(i)).append("\r\n");
   device.DrawTextBlock(&window, 0, 1000, text);
   const std::vector<ui::RecordedOp> lines = window.OpsOf(Kind::Text);
   ASSERT_EQ(lines.size(), 20u);

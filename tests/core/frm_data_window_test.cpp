@@ -28,7 +28,9 @@ TEST_F(DataWindowTest, GridHeadingsAlignmentsAndSizes) {
     EXPECT_EQ(grid.TextMatrix(0, c), headings[static_cast<size_t>(c)]);
     EXPECT_DOUBLE_EQ(grid.ColWidth(c), grid.Width() * 0.961 * shares[c] / 85.5) << c;
     EXPECT_EQ(grid.FixedAlignment(c), c == 0 ? ui::kAlignRight : ui::kAlignCenter) << c;
-    if (c > 0) EXPECT_EQ(grid.ColAlignment(c), alignments[c]) << c;
+    if (c > 0) {
+      EXPECT_EQ(grid.ColAlignment(c), alignments[c]) << c;
+    }
   }
   EXPECT_EQ(grid.TextMatrix(1, 0), "1");
   EXPECT_EQ(grid.TextMatrix(100, 0), "100");
@@ -183,7 +185,9 @@ TEST_F(DataWindowTest, MoveThroughTheWindow) {
       EXPECT_EQ(testing::Angles(state.store, k), TaggedAngles(tag, tag * 10)) << c.from << " " << k;
       EXPECT_EQ(RowTexts(k)[0], "trace" + std::to_string(tag) + ".txt") << c.from << " " << k;
     }
-    if (c.from != std::stoi(c.to)) EXPECT_EQ(window.grdDflist.Row(), std::stoi(c.to));
+    if (c.from != std::stoi(c.to)) {
+      EXPECT_EQ(window.grdDflist.Row(), std::stoi(c.to));
+    }
   }
   ExpectScriptUsed();
 }

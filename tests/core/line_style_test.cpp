@@ -89,7 +89,9 @@ TEST(ParseNumberText, AcceptsTypedNumbersOnly) {
   for (const auto& c : cases) {
     const auto v = ParseNumberText(c.text);
     EXPECT_EQ(v.has_value(), c.ok) << c.text;
-    if (c.ok && v) EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    if (c.ok && v) {
+      EXPECT_DOUBLE_EQ(*v, c.value) << c.text;
+    }
   }
   EXPECT_EQ(ParseWholeNumberText("3"), 3);
   EXPECT_EQ(ParseWholeNumberText("4.0"), 4);

@@ -110,7 +110,7 @@ TEST_F(OutputScopeTest, PutsBackModeTargetsAndMappingButKeepsTheExtent) {
     device.StartMeasuring();
     device.DrawLine(&picture, 11, 21, 29, 39);
     {
-      OutputScope records(device, file);
+      OutputScope recordScope(device, file);
       device.BeginPageOutput(nullptr);  // the page of the picture's "printer"
       EXPECT_NEAR(device.PageWidth(), 4000 / kTwipsPerMm, 1e-3);
     }

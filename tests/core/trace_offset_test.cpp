@@ -141,7 +141,7 @@ TEST(OffsetDialog, TextsAndWhatOkKeeps) {
   const float exact = store.Trace(2).DeltaR;
   AcceptOffsetBoxes(store, 2, "0.00", OffsetText(exact));
   EXPECT_EQ(store.Trace(2).DeltaR, exact);
-  EXPECT_EQ(Amplitudes(store, 2)[0], 0);
+  EXPECT_EQ(Amplitudes(store, 2).at(0), 0);
   // A box holding another number is applied, so the points follow the total.
   AcceptOffsetBoxes(store, 2, "4", OffsetText(exact));
   EXPECT_EQ(store.Trace(2).DeltaA, 4);

@@ -230,21 +230,21 @@ TYPED_TEST(ChartDialogRoundTrip, SaveAsThenOpenGivesTheChartBack) {
   EXPECT_EQ(rig.chartFileName, path);
   EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart." + extension});
 
-  const std::string expected = Describe(rig.state.chart);
-  rig.state.chart = {};
-  rig.dialogAccepted = false;
-  rig.chartFileName.clear();
-  rig.platform.QueueModal(rig.open.Name(), [&](ui::User& user) {
-    user.OpenFolder(rig.open.dirList, dir.path().string());
-    user.ClickFile(rig.open.filList, "chart." + extension);
-    user.Click(rig.open.cmbOK);
-  });
-  rig.open.Show(ui::kModal);
-  ASSERT_TRUE(rig.dialogAccepted);
-  EXPECT_EQ(rig.chartFileName, path);
-  EXPECT_EQ(Describe(rig.state.chart), expected);
-  EXPECT_EQ(rig.state.chart.titles.title, saved);
   EXPECT_TRUE(rig.platform.Messages().empty());
+
+  // Another window, with a new chart, opens what the first one saved.
+  TypeParam other;
+  other.platform.QueueModal(other.open.Name(), [&](ui::User& user) {
+    user.OpenFolder(other.open.dirList, dir.path().string());
+    user.ClickFile(other.open.filList, "chart." + extension);
+    user.Click(other.open.cmbOK);
+  });
+  other.open.Show(ui::kModal);
+  ASSERT_TRUE(other.dialogAccepted);
+  EXPECT_EQ(other.chartFileName, path);
+  EXPECT_EQ(Describe(other.state.chart), Describe(rig.state.chart));
+  EXPECT_EQ(other.state.chart.titles.title, saved);
+  EXPECT_TRUE(other.platform.Messages().empty());
 }
 
 }  // namespace

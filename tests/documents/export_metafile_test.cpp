@@ -187,7 +187,9 @@ TEST(ChartMetafile, JapaneseInALatinFontIsWrittenWithTheShiftJisSet) {
   EXPECT_EQ(face(fonts[1]), "Arial");  // the face kept
   // Everything else of the font is the same: height, weight, pitch and family, ...
   for (size_t w = 0; w < fonts[0].size(); ++w) {
-    if (w != 6) EXPECT_EQ(fonts[0][w], fonts[1][w]) << "word " << w;
+    if (w != 6) {
+      EXPECT_EQ(fonts[0][w], fonts[1][w]) << "word " << w;
+    }
   }
   EXPECT_EQ(static_cast<uint8_t>(fonts[0][6]), static_cast<uint8_t>(fonts[1][6]));  // strike-out
 

@@ -203,7 +203,9 @@ TEST_P(PlotterCli, NewChartFromDataFilesWithEveryExport) {
   ASSERT_GE(wmf.size(), 22U);
   EXPECT_EQ(wmf.substr(0, 4), std::string("\xD7\xCD\xC6\x9A", 4));
   const Result gd = RunTool({"wmf2gd", "-o", dir.File("n.gd.png"), out + ".wmf"}, dir.path().string());
-  if (gd.code >= 0) EXPECT_EQ(gd.code, 0) << gd.err;
+  if (gd.code >= 0) {
+    EXPECT_EQ(gd.code, 0) << gd.err;
+  }
 
   // The pictures are the metafile's area at true size: the SVG's millimetres, the PNG's pixels at
   // 100 dots per inch, the PDF's page in points.
@@ -377,9 +379,13 @@ TEST_P(PlotterCli, PrintingToAFileWithThePageCheck) {
   EXPECT_EQ(r.err, "");  // no question
   EXPECT_TRUE(ReadAll(dir.File("p.pdf")).starts_with("%PDF"));
   const Result text = RunTool({"pdftotext", dir.File("p.pdf"), "-"}, dir.path().string());
-  if (text.code >= 0) EXPECT_NE(text.out.find("ANTENNA RADIATION PATTERN"), std::string::npos) << text.out;
+  if (text.code >= 0) {
+    EXPECT_NE(text.out.find("ANTENNA RADIATION PATTERN"), std::string::npos) << text.out;
+  }
   const Result info = RunTool({"pdfinfo", dir.File("p.pdf")}, dir.path().string());
-  if (info.code >= 0) EXPECT_NE(info.out.find("(A4)"), std::string::npos) << info.out;
+  if (info.code >= 0) {
+    EXPECT_NE(info.out.find("(A4)"), std::string::npos) << info.out;
+  }
 
   // The environment's print file stands in for the printer, as for the window.
   r = Run({"--print", doc}, {"ZORVEX_PRINT_PDF=" + (dir.File("env.pdf"))});
@@ -582,8 +588,8 @@ TEST_P(PlotterCli, EveryFaceOfTheTableSurvivesOpenAndSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PlotterCli, ::testing::Values(kRondax, kQuadrx),
-                         [](const ::testing::TestParamInfo<Program>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Program>& param) {
+                           return std::string(param.param.name);
                          });
 
 }  // namespace

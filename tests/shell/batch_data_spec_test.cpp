@@ -30,7 +30,9 @@ TEST_P(DataSpecPositions, NumbersAreReadFromTheRight) {
   EXPECT_EQ(spec->position.angleColumn, c.angleColumn);
   EXPECT_EQ(spec->position.amplitudeColumn, c.amplitudeColumn);
   EXPECT_EQ(spec->position.automaticStart, c.automaticStart);
-  if (!c.automaticStart) EXPECT_EQ(spec->position.startRow, c.startRow);
+  if (!c.automaticStart) {
+    EXPECT_EQ(spec->position.startRow, c.startRow);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DataSpecPositions,

@@ -30,7 +30,7 @@ TEST(BatchAnswers, GoOnWithTheWorkAndNeverLoop) {
   const AnswerCase cases[] = {
       {"print question", documents::kPrintQuestion.flags, ui::kIdYes, false},
       {"point count check", core::PointCountNotice(37).flags, ui::kIdOk, false},
-      {"off the page", documents::kOffPage.flags, ui::kIdOk, true},
+      {"off the page", documents::kOffPageMessage.flags, ui::kIdOk, true},
       {"data file invalid", core::DataFileInvalidNotice().flags, ui::kIdOk, true},
       {"file not found", ui::kMbIconQuestion, ui::kIdOk, true},
       {"disk error prompt", ui::kMbRetryCancel | ui::kMbIconExclamation, ui::kIdCancel, true},

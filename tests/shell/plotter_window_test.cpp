@@ -202,28 +202,28 @@ TYPED_TEST(SharedWindow, NewKeepsThePointSlotsOfTheOldTraces) {
 // one leaves the chart byte for byte as it was and draws nothing; an accepted one marks the chart
 // changed and redraws it under the hourglass.
 TYPED_TEST(SharedWindow, CancelledSettingsChangeNothingAndAcceptedOnesRedraw) {
-  using Window = typename TypeParam::Window;
-  using State = typename TypeParam::State;
+  using PlotWindow = typename TypeParam::Window;
+  using PlotState = typename TypeParam::State;
   this->Start();
   this->NewChart();
   this->AddTrace({{-90, -30}, {-45, -12}, {0, 0}, {45, -12}, {90, -30}});
   this->window->FitViewToWindow();
 
-  std::vector<SettingsCase<Window, State>> cases = {
+  std::vector<SettingsCase<PlotWindow, PlotState>> cases = {
       {TypeParam::TitleItem(), "frmTitle",
-       [](ui::User& u, Window& w) { u.Fill(w.title.txtTitle, "E-PLANE"); },
-       [](const State& s, const ui::RecordingSurface& screen) {
+       [](ui::User& u, PlotWindow& w) { u.Fill(w.title.txtTitle, "E-PLANE"); },
+       [](const PlotState& s, const ui::RecordingSurface& screen) {
          EXPECT_EQ(s.chart.titles.title, "E-PLANE");
          EXPECT_TRUE(Drew(screen, "E-PLANE"));
        }},
-      {"mnuStitle", "frmStitle", [](ui::User& u, Window& w) { u.Fill(w.stitle.txtStitle, "2.45 GHz"); },
-       [](const State& s, const ui::RecordingSurface&) { EXPECT_EQ(s.chart.titles.subtitle, "2.45 GHz"); }},
-      {"mnuRtitle", "frmRtitle", [](ui::User& u, Window& w) { u.Choose(w.rtitle.cmbRtitle, "(dBi)"); },
-       [](const State& s, const ui::RecordingSurface&) {
+      {"mnuStitle", "frmStitle", [](ui::User& u, PlotWindow& w) { u.Fill(w.stitle.txtStitle, "2.45 GHz"); },
+       [](const PlotState& s, const ui::RecordingSurface&) { EXPECT_EQ(s.chart.titles.subtitle, "2.45 GHz"); }},
+      {"mnuRtitle", "frmRtitle", [](ui::User& u, PlotWindow& w) { u.Choose(w.rtitle.cmbRtitle, "(dBi)"); },
+       [](const PlotState& s, const ui::RecordingSurface&) {
          EXPECT_EQ(s.chart.titles.amplitudeTitle, "(dBi)");
        }},
-      {"mnuRtitle", "frmRtitle", [](ui::User& u, Window& w) { u.Choose(w.rtitle.cmbRtitle, "なし"); },
-       [](const State& s, const ui::RecordingSurface&) { EXPECT_EQ(s.chart.titles.amplitudeTitle, ""); }},
+      {"mnuRtitle", "frmRtitle", [](ui::User& u, PlotWindow& w) { u.Choose(w.rtitle.cmbRtitle, "なし"); },
+       [](const PlotState& s, const ui::RecordingSurface&) { EXPECT_EQ(s.chart.titles.amplitudeTitle, ""); }},
   };
   for (auto& own : TypeParam::OwnSettings()) cases.push_back(std::move(own));
 

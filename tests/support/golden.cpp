@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "tests/support/files.h"
 
 namespace test_support {
 
@@ -40,9 +41,9 @@ void ExpectMatchesGolden(std::string_view actual, const std::string& relativePat
     ASSERT_TRUE(out.good()) << "cannot write " << path;
     GTEST_SKIP() << "rewrote " << path;
   }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in.good()) << path << " is missing; run with ZX_UPDATE_GOLDEN=1 to write it";
-  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(std::ifstream(path, std::ios::binary).good())
+      << path << " is missing; run with ZX_UPDATE_GOLDEN=1 to write it";
+  const std::string expected = ReadAll(path);
   EXPECT_TRUE(actual == expected) << relativePath << ": " << FirstDifference(actual, expected);
 }
 

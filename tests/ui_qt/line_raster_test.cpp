@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"DotOnEdge", {0.2, 63.6, 0.2, 63.6}, 6}, LineCase{"Band", {10, 20, 60, 70}, 4, 25, 30},
         LineCase{"BandDotAcrossEdge", {30, 24.6, 30, 24.6}, 6, 25, 20},
         LineCase{"Premultiplied", {5, 40, 60, 12}, 3.5, 0, kSize, QImage::Format_ARGB32_Premultiplied}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<LineCase>& param) { return param.param.name; });
 
 // A dot's pixels are covered by the share of them inside the disc, as counted on a fine grid.
 TEST(LineRasterEdgeTest, DotsCoverTheDiscsArea) {

@@ -73,16 +73,16 @@ std::vector<uint8_t> DrawPicture() {
   return dc.Close();
 }
 
-enum class Ink { kBlack, kRed, kGreen, kBlue, kWhite };
+enum class Ink { kBlackInk, kRedInk, kGreenInk, kBlueInk, kWhiteInk };
 
 Ink Classify(QColor c) {
   const int r = c.red(), g = c.green(), b = c.blue();
-  if (c.alpha() < 128 || (r > 200 && g > 200 && b > 200)) return Ink::kWhite;
-  if (r < 80 && g < 80 && b < 80) return Ink::kBlack;
-  if (r > 150 && g < 100 && b < 100) return Ink::kRed;
-  if (g > 90 && r < 80 && b < 80) return Ink::kGreen;
-  if (b > 150 && r < 100 && g < 100) return Ink::kBlue;
-  return Ink::kWhite;
+  if (c.alpha() < 128 || (r > 200 && g > 200 && b > 200)) return Ink::kWhiteInk;
+  if (r < 80 && g < 80 && b < 80) return Ink::kBlackInk;
+  if (r > 150 && g < 100 && b < 100) return Ink::kRedInk;
+  if (g > 90 && r < 80 && b < 80) return Ink::kGreenInk;
+  if (b > 150 && r < 100 && g < 100) return Ink::kBlueInk;
+  return Ink::kWhiteInk;
 }
 
 class Wmf2gdPicture : public ::testing::Test {
@@ -138,33 +138,33 @@ TEST_F(Wmf2gdPicture, PrimitivesSitWhereTheyWereDrawn) {
   EXPECT_GE(image_.width(), 1000);
 
   // Lines: the divider and the line under the circle.
-  EXPECT_TRUE(InkNear(3118, 1000, Ink::kBlack));
-  EXPECT_TRUE(InkNear(3118, 4000, Ink::kBlack));
-  EXPECT_TRUE(InkNear(400, 2500, Ink::kBlack));
-  EXPECT_FALSE(InkNear(400, 2300, Ink::kBlack));
+  EXPECT_TRUE(InkNear(3118, 1000, Ink::kBlackInk));
+  EXPECT_TRUE(InkNear(3118, 4000, Ink::kBlackInk));
+  EXPECT_TRUE(InkNear(400, 2500, Ink::kBlackInk));
+  EXPECT_FALSE(InkNear(400, 2300, Ink::kBlackInk));
 
   // The circle: its four extremes, and the line under it still showing at its centre (wmf2gd
   // fills no ellipse without a brush; GDI would, and the record tests check the hollow brush).
   for (auto [x, y] : {std::pair{800, 2500}, {2800, 2500}, {1800, 1500}, {1800, 3500}}) {
-    EXPECT_TRUE(InkNear(x, y, Ink::kBlue)) << x << "," << y;
+    EXPECT_TRUE(InkNear(x, y, Ink::kBlueInk)) << x << "," << y;
   }
-  EXPECT_FALSE(InkNear(1800, 2000, Ink::kBlue, 20));
-  EXPECT_TRUE(InkNear(1800, 2500, Ink::kBlack)) << "the line under the circle is hidden";
+  EXPECT_FALSE(InkNear(1800, 2000, Ink::kBlueInk, 20));
+  EXPECT_TRUE(InkNear(1800, 2500, Ink::kBlackInk)) << "the line under the circle is hidden";
 
   // The arc: over the top only, from the right end to the left end.
-  EXPECT_TRUE(InkNear(4400, 1500, Ink::kRed));
-  EXPECT_TRUE(InkNear(3400 + 293, 2500 - 707, Ink::kRed));  // 135 degrees
-  EXPECT_TRUE(InkNear(5400 - 293, 2500 - 707, Ink::kRed));  // 45 degrees
-  EXPECT_TRUE(InkNear(5400, 2450, Ink::kRed));
-  EXPECT_TRUE(InkNear(3400, 2450, Ink::kRed));
-  EXPECT_EQ(InkIn(3300, 2600, 5500, 3600, Ink::kRed), 0) << "the arc runs the wrong way round";
+  EXPECT_TRUE(InkNear(4400, 1500, Ink::kRedInk));
+  EXPECT_TRUE(InkNear(3400 + 293, 2500 - 707, Ink::kRedInk));  // 135 degrees
+  EXPECT_TRUE(InkNear(5400 - 293, 2500 - 707, Ink::kRedInk));  // 45 degrees
+  EXPECT_TRUE(InkNear(5400, 2450, Ink::kRedInk));
+  EXPECT_TRUE(InkNear(3400, 2450, Ink::kRedInk));
+  EXPECT_EQ(InkIn(3300, 2600, 5500, 3600, Ink::kRedInk), 0) << "the arc runs the wrong way round";
 
   // Texts: the green title at the top left, the black caption at the bottom left, nothing beside.
-  EXPECT_GT(InkIn(500, 550, 3000, 1150, Ink::kGreen), 20);
-  EXPECT_EQ(InkIn(0, 0, 500, 4989, Ink::kGreen), 0);
-  EXPECT_EQ(InkIn(0, 1200, 6236, 4989, Ink::kGreen), 0);
-  EXPECT_GT(InkIn(550, 3850, 3000, 4400, Ink::kBlack), 50);
-  EXPECT_EQ(InkIn(100, 3000, 3000, 3800, Ink::kBlack), 0);
+  EXPECT_GT(InkIn(500, 550, 3000, 1150, Ink::kGreenInk), 20);
+  EXPECT_EQ(InkIn(0, 0, 500, 4989, Ink::kGreenInk), 0);
+  EXPECT_EQ(InkIn(0, 1200, 6236, 4989, Ink::kGreenInk), 0);
+  EXPECT_GT(InkIn(550, 3850, 3000, 4400, Ink::kBlackInk), 50);
+  EXPECT_EQ(InkIn(100, 3000, 3000, 3800, Ink::kBlackInk), 0);
 }
 
 }  // namespace

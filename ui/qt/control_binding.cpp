@@ -10,6 +10,16 @@
 #include "ui/qt/text_binding.h"
 
 namespace ui::qt {
+namespace {
+
+// The widget whose palette and font a control's own colours and font start from: its parent's, so
+// that what the control does not set follows the form.
+const QWidget& InheritedLook(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  return parent != nullptr ? *parent : widget;
+}
+
+}  // namespace
 
 ControlBinding::ControlBinding(FormWindow& window, Control& control) : window_(&window), control_(&control) {}
 
@@ -32,24 +42,25 @@ void ControlBinding::Run(const std::function<void()>& action) const {
 }
 
 void ControlBinding::Sync(Aspect aspect) {
-  if (widget_.isNull()) return;
+  QWidget* const widget = widget_.data();
+  if (widget == nullptr) return;
   SyncScope scope(*this);
   switch (aspect) {
     case Aspect::kEnabled:
-      widget_->setEnabled(control_->Enabled());
+      widget->setEnabled(control_->Enabled());
       break;
     case Aspect::kVisible:
-      widget_->setVisible(control_->Visible());
+      widget->setVisible(control_->Visible());
       break;
     case Aspect::kGeometry:
-      widget_->setGeometry(window_->PixelsX(control_->Left()), window_->PixelsY(control_->Top()),
-                           window_->PixelsX(control_->Width()), window_->PixelsY(control_->Height()));
+      widget->setGeometry(window_->PixelsX(control_->Left()), window_->PixelsY(control_->Top()),
+                          window_->PixelsX(control_->Width()), window_->PixelsY(control_->Height()));
       break;
     case Aspect::kColors:
-      ApplyColors();
+      ApplyColors(*widget);
       break;
     case Aspect::kFont:
-      ApplyFont();
+      ApplyFont(*widget);
       break;
     default:
       break;
@@ -65,15 +76,14 @@ void ControlBinding::SyncAll() {
   }
 }
 
-void ControlBinding::ApplyColors() {
-  QPalette palette =
-      widget_->parentWidget() != nullptr ? widget_->parentWidget()->palette() : widget_->palette();
+void ControlBinding::ApplyColors(QWidget& widget) {
+  QPalette palette = InheritedLook(widget).palette();
   if (const auto back = control_->BackColor()) {
     const QColor c = QColorFromBgr(*back);
     palette.setColor(QPalette::Base, c);
     palette.setColor(QPalette::Window, c);
     palette.setColor(QPalette::Button, c);
-    widget_->setAutoFillBackground(true);
+    widget.setAutoFillBackground(true);
   }
   if (const auto fore = control_->ForeColor()) {
     const QColor c = QColorFromBgr(*fore);
@@ -81,16 +91,16 @@ void ControlBinding::ApplyColors() {
     palette.setColor(QPalette::WindowText, c);
     palette.setColor(QPalette::ButtonText, c);
   }
-  if (control_->BackColor() || control_->ForeColor()) widget_->setPalette(palette);
+  if (control_->BackColor() || control_->ForeColor()) widget.setPalette(palette);
 }
 
-void ControlBinding::ApplyFont() {
+void ControlBinding::ApplyFont(QWidget& widget) {
   if (control_->FontName().empty() && control_->FontSize() <= 0 && !control_->FontBold()) return;
-  QFont font = widget_->parentWidget() != nullptr ? widget_->parentWidget()->font() : widget_->font();
+  QFont font = InheritedLook(widget).font();
   if (!control_->FontName().empty()) font.setFamily(ToQString(control_->FontName()));
   if (control_->FontSize() > 0) font.setPointSizeF(control_->FontSize());
   font.setBold(control_->FontBold());
-  widget_->setFont(font);
+  widget.setFont(font);
 }
 
 std::unique_ptr<ControlBinding> MakeBinding(FormWindow& window, Control& control, QWidget* parent) {

@@ -66,9 +66,9 @@ class ControlBinding {
    private:
     const ControlBinding& binding_;
   };
-  // The colour roles the control's back and fore colours paint.
-  virtual void ApplyColors();
-  virtual void ApplyFont();
+  // The colour roles the control's back and fore colours paint, and its font, on the bound widget.
+  virtual void ApplyColors(QWidget& widget);
+  virtual void ApplyFont(QWidget& widget);
 
  private:
   FormWindow* window_;

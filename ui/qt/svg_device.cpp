@@ -194,14 +194,14 @@ class SvgPaintEngine : public QPaintEngine {
     return written;
   }
 
-  void updateState(const QPaintEngineState& state) override {
-    const DirtyFlags flags = state.state();
+  void updateState(const QPaintEngineState& changed) override {
+    const DirtyFlags flags = changed.state();
     if (flags & DirtyPen) {
-      pen_ = state.pen();
+      pen_ = changed.pen();
       strokeAttributes_ = StrokeAttributes(pen_);
     }
-    if (flags & DirtyBrush) fillAttributes_ = FillAttributes(state.brush());
-    if (flags & DirtyTransform) transform_ = state.transform();
+    if (flags & DirtyBrush) fillAttributes_ = FillAttributes(changed.brush());
+    if (flags & DirtyTransform) transform_ = changed.transform();
   }
 
   void drawPath(const QPainterPath& path) override {
