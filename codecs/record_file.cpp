@@ -50,21 +50,26 @@ void RecordFileWriter::Page(double width, double height) {
 }
 
 void RecordFileWriter::Pen(double width, int colorCode) {
-  std::string line = "W" + base::FormatNumber(width, "##0.00");
+  std::string line = "W";
+  base::AppendFormattedNumber(line, width, "##0.00");
   Put(line);
-  line = "R" + base::FormatNumber(colorCode, "#0");
+  line = "R";
+  base::AppendFormattedNumber(line, colorCode, "#0");
   Put(line);
 }
 
 void RecordFileWriter::Font(double points, int colorCode) {
-  std::string line = "S" + base::FormatNumber(points, "##0.00");
+  std::string line = "S";
+  base::AppendFormattedNumber(line, points, "##0.00");
   Put(line);
-  line = "O" + base::FormatNumber(colorCode, "#0");
+  line = "O";
+  base::AppendFormattedNumber(line, colorCode, "#0");
   Put(line);
 }
 
 void RecordFileWriter::Align(int horizontal) {
-  std::string line = "F" + base::FormatNumber(horizontal, "0");
+  std::string line = "F";
+  base::AppendFormattedNumber(line, horizontal, "0");
   Put(line);
 }
 
