@@ -1,9 +1,9 @@
 #include "annotations/frm_spmove.h"
 
 #include "annotations/annotation_notices.h"
+#include "base/format.h"
 #include "core/number_text.h"
 #include "ui/dialog_frame.h"
-#include "base/format.h"
 
 namespace annotations {
 

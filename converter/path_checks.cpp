@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "converter/output_name.h"
 #include "base/file_error.h"
+#include "converter/output_name.h"
 
 namespace converter {
 

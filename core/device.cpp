@@ -58,7 +58,7 @@ bool Device::TakeRecordTextUnencodable() {
 }
 
 Device::OutputState Device::SaveOutput() const {
-  return OutputState{mode_,    measuring_,        world_,    frame_,     pageWidth_, pageHeight_,
+  return OutputState{mode_,    measuring_,        world_,    frame_,           pageWidth_, pageHeight_,
                      printer_, printerPixelSize_, metafile_, records_.Stream()};
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/format.h"
 #include "core/line_style.h"
 #include "core/number_text.h"
-#include "base/format.h"
 #include "ui/message_box.h"
 
 namespace core {

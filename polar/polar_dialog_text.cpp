@@ -4,9 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "base/format.h"
 #include "core/number_text.h"
 #include "polar/polar_grid_types.h"
-#include "base/format.h"
 
 namespace polar {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/utf8_index.h"
 #include "ui/key_codes.h"
 #include "ui/text_editing.h"
-#include "base/utf8_index.h"
 
 namespace ui {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/control_error.h"
 #include "base/file_error.h"
 #include "base/file_pattern.h"
+#include "ui/control_error.h"
 #include "ui/form.h"
 #include "ui/key_codes.h"
 #include "ui/platform.h"

@@ -107,7 +107,8 @@ void EditableList::AddItem(const std::string& item, int index) {
   const int count = ListCount();
   int at = index;
   if (sorted_) {
-    at = static_cast<int>(std::upper_bound(items.begin(), items.end(), item, base::FileNameLess) - items.begin());
+    at = static_cast<int>(std::upper_bound(items.begin(), items.end(), item, base::FileNameLess) -
+                          items.begin());
   } else if (index < 0 || index > count) {
     at = count;
   }

@@ -1,13 +1,14 @@
 #include "ui/text_editing.h"
 
-#include "ui/key_codes.h"
 #include "base/utf8_index.h"
+#include "ui/key_codes.h"
 
 namespace ui {
 
 void ReplaceSelection(EditState& state, const std::string& text) {
   const size_t begin = base::Utf8ByteOffset(state.text, state.selStart);
-  const size_t end = begin + base::Utf8ByteOffset(std::string_view(state.text).substr(begin), state.selLength);
+  const size_t end =
+      begin + base::Utf8ByteOffset(std::string_view(state.text).substr(begin), state.selLength);
   state.text = state.text.substr(0, begin) + text + state.text.substr(end);
   state.selStart += base::Utf8Chars(text);
   state.selLength = 0;
@@ -32,7 +33,8 @@ bool ApplyTypedKey(EditState& state, int keyAscii, bool multiLine, int maxLength
   } else {
     insert = base::Utf8Encode(static_cast<char32_t>(keyAscii));
   }
-  if (maxLength > 0 && base::Utf8Chars(state.text) - state.selLength + base::Utf8Chars(insert) > maxLength) return false;
+  if (maxLength > 0 && base::Utf8Chars(state.text) - state.selLength + base::Utf8Chars(insert) > maxLength)
+    return false;
   ReplaceSelection(state, insert);
   return true;
 }

@@ -8,8 +8,8 @@
 
 #include "chart/trace_store.h"
 #include "tests/support/headless_platform.h"
-#include "ui/controls.h"
 #include "tests/support/user.h"
+#include "ui/controls.h"
 
 namespace annotations_test {
 

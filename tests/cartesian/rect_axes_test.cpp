@@ -162,7 +162,7 @@ TEST(DrawRectAxes, SixGridTypes) {
     if (igrid == 1) {  // solid: one line per position, no ticks
       EXPECT_EQ(inner.size(), c.inner.size());
     }
-    std::map<long, double> across, up;                        // drawn length per grid position (0.01 mm keys)
+    std::map<long, double> across, up;  // drawn length per grid position (0.01 mm keys)
     for (const Seg& s : inner) {
       ASSERT_TRUE(s.Vertical() || s.Horizontal());
       EXPECT_GE(std::min(s.x1, s.x2), 40 - kTol);

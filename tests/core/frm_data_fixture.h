@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/frm_data.h"
-#include "tests/support/data_state_fixture.h"
 #include "store_fixture.h"
+#include "tests/support/data_state_fixture.h"
 #include "tests/support/headless_platform.h"
 #include "tests/support/temp_dir.h"
 

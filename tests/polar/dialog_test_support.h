@@ -7,8 +7,8 @@
 #include <string>
 
 #include "tests/support/headless_platform.h"
-#include "ui/controls.h"
 #include "tests/support/user.h"
+#include "ui/controls.h"
 
 namespace dialog_testing {
 

@@ -217,7 +217,9 @@ TYPED_TEST(SharedWindow, CancelledSettingsChangeNothingAndAcceptedOnesRedraw) {
          EXPECT_TRUE(Drew(screen, "E-PLANE"));
        }},
       {"mnuStitle", "frmStitle", [](ui::User& u, PlotWindow& w) { u.Fill(w.stitle.txtStitle, "2.45 GHz"); },
-       [](const PlotState& s, const ui::RecordingSurface&) { EXPECT_EQ(s.chart.titles.subtitle, "2.45 GHz"); }},
+       [](const PlotState& s, const ui::RecordingSurface&) {
+         EXPECT_EQ(s.chart.titles.subtitle, "2.45 GHz");
+       }},
       {"mnuRtitle", "frmRtitle", [](ui::User& u, PlotWindow& w) { u.Choose(w.rtitle.cmbRtitle, "(dBi)"); },
        [](const PlotState& s, const ui::RecordingSurface&) {
          EXPECT_EQ(s.chart.titles.amplitudeTitle, "(dBi)");

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform.h"
 #include "tests/support/user.h"
+#include "ui/platform.h"
 
 namespace ui {
 

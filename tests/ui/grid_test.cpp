@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/headless_platform.h"
-#include "ui/form.h"
 #include "tests/support/user.h"
+#include "ui/form.h"
 
 namespace {
 

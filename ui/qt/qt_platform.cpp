@@ -132,7 +132,8 @@ std::unique_ptr<Surface> QtPlatform::CreateSurface(double widthTwips, double hei
 
 void QtPlatform::ResizeSurface(Surface& surface, double widthTwips, double heightTwips) {
   if (auto* image = dynamic_cast<ImageSurface*>(&surface)) {
-    image->Resize(PixelsOf(widthTwips, ScreenTwipsPerPixelX()), PixelsOf(heightTwips, ScreenTwipsPerPixelY()));
+    image->Resize(PixelsOf(widthTwips, ScreenTwipsPerPixelX()),
+                  PixelsOf(heightTwips, ScreenTwipsPerPixelY()));
   }
 }
 

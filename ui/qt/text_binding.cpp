@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-#include "ui/qt/qt_text.h"
 #include "base/utf8_index.h"
+#include "ui/qt/qt_text.h"
 
 namespace ui::qt {
 
