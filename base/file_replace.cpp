@@ -130,7 +130,9 @@ FileError FileReplacement::Open(const std::string& path, ExistingFile existing) 
   }
 
   // Never the old file itself: when the folder takes no new file, the save is refused.
-  const std::string stem = "." + name.substr(0, kMaxNameStem) + ".";
+  std::string stem(1, '.');
+  stem.append(name, 0, kMaxNameStem);
+  stem += '.';
   fs::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {

@@ -53,18 +53,18 @@ void RecordFileWriter::Pen(double width, int colorCode) {
   std::string line = "W";
   base::AppendFormattedNumber(line, width, "##0.00");
   Put(line);
-  line = "R";
-  base::AppendFormattedNumber(line, colorCode, "#0");
-  Put(line);
+  std::string color(1, 'R');
+  base::AppendFormattedNumber(color, colorCode, "#0");
+  Put(color);
 }
 
 void RecordFileWriter::Font(double points, int colorCode) {
   std::string line = "S";
   base::AppendFormattedNumber(line, points, "##0.00");
   Put(line);
-  line = "O";
-  base::AppendFormattedNumber(line, colorCode, "#0");
-  Put(line);
+  std::string color(1, 'O');
+  base::AppendFormattedNumber(color, colorCode, "#0");
+  Put(color);
 }
 
 void RecordFileWriter::Align(int horizontal) {

@@ -189,7 +189,7 @@ TEST_P(PlotterFiles, ADefaultsFileThatIsNoFileIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PlotterFiles, ::testing::Values(kRondax, kQuadrx),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace plotter_e2e
