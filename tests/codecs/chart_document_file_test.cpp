@@ -72,20 +72,21 @@ TEST(ChartDocumentFile, RefusedSaveWritesNothing) {
 }
 
 TEST(ChartDocumentFile, FailedSaveKeepsTheOldDocument) {
-  if (test_support::RunningAsRoot()) GTEST_SKIP() << "permissions do not bind root";
-  TempDir dir;
-  const std::string path = dir.File("chart.awh");
-  ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
-  const std::vector<uint8_t> before = ReadBytes(path);
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  chart::PolarChart other = SamplePolarChart();
-  other.titles.title = "new";
-  const DocResult r = SaveChartDocument(path, other);
-  fs::permissions(dir.path(), fs::perms::owner_all);
-  EXPECT_EQ(r.status, DocStatus::kFileError);
-  EXPECT_EQ(r.fileError, 70);  // permission denied
-  EXPECT_EQ(ReadBytes(path), before);
-  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
+  test_support::RunAsUnprivileged([] {
+    TempDir dir;
+    const std::string path = dir.File("chart.awh");
+    ASSERT_TRUE(SaveChartDocument(path, SamplePolarChart()).Ok());
+    const std::vector<uint8_t> before = ReadBytes(path);
+    fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    chart::PolarChart other = SamplePolarChart();
+    other.titles.title = "new";
+    const DocResult r = SaveChartDocument(path, other);
+    fs::permissions(dir.path(), fs::perms::owner_all);
+    EXPECT_EQ(r.status, DocStatus::kFileError);
+    EXPECT_EQ(r.fileError, 70);  // permission denied
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
+  });
 }
 
 // Lets no file of this process grow beyond a few kilobytes while it lives, so that a write fails
