@@ -10,6 +10,7 @@
 
 #include "codecs/chart_document.h"
 #include "tests/support/chart_fixtures.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -89,26 +90,7 @@ TEST(ChartDocumentFile, FailedSaveKeepsTheOldDocument) {
   });
 }
 
-// Lets no file of this process grow beyond a few kilobytes while it lives, so that a write fails
-// half-way as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldSignal_)(int) = nullptr;
-};
+using test_support::FileSizeLimit;
 
 TEST(ChartDocumentFile, WriteFailingHalfWayKeepsTheOldDocument) {
   TempDir dir;

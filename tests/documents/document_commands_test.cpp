@@ -11,6 +11,7 @@
 #include "codecs/document_messages.h"
 #include "core/file_helpers.h"
 #include "documents/document_commands.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_dir.h"
 
 namespace documents {
@@ -180,26 +181,7 @@ TEST(SaveChartDocumentCommand, RetryWritesOnceTheFolderIsThere) {
   EXPECT_EQ(ReadBytes(path), codecs::SerializeChartDocument(SamplePolarChart()).bytes);
 }
 
-// Lets no file of this process grow beyond a few bytes while it lives, so that a save fails as on a
-// full disk (writing past the limit fails with EFBIG instead of ending the process).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldSignal_)(int) = nullptr;
-};
+using test_support::FileSizeLimit;
 
 TEST(SaveChartDocumentCommand, RetryAsksTheOverwriteQuestionAgain) {
   TempDir dir;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tests/e2e/plotter_run.h"
+#include "tests/support/file_size_limit.h"
 
 namespace plotter_e2e {
 namespace {
@@ -19,26 +20,7 @@ namespace fs = std::filesystem;
 
 const std::string kDiskFull = "ディスクがいっぱいです。処理を続けますか？";
 
-// Lets no file of the programs started meanwhile grow beyond a few kilobytes (the limit and the
-// ignored SIGXFSZ are inherited): a write past it fails with EFBIG, as on a full disk, for any user.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldSignal_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldSignal_)(int) = nullptr;
-};
+using test_support::FileSizeLimit;
 
 class PlotterFiles : public ::testing::TestWithParam<Program> {
  protected:
