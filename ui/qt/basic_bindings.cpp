@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_text.h"
@@ -26,12 +25,6 @@ Qt::Alignment HorizontalAlignment(int alignment) {
   }
 }
 
-QString PlainCaption(const std::string& caption) {
-  QString s = ToQString(caption);
-  s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  return s;
-}
-
 }  // namespace
 
 // --- Label ---
@@ -48,7 +41,7 @@ void LabelBinding::Sync(Aspect aspect) {
     case Aspect::kCaption: {
       const QString caption = ToQString(label_.Caption());
       widget_->setText(label_.UseMnemonic() ? caption : WithoutMnemonic(caption));
-      widget_->setAccessibleName(PlainCaption(label_.Caption()));
+      widget_->setAccessibleName(PlainCaption(ToQString(label_.Caption())));
       break;
     }
     case Aspect::kStyle:
@@ -67,7 +60,7 @@ void LabelBinding::Link() {
   widget_->setBuddy(target != nullptr ? target->FocusWidget() : nullptr);
   // A field without a caption of its own is named by the label before it.
   if (target != nullptr && target->Widget()->accessibleName().isEmpty()) {
-    target->Widget()->setAccessibleName(PlainCaption(label_.Caption()));
+    target->Widget()->setAccessibleName(PlainCaption(ToQString(label_.Caption())));
   }
 }
 
@@ -86,7 +79,7 @@ void ButtonBinding::Sync(Aspect aspect) {
   ControlBinding::Sync(aspect);
   if (aspect == Aspect::kCaption) {
     widget_->setText(ToQString(button_.Caption()));
-    widget_->setAccessibleName(PlainCaption(button_.Caption()));
+    widget_->setAccessibleName(PlainCaption(ToQString(button_.Caption())));
   }
 }
 
@@ -106,7 +99,7 @@ void CheckBinding::Sync(Aspect aspect) {
   SyncScope scope(*this);
   if (aspect == Aspect::kCaption) {
     widget_->setText(ToQString(box_.Caption()));
-    widget_->setAccessibleName(PlainCaption(box_.Caption()));
+    widget_->setAccessibleName(PlainCaption(ToQString(box_.Caption())));
   } else if (aspect == Aspect::kValue) {
     widget_->setTristate(box_.Value() == kGrayed);
     widget_->setCheckState(box_.Value() == kChecked  ? Qt::Checked
@@ -133,7 +126,7 @@ void OptionBinding::Sync(Aspect aspect) {
   SyncScope scope(*this);
   if (aspect == Aspect::kCaption) {
     widget_->setText(ToQString(option_.Caption()));
-    widget_->setAccessibleName(PlainCaption(option_.Caption()));
+    widget_->setAccessibleName(PlainCaption(ToQString(option_.Caption())));
   } else if (aspect == Aspect::kValue) {
     widget_->setChecked(option_.Value());
   }
@@ -150,7 +143,7 @@ void FrameBinding::Sync(Aspect aspect) {
   ControlBinding::Sync(aspect);
   if (aspect == Aspect::kCaption) {
     widget_->setTitle(ToQString(frame_.Caption()));
-    widget_->setAccessibleName(PlainCaption(frame_.Caption()));
+    widget_->setAccessibleName(PlainCaption(ToQString(frame_.Caption())));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <exception>
 
 #include "ui/controls.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/control_binding.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_text.h"
@@ -71,6 +72,9 @@ FormWindow::FormWindow(QtPlatform& platform, Form& form)
     });
   };
   top_->onResize = [this] { ClientResized(); };
+  top_->isDialog = [this] {
+    return form_ != nullptr && (form_->ShownModal() || form_->GetBorderStyle() == BorderStyle::kFixedDialog);
+  };
   top_->onMove = [this] {
     if (form_ != nullptr && !syncingGeometry_) {
       form_->UserMoved(TwipsX(top_->x()), TwipsY(top_->y()));
@@ -188,6 +192,7 @@ void FormWindow::AddMenuItem(MenuItem& item, QMenu* into) {
                      [this, &item] { Post([&item] { item.UserClick(); }); });
   }
   action->setObjectName(ToQString(item.Name()));
+  SetMenuItemDescription(*action, ToQString(item.Name()));
   actions_[&item] = action;
   SyncMenu(item);
 }
@@ -470,8 +475,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       if (syncingFocus_ || form_->ActiveControl() == &control) return false;
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason) {
-        // Qt moved the focus for the user (a mnemonic): the model follows once Qt is done.
+      if (reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+          reason == Qt::OtherFocusReason) {
+        // Qt moved the focus for the user (a mnemonic), or someone asked for it (an assistive
+        // technology's focus request comes as a plain setFocus): the model follows once Qt is done,
+        // as for a click, and may refuse.
         Post([this, &control] {
           refusedFocus_ = nullptr;
           if (form_ != nullptr && control.CanFocus() && !form_->UserFocus(control)) refusedFocus_ = &control;

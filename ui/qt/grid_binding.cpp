@@ -30,6 +30,8 @@ GridBinding::GridBinding(FormWindow& window, Grid& grid, QWidget* parent)
       grid_(grid),
       widget_(new QTableWidget(parent)),
       corner_(new QLabel(widget_)) {
+  // Before anything asks Qt for the table's interface (naming the widget does).
+  SetAccessibleCells(*widget_, *this);
   Adopt(widget_);
   widget_->setSelectionMode(QAbstractItemView::NoSelection);
   widget_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,6 +58,33 @@ GridBinding::GridBinding(FormWindow& window, Grid& grid, QWidget* parent)
     const int top = value + HeaderRows();
     Run([this, top] { grid_.UserScroll(top); });
   });
+}
+
+GridBinding::~GridBinding() {
+  ForgetAccessibleCells(*this);
+}
+
+bool GridBinding::CellSelected(int row, int col) const {
+  const int r = row + HeaderRows();
+  const int c = col + HeaderCols();
+  const bool fixed = r < grid_.FixedRows() || c < grid_.FixedCols();
+  return !fixed && grid_.HighLight() && grid_.IsSelected(r, c);
+}
+
+bool GridBinding::CellCurrent(int row, int col) const {
+  return grid_.Row() == row + HeaderRows() && grid_.Col() == col + HeaderCols();
+}
+
+void GridBinding::UserChooseCell(int row, int col) {
+  const int r = row + HeaderRows();
+  const int c = col + HeaderCols();
+  Run([this, r, c] { grid_.UserMoveTo(r, c); });
+}
+
+void GridBinding::UserSelectCells(int row1, int col1, int row2, int col2) {
+  const int hr = HeaderRows();
+  const int hc = HeaderCols();
+  Run([=, this] { grid_.UserSelectRange(row1 + hr, col1 + hc, row2 + hr, col2 + hc); });
 }
 
 int GridBinding::HeaderRows() const {
@@ -223,6 +252,7 @@ void GridBinding::Sync(Aspect aspect) {
     case Aspect::kStyle:
       widget_->setShowGrid(grid_.GridLines());
       ApplySelection();
+      NotifyCellsChanged(*widget_);
       break;
     case Aspect::kTopRow:
       widget_->verticalScrollBar()->setValue(grid_.TopRow() - HeaderRows());

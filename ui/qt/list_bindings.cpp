@@ -28,6 +28,8 @@ ComboBinding::ComboBinding(FormWindow& window, ComboBox& combo, QWidget* parent)
     : ControlBinding(window, combo), combo_(combo), widget_(new DropDownCombo(parent)) {
   widget_->setEditable(combo.Editable());
   widget_->setInsertPolicy(QComboBox::NoInsert);
+  // The field shows what the model holds; Qt's completion would put text there the model never had.
+  if (combo.Editable()) widget_->setCompleter(nullptr);
   widget_->setMaxVisibleItems(12);
   Adopt(widget_);
   widget_->onDropDown = [this] { Run([this] { combo_.UserDropDown(); }); };
@@ -38,8 +40,12 @@ ComboBinding::ComboBinding(FormWindow& window, ComboBox& combo, QWidget* parent)
   if (widget_->lineEdit() != nullptr) {
     QLineEdit* edit = widget_->lineEdit();
     edit->setObjectName(ToQString(combo.Name() + "_edit"));
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [this, edit](const QString& text) {
+    // Typed text and text an assistive technology sets (setText, no textEdited) are the user's
+    // edits; the text of an item picked from the list is the pick's, which `activated` reports.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this, edit](const QString& text) {
       if (Syncing()) return;
+      const int shown = widget_->currentIndex();
+      if (shown >= 0 && shown != combo_.ListIndex() && text == widget_->itemText(shown)) return;
       const std::string value = FromQString(text);
       const int caret = ModelPosition(value, edit->cursorPosition(), false);
       Run([this, value, caret] { combo_.UserEdit(value, caret); });
@@ -127,9 +133,27 @@ void DriveBinding::Sync(Aspect aspect) {
 
 ListBinding::ListBinding(FormWindow& window, ListControl& list, QWidget* parent)
     : ControlBinding(window, list), list_(list), widget_(new QListWidget(parent)) {
+  // Before anything asks Qt for the list's interface (naming the widget does).
+  SetAccessibleCells(*widget_, *this);
   Adopt(widget_);
   widget_->setSelectionMode(QAbstractItemView::SingleSelection);
   widget_->viewport()->setObjectName(ToQString(list.Name() + "_items"));
+}
+
+ListBinding::~ListBinding() {
+  ForgetAccessibleCells(*this);
+}
+
+bool ListBinding::CellSelected(int row, int col) const {
+  return col == 0 && row >= 0 && row == list_.ListIndex();
+}
+
+void ListBinding::UserChooseCell(int row, int /*col*/) {
+  if (row >= 0 && row < list_.ListCount()) Run([this, row] { list_.UserChoose(row); });
+}
+
+void ListBinding::UserSelectCells(int row1, int /*col1*/, int /*row2*/, int /*col2*/) {
+  UserChooseCell(row1, 0);
 }
 
 std::vector<QWidget*> ListBinding::InputWidgets() const {
@@ -167,6 +191,7 @@ void ListBinding::Sync(Aspect aspect) {
       widget_->setCurrentRow(list_.ListIndex());
       if (list_.ListIndex() < 0) widget_->clearSelection();
       if (list_.ListIndex() >= 0) widget_->scrollToItem(widget_->item(list_.ListIndex()));
+      NotifyCellsChanged(*widget_);
       break;
     default:
       break;
@@ -177,9 +202,28 @@ void ListBinding::Sync(Aspect aspect) {
 
 DirBinding::DirBinding(FormWindow& window, DirList& folders, QWidget* parent)
     : ControlBinding(window, folders), folders_(folders), widget_(new QListWidget(parent)) {
+  SetAccessibleCells(*widget_, *this);
   Adopt(widget_);
   widget_->setSelectionMode(QAbstractItemView::SingleSelection);
   widget_->viewport()->setObjectName(ToQString(folders.Name() + "_items"));
+}
+
+DirBinding::~DirBinding() {
+  ForgetAccessibleCells(*this);
+}
+
+bool DirBinding::CellSelected(int row, int col) const {
+  return col == 0 && row >= 0 && row == RowOfIndex(folders_.ListIndex());
+}
+
+void DirBinding::UserChooseCell(int row, int /*col*/) {
+  if (row < 0 || row >= widget_->count()) return;
+  const int index = IndexOfRow(row);
+  Run([this, index] { folders_.UserChoose(index); });
+}
+
+void DirBinding::UserSelectCells(int row1, int /*col1*/, int /*row2*/, int /*col2*/) {
+  UserChooseCell(row1, 0);
 }
 
 std::vector<QWidget*> DirBinding::InputWidgets() const {
@@ -247,6 +291,7 @@ void DirBinding::Sync(Aspect aspect) {
       const int row = RowOfIndex(folders_.ListIndex());
       widget_->setCurrentRow(row);
       if (QListWidgetItem* item = widget_->item(row)) widget_->scrollToItem(item);
+      NotifyCellsChanged(*widget_);
       break;
     }
     default:

@@ -4,6 +4,7 @@
 // subfolders. The model holds the selection: mouse presses and arrow keys go to it, and the
 // widget only mirrors the result.
 #include "ui/controls.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/control_binding.h"
 
 class QListWidget;
@@ -37,13 +38,22 @@ class DriveBinding : public ControlBinding {
 };
 
 // List boxes and file lists.
-class ListBinding : public ControlBinding {
+class ListBinding : public ControlBinding, public AccessibleCells {
  public:
   ListBinding(FormWindow& window, ListControl& list, QWidget* parent);
+  ~ListBinding() override;
+  ListBinding(const ListBinding&) = delete;
+  ListBinding& operator=(const ListBinding&) = delete;
   void Sync(Aspect aspect) override;
   std::vector<QWidget*> InputWidgets() const override;
   bool MousePress(QWidget* target, QMouseEvent* event) override;
   bool MouseDoubleClick(QWidget* target, QMouseEvent* event) override;
+
+  // AccessibleCells: one column, the model's item selected and current.
+  bool CellSelected(int row, int col) const override;
+  bool CellCurrent(int row, int col) const override { return CellSelected(row, col); }
+  void UserChooseCell(int row, int col) override;
+  void UserSelectCells(int row1, int col1, int row2, int col2) override;
 
  private:
   int RowAt(QMouseEvent* event) const;
@@ -51,13 +61,22 @@ class ListBinding : public ControlBinding {
   QListWidget* widget_;
 };
 
-class DirBinding : public ControlBinding {
+class DirBinding : public ControlBinding, public AccessibleCells {
  public:
   DirBinding(FormWindow& window, DirList& folders, QWidget* parent);
+  ~DirBinding() override;
+  DirBinding(const DirBinding&) = delete;
+  DirBinding& operator=(const DirBinding&) = delete;
   void Sync(Aspect aspect) override;
   std::vector<QWidget*> InputWidgets() const override;
   bool MousePress(QWidget* target, QMouseEvent* event) override;
   bool MouseDoubleClick(QWidget* target, QMouseEvent* event) override;
+
+  // AccessibleCells: the rows as shown, the model's folder selected and current.
+  bool CellSelected(int row, int col) const override;
+  bool CellCurrent(int row, int col) const override { return CellSelected(row, col); }
+  void UserChooseCell(int row, int col) override;
+  void UserSelectCells(int row1, int col1, int row2, int col2) override;
 
  private:
   // Model index of a row: the folders of the path first (root at the top), then the subfolders.

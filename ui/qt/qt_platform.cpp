@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "ui/form.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/control_binding.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/form_window.h"
@@ -22,7 +23,9 @@ int PixelsOf(double twips, double twipsPerPixel) {
 
 }  // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform() {
+  InstallAccessibleInterfaces();
+}
 
 QtPlatform::~QtPlatform() {
   if (pointer_ != kPointerDefault) QApplication::restoreOverrideCursor();

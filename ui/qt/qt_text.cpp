@@ -1,5 +1,7 @@
 #include "ui/qt/qt_text.h"
 
+#include <QRegularExpression>
+
 #include "base/utf8_index.h"
 
 namespace ui::qt {
@@ -79,6 +81,12 @@ QColor QColorFromBgr(Color color) {
 QString WithoutMnemonic(const QString& caption) {
   QString s = caption;
   s.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  return s;
+}
+
+QString PlainCaption(const QString& caption) {
+  QString s = caption;
+  s.remove(QRegularExpression(QStringLiteral("&(?!&)")));
   return s;
 }
 

@@ -26,5 +26,7 @@ QColor QColorFromBgr(Color color);
 
 // A caption with "&" shown as it is (for controls whose mnemonics are off).
 QString WithoutMnemonic(const QString& caption);
+// A caption as it is read out: without the "&" that marks its mnemonic ("&&" is one "&").
+QString PlainCaption(const QString& caption);
 
 }  // namespace ui::qt

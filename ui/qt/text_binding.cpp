@@ -24,7 +24,9 @@ TextBinding::TextBinding(FormWindow& window, TextBox& box, QWidget* parent)
   } else {
     line_ = new QLineEdit(parent);
     Adopt(line_);
-    QObject::connect(line_, &QLineEdit::textEdited, line_, [this] {
+    // Every change the binding did not make is the user's: typed, and also set through an
+    // assistive technology, which Qt applies as setText (no textEdited).
+    QObject::connect(line_, &QLineEdit::textChanged, line_, [this] {
       if (!Syncing()) UserEdited();
     });
     QObject::connect(line_, &QLineEdit::cursorPositionChanged, line_, [this] {
@@ -39,6 +41,11 @@ TextBinding::TextBinding(FormWindow& window, TextBox& box, QWidget* parent)
 void TextBinding::UserEdited() {
   const std::string text =
       line_ != nullptr ? FromQString(line_->text()) : FromQPlainText(plain_->toPlainText());
+  if (box_.Locked() || !box_.EffectivelyEnabled()) {
+    // Only an assistive technology gets past a read-only or disabled field; it stays as it was.
+    Sync(Aspect::kText);
+    return;
+  }
   if (box_.MaxLength() > 0 && base::Utf8Chars(text) > box_.MaxLength() &&
       base::Utf8Chars(text) > base::Utf8Chars(box_.Text())) {
     // Typing or pasting past the limit: the field stays as it was.

@@ -2,7 +2,7 @@
 // A text box: a line edit, or a plain-text edit for a multi-line box (chosen when the window is made,
 // as multi-line is a design-time property). The widget does the editing; each edit the user makes
 // is handed to the model as the new text and caret (Change), and the model's text and selection are
-// mirrored back.
+// mirrored back. Text and selection an assistive technology sets reach the model the same way.
 #include "ui/qt/control_binding.h"
 #include "ui/text_box.h"
 

@@ -17,6 +17,8 @@ class FormTopWidget : public QWidget {
   std::function<void()> onClose;
   std::function<void()> onResize;
   std::function<void()> onMove;
+  // Whether assistive technologies are told the window is a dialog rather than a frame.
+  std::function<bool()> isDialog;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
