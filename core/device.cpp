@@ -47,6 +47,7 @@ Device::Device(chart::PointBuffer& buffer) : buffer_(buffer) {
 }
 
 void Device::StartMeasuring() {
+  patternEndsLeft_ = kPatternEndsPerPass;
   ResetExtent();
   measuring_ = true;
 }
@@ -147,6 +148,7 @@ void Device::ExtendByDeviceBox(double x1, double y1, double x2, double y2) {
 // --- set-up ---
 
 void Device::BeginOutput(ui::Surface* target) {
+  patternEndsLeft_ = kPatternEndsPerPass;
   if (printer_ != nullptr) {
     pageWidth_ = static_cast<float>(printer_->ScaleWidth() / kTwipsPerMm);
     pageHeight_ = static_cast<float>(printer_->ScaleHeight() / kTwipsPerMm);
@@ -217,6 +219,7 @@ void Device::BeginPageOutput(ui::Surface* target) {
 }
 
 void Device::BeginPictureOutput(ui::Surface* target) {
+  patternEndsLeft_ = kPatternEndsPerPass;
   if (target == nullptr) return;
   frame_.x0 = static_cast<float>(target->ScaleLeft());
   frame_.y0 = static_cast<float>(target->ScaleTop() + target->ScaleHeight());

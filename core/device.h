@@ -109,6 +109,8 @@ class Device {
   // widened by its size on every side: nothing beyond it reaches the target. While measuring, the
   // whole reach around the page, since the box measured is what the output is fitted to.
   ReachBox PatternReach() const;
+  // How many dash and dot ends one drawing pass walks before it draws the rest of its lines solid.
+  static constexpr long kPatternEndsPerPass = 1L << 19;
 
   // --- drawing state, as the last SetPen and SetFont left it ---
   ui::Color PenColor() const { return penColor_; }
@@ -218,6 +220,11 @@ class Device {
   int metafileCp932Font_ = -1;
   bool cp932FontSelected_ = false;
   uint16_t metafileUnitsPerInch_ = 1440;
+  // The dash and dot ends one drawing pass may still walk (each Begin…Output, StartMeasuring and
+  // OutputScope starts a pass). Past it the pass draws its patterned lines solid: a grid of thousands of
+  // metre-long dotted lines, which a document may hold, then costs seconds and megabytes, not
+  // minutes and gigabytes. No chart meant to be read comes near it.
+  long patternEndsLeft_ = kPatternEndsPerPass;
 };
 
 }  // namespace core

@@ -87,14 +87,15 @@ constexpr double kSkipMargin = 0.01;
 class PatternWalker {
  public:
   PatternWalker(Device& device, ui::Surface* target, const ClipFrame& frame, const ReachBox& reach,
-                const Element* elements, int count, bool dots)
+                const Element* elements, int count, bool dots, long& endsLeft)
       : device_(device),
         target_(target),
         frame_(frame),
         reach_(reach),
         elements_(elements),
         count_(count),
-        dots_(dots) {
+        dots_(dots),
+        endsLeft_(endsLeft) {
     for (int i = 0; i < count_; ++i) period_ += elements_[i].length;
   }
 
@@ -139,6 +140,12 @@ class PatternWalker {
         abandoned_ = true;
         return;
       }
+      if (endsLeft_ <= 0) {
+        // The pass has walked all the pattern it may: the rest of the line is drawn solid.
+        Piece(p_, t);
+        p_ = t;
+        return;
+      }
       const double length = Distance(p_, t);
       const Element& element = elements_[index_];
       if (length + a_ < element.length) {
@@ -169,6 +176,7 @@ class PatternWalker {
       p_ = end;
       a_ = 0;
       index_ = (index_ + 1) % count_;
+      --endsLeft_;
     }
   }
 
@@ -227,6 +235,7 @@ class PatternWalker {
   const Element* elements_;
   int count_;
   bool dots_;
+  long& endsLeft_;
   double period_ = 0;
   Pt p_;
   int index_ = 0;
@@ -259,7 +268,7 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
   };
   const auto inside = [&](Pt p) { return frame.Inside(p); };
 
-  if (lineType == 1) {
+  if (lineType == 1 || patternEndsLeft_ <= 0) {
     if (n < 1) return;
     Pt previous = map(1);
     bool previousInside = inside(previous);
@@ -320,7 +329,7 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
       break;
   }
   if (n < 1) return;
-  PatternWalker walker(*this, target, frame, PatternReach(), elements.data(), count, dots);
+  PatternWalker walker(*this, target, frame, PatternReach(), elements.data(), count, dots, patternEndsLeft_);
   walker.Start(map(1));
   for (int i = 2; i <= n; ++i) walker.WalkTo(map(i));
 }

@@ -7,6 +7,7 @@ OutputScope::OutputScope(Device& device) : device_(device), saved_(device.SaveOu
 OutputScope::OutputScope(Device& device, OutputMode mode) : OutputScope(device) {
   device_.mode_ = mode;
   device_.measuring_ = false;
+  device_.patternEndsLeft_ = Device::kPatternEndsPerPass;
 }
 
 OutputScope::OutputScope(Device& device, ui::Surface& printer) : OutputScope(device, OutputMode::kPrinter) {
@@ -29,6 +30,7 @@ OutputScope::OutputScope(Device& device, std::ostream& records)
 
 OutputScope::~OutputScope() {
   device_.RestoreOutput(saved_);
+  device_.patternEndsLeft_ = Device::kPatternEndsPerPass;
 }
 
 }  // namespace core

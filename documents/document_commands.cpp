@@ -73,11 +73,23 @@ int16_t Save(ui::Platform& platform, const std::string& path, const Chart& chart
     }
     const codecs::DocResult result = codecs::SaveChartDocument(path, chart, existing);
     if (result.Ok()) return 0;
+    // Told to keep what is there, a file that appeared under the name after the caller looked (a
+    // second run saving there at the same moment) is refused as one that was there from the start;
+    // asking to try again could only fail the same way.
+    if (result.status == codecs::DocStatus::kFileError && result.fileError == base::kErrFileExists) {
+      ErrorBeeps(platform);
+      Show(platform, FileExistsNotice());
+      return 1;
+    }
     if (!ReportFailure(platform, result)) return 1;
   }
 }
 
 }  // namespace
+
+codecs::Notice FileExistsNotice() {
+  return {"このﾌｧｲﾙは既に存在します。", ui::kMbOk | ui::kMbIconExclamation, {}};
+}
 
 codecs::Notice OverwriteExistingQuestion() {
   return {std::string("このﾌｧｲﾙは既に存在します。") + codecs::kCrLf + "上書きしてよろしいですか",

@@ -48,6 +48,9 @@ int16_t SaveChartDocumentCommand(ui::Platform& platform, const std::string& path
 // The question before a save-as replaces an existing file (OK/Cancel, question icon).
 codecs::Notice OverwriteExistingQuestion();
 
+// A save told to keep what is there found a file under the name.
+codecs::Notice FileExistsNotice();
+
 // What the open dialog does with the chosen name: loads it into the main window's chart; 0 loaded,
 // 1 not (the messages have been shown).
 using ChartDocumentLoad = std::function<int16_t(const std::string& path)>;

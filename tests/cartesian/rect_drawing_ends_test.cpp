@@ -3,6 +3,7 @@
 // limit (ctest), so that a walk that no longer ends fails instead of hanging.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -54,6 +55,27 @@ TEST(RectDrawingEnds, DashedGridOnAnAxisLongerThanAnyPage) {
     }
     EXPECT_GT(dashes, 100u);
   }
+}
+
+// The most a document can ask of a grid: 20,000 positions each way on an axis two metres long,
+// every line dotted. Each pass walks a bounded number of dots and draws the rest solid, so the
+// record file stays a few megabytes and the grid is still all there.
+TEST(RectDrawingEnds, DottedGridAtTheLimitOfItsPositions) {
+  RectChartFixture chart;
+  chart.axes.Axlen = chart.axes.Aylen = 2000;
+  chart.axes.Xsstep = chart.axes.Xcsstep = 360.0f / 20000;
+  chart.axes.Ysstep = chart.axes.Ycsstep = 40.0f / 20000;
+  chart.axes.Igrid = 2;
+  DrawOnScreen(chart);
+  const std::string records = chart.RecordFile();
+  EXPECT_LT(records.size(), 12'000'000u);
+  // The last grid lines drawn, at the top of the frame, are solid.
+  bool topLineSolid = false;
+  for (const Seg& s : chart.LinesInColor(kCodeBlack)) {
+    if (s.Horizontal() && s.Length() > 1000 && std::fabs(s.y1 - (chart.axes.Alby + chart.axes.Aylen)) < 1)
+      topLineSolid = true;
+  }
+  EXPECT_TRUE(topLineSolid);
 }
 
 // One field of the chart set to one value.

@@ -148,6 +148,23 @@ TEST(SaveChartDocumentCommand, AsksNothingForANewFileOrWhenToldNotTo) {
   EXPECT_EQ(Describe(back), Describe(chart));
 }
 
+// The command line saves without a question and without leave to replace: a file that another run
+// put there after this one looked is refused in the program's own words, and stays as it was.
+TEST(SaveChartDocumentCommand, AFileThatAppearedIsKeptAndNamedAsExisting) {
+  TempDir dir;
+  const std::string path = dir.File("chart.awh");
+  const std::string other = "the other run's document";
+  WriteAll(path, std::string_view(other));
+  ui::HeadlessPlatform platform;
+  EXPECT_EQ(SaveChartDocumentCommand(platform, path, SamplePolarChart(), false, base::ExistingFile::kKeep),
+            1);
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text, "このﾌｧｲﾙは既に存在します。");
+  EXPECT_EQ(platform.Messages()[0].flags, ui::kMbIconExclamation);
+  EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>(other.begin(), other.end()));
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"chart.awh"});
+}
+
 TEST(SaveChartDocumentCommand, FolderThatIsAFileOffersRetryUntilTheUserGivesUp) {
   TempDir dir;
   WriteAll(dir.File("plain.txt"), std::string_view("not a folder"));
