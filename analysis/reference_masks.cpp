@@ -66,7 +66,9 @@ std::vector<StandardLine> BothSides(const std::vector<Piece>& pieces, double shi
   return lines;
 }
 
-// S.465-6 and S.580-6: the smallest off-axis angle of the side-lobe envelope.
+// S.465-6, recommends 2: the smallest off-axis angle of the side-lobe envelope, the greater of 1
+// degree and 100 lambda/D for D/lambda >= 50, of 2 degrees and 114 (D/lambda)^-1.09 below. S.580-6
+// takes the first of the two for the antennas it covers (D/lambda >= 50).
 double PhiMin(double dOverLambda) {
   if (dOverLambda >= 50) return std::max(1.0, 100.0 / dOverLambda);
   return std::max(2.0, 114.0 * std::pow(dOverLambda, -1.09));
@@ -78,8 +80,9 @@ std::vector<Piece> S465(double dOverLambda) {
   return {Log(PhiMin(dOverLambda), 48, -25, 32), Constant(48, 180, -10)};
 }
 
-// Rec. ITU-R S.580-6, recommends 1 and 2: 29 - 25 log(phi) dBi for phi_min <= phi <= 20 degrees,
-// -3.5 dBi for 20 < phi <= 26.3, 32 - 25 log(phi) for 26.3 < phi <= 48, -10 dBi for 48 < phi <= 180.
+// Rec. ITU-R S.580-6, recommends 1 and 2 with Note 5: 29 - 25 log(phi) dBi for phi_min <= phi <=
+// 20 degrees, -3.5 dBi for 20 < phi <= 26.3, then the S.465 envelope: 32 - 25 log(phi) for 26.3 <
+// phi <= 48, -10 dBi for 48 < phi <= 180. Defined for D/lambda >= 50 only (Note 3).
 std::vector<Piece> S580(double dOverLambda) {
   return {Log(PhiMin(dOverLambda), 20, -25, 29), Constant(20, 26.3, -3.5), Log(26.3, 48, -25, 32),
           Constant(48, 180, -10)};
@@ -91,7 +94,7 @@ std::vector<Piece> Fcc25209() {
   return {Log(1.5, 7, -25, 29), Constant(7, 9.2, 8), Log(9.2, 48, -25, 32), Constant(48, 180, -10)};
 }
 
-// Rec. ITU-R F.699-8, recommends 2 (1 to 70 GHz): Gmax - 2.5e-3 (D/lambda phi)^2 for 0 < phi <
+// Rec. ITU-R F.699-8, recommends 2.1 and 2.2 (1 to 70 GHz): Gmax - 2.5e-3 (D/lambda phi)^2 for 0 < phi <
 // phi_m, G1 for phi_m <= phi < phi_r, then to 48 degrees 32 - 25 log(phi) (D/lambda > 100) or
 // 52 - 10 log(D/lambda) - 25 log(phi) (D/lambda <= 100), then to 180 degrees -10 or
 // 10 - 10 log(D/lambda) dBi; G1 = 2 + 15 log(D/lambda), phi_m = 20 (lambda/D) sqrt(Gmax - G1), and
@@ -116,6 +119,10 @@ bool MaskNeedsDOverLambda(ReferenceMask mask) {
   return mask != ReferenceMask::kFcc25209;
 }
 
+double MaskMinimumDOverLambda(ReferenceMask mask) {
+  return mask == ReferenceMask::kItuRS580 ? 50 : 0;
+}
+
 bool MaskNeedsGmax(ReferenceMask mask, bool relativeToPeak) {
   return relativeToPeak || mask == ReferenceMask::kItuRF699;
 }
@@ -123,7 +130,7 @@ bool MaskNeedsGmax(ReferenceMask mask, bool relativeToPeak) {
 MaskLines ReferenceMaskLines(ReferenceMask mask, const MaskParameters& parameters) {
   MaskLines result;
   const double dl = parameters.dOverLambda;
-  if (MaskNeedsDOverLambda(mask) && !(std::isfinite(dl) && dl > 0)) {
+  if (MaskNeedsDOverLambda(mask) && !(std::isfinite(dl) && dl > 0 && dl >= MaskMinimumDOverLambda(mask))) {
     result.error = MaskError::kDOverLambda;
     return result;
   }
@@ -181,14 +188,15 @@ std::string_view ReferenceMaskCitation(ReferenceMask mask) {
              "frequency range from 2 to 31 GHz";
     case ReferenceMask::kItuRS580:
       return "Recommendation ITU-R S.580-6 (01/2004): Radiation diagrams for use as design objectives for "
-             "antennas of earth stations operating with geostationary satellites";
+             "antennas of earth stations operating with geostationary satellites (antennas of D/lambda 50 or "
+             "more)";
     case ReferenceMask::kFcc25209:
       return "47 CFR 25.209(a)(1), Earth station antenna performance standards: co-polarization gain in the "
              "plane tangent to the GSO arc";
     case ReferenceMask::kItuRF699:
       return "Recommendation ITU-R F.699-8 (01/2018): Reference radiation patterns for fixed wireless system "
              "antennas for use in coordination studies and interference assessment in the frequency range "
-             "from 100 MHz to 86 GHz";
+             "from 100 MHz to 86 GHz, recommends 2.1 and 2.2 (1 to 70 GHz)";
   }
   return {};
 }

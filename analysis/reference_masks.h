@@ -33,7 +33,7 @@ struct MaskParameters {
 
 enum class MaskError {
   kNone,
-  kDOverLambda,             // D/lambda is needed and is no number above 0
+  kDOverLambda,             // D/lambda is needed and is no number above 0 (below 50 for S.580)
   kGmax,                    // Gmax is needed and is no number
   kGmaxBelowFirstSideLobe,  // F.699: Gmax under G1, so the main beam has no width
   kTooManyLines,            // the table would hold more than kMaxStandardLines
@@ -49,6 +49,9 @@ struct MaskLines {
 MaskLines ReferenceMaskLines(ReferenceMask mask, const MaskParameters& parameters);
 
 bool MaskNeedsDOverLambda(ReferenceMask mask);
+// The smallest D/lambda the mask is defined for: 50 for S.580-6 (its Note 3 sets the objective for
+// antennas of D/lambda 50 or more), and 0 for the others, which take any D/lambda above 0.
+double MaskMinimumDOverLambda(ReferenceMask mask);
 bool MaskNeedsGmax(ReferenceMask mask, bool relativeToPeak);
 
 // A short name for lists, e.g. "ITU-R S.465-6".

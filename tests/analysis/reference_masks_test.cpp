@@ -159,6 +159,10 @@ TEST(ReferenceMasks, ParametersOutOfRangeAreRefused) {
       {"S.465 D/lambda 0", ReferenceMask::kItuRS465, Params(0), MaskError::kDOverLambda},
       {"S.465 D/lambda negative", ReferenceMask::kItuRS465, Params(-5), MaskError::kDOverLambda},
       {"S.580 D/lambda NaN", ReferenceMask::kItuRS580, Params(kNaN), MaskError::kDOverLambda},
+      // S.580-6 sets its objective for D/lambda 50 and more only (Note 3).
+      {"S.580 D/lambda under 50", ReferenceMask::kItuRS580, Params(49.9), MaskError::kDOverLambda},
+      {"S.580 D/lambda 50", ReferenceMask::kItuRS580, Params(50), MaskError::kNone},
+      {"S.465 small D/lambda", ReferenceMask::kItuRS465, Params(0.5), MaskError::kNone},
       {"F.699 D/lambda infinite", ReferenceMask::kItuRF699,
        Params(std::numeric_limits<double>::infinity(), 40), MaskError::kDOverLambda},
       {"F.699 Gmax NaN", ReferenceMask::kItuRF699, Params(200), MaskError::kGmax},
