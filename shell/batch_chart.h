@@ -8,6 +8,7 @@
 
 #include "base/file_replace.h"
 #include "chart/legend_settings.h"
+#include "chart/standard_lines.h"
 #include "core/data_state.h"
 #include "documents/export_output.h"
 
@@ -33,6 +34,8 @@ class BatchChart {
   // The chart's traces and legend, for the data and legend commands.
   virtual core::DataState Data() = 0;
   virtual chart::LegendSettings& Legend() = 0;
+  // The chart's standard lines, for the reference masks and the mask check.
+  virtual chart::StandardLineTable& StandardLines() = 0;
   // The window's redraw after a change (the extent box of the exports is the one it leaves).
   virtual void Redraw() = 0;
   // Writes the chart document (the window's save, without its question); with kKeep a file under

@@ -77,7 +77,11 @@ class Parser {
         return true;
       };
       bool ok = true;
-      if (name == "--") {
+      const OptionOutcome analysisOption =
+          ParseAnalysisOption({name, inlineValue.has_value(), value}, o.analysis, error_);
+      if (analysisOption != OptionOutcome::kNotMine) {
+        ok = analysisOption == OptionOutcome::kTaken;
+      } else if (name == "--") {
         if (inlineValue) {
           ok = Fail("unknown option " + a);
         } else {
@@ -192,8 +196,11 @@ class Parser {
       o.chart = positional[0];
       if (o.defaultsFile) return Fail("--defaults belongs to --new");
     }
-    if (o.exports.empty() && !o.saveTo && !o.print) {
-      return Fail("nothing to do: give --export, --print or --save");
+    if (o.exports.empty() && !o.saveTo && !o.print && !o.analysis.HasWork()) {
+      return Fail("nothing to do: give --export, --print, --save, --metrics or --check-mask");
+    }
+    if (const std::string analysisError = CheckAnalysisOptions(o.analysis); !analysisError.empty()) {
+      return Fail(analysisError);
     }
     if (o.printPdf && !o.print) return Fail("--to-pdf belongs to --print");
     if (o.saveTo && Extension(*o.saveTo) != program_.extension) {
@@ -249,6 +256,7 @@ std::vector<std::string> BatchOptions::Outputs() const {
   if (saveTo) outputs.push_back(*saveTo);
   for (const ExportRequest& e : exports) outputs.push_back(e.path);
   if (printPdf) outputs.push_back(*printPdf);
+  if (const std::optional<std::string> metrics = analysis.MetricsFile()) outputs.push_back(*metrics);
   return outputs;
 }
 
@@ -267,7 +275,8 @@ std::string BatchSynopsis(const BatchProgramInfo& program) {
          "       " + p + " --save OUT." + program.extension + " [--force] " + doc + "\n" +      //
          "       " + p + " --new [--defaults FILE] [--data SPEC [--legend TEXT]]... [--normalise MODE]\n" +
          "       " + pad + "       [--save OUT." + program.extension +
-         "] [--export OUT]... [--print [--to-pdf FILE]]\n" + "       " + p + " --help | --version\n";
+         "] [--export OUT]... [--print [--to-pdf FILE]]\n" + AnalysisSynopsis(p, doc) +  //
+         "       " + p + " --help | --version\n";
 }
 
 std::string BatchUsage(const BatchProgramInfo& program) {
@@ -299,9 +308,11 @@ std::string BatchUsage(const BatchProgramInfo& program) {
          "  -f, --force      replace output files that already exist\n"
          "  -h, --help       show this text\n"
          "  --version        show the version\n"
+         "\n" +
+         AnalysisUsage() +
          "\n"
          "Messages are the program's own, on standard error.\n"
-         "Exit status: 0 done, 1 the work failed, 2 usage error.\n";
+         "Exit status: 0 done, 1 the work failed, 2 usage error, 3 a trace failed --check-mask.\n";
 }
 
 std::string BatchVersion(const BatchProgramInfo& program) {

@@ -5,11 +5,13 @@
 //   rondax --print [--to-pdf FILE] CHART.awh
 //   rondax --save OUT.awh CHART.awh
 //   rondax --new [--defaults FILE] [--data SPEC [--legend TEXT]] ... [--save|--export|--print ...]
+//   rondax --metrics FILE|- [--check-mask] [--mask NAME:...] CHART.awh (shell/batch_analysis_options.h)
 // This file only reads the arguments; shell/batch_run.h does the work.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "shell/batch_analysis_options.h"
 #include "shell/batch_data_spec.h"
 
 namespace shell {
@@ -61,6 +63,7 @@ struct BatchOptions {
   double dpi = kDefaultPngDpi;
   bool print = false;
   std::optional<std::string> printPdf;  // --to-pdf
+  AnalysisOptions analysis;             // --metrics, --beamwidth, --check-mask, --tolerance, --mask
 
   // Every file the run writes, in the order it writes them.
   std::vector<std::string> Outputs() const;

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "analysis/chart_analysis.h"
+#include "annotations/annotation_notices.h"
+#include "base/file_replace.h"
 #include "codecs/defaults_file.h"
 #include "codecs/document_messages.h"
 #include "core/file_helpers.h"
@@ -12,6 +15,7 @@
 #include "documents/export_record_file.h"
 #include "documents/export_target.h"
 #include "documents/print_settings.h"
+#include "shell/batch_analysis.h"
 #include "shell/batch_import.h"
 #include "shell/batch_platform.h"
 #include "ui/output_devices.h"
@@ -31,10 +35,11 @@ bool Exists(const std::string& path) {
 class Run {
  public:
   Run(const BatchProgram& program, const BatchToolkit& toolkit, const BatchOptions& options,
-      std::ostream& err)
+      std::ostream& out, std::ostream& err)
       : program_(program),
         toolkit_(toolkit),
         o_(options),
+        out_(out),
         platform_(program.info.name, err, &toolkit.devices) {}
 
   int Execute() {
@@ -43,12 +48,15 @@ class Run {
     settings_ = documents::PrintSettingsFromEnvironment();
     layoutPrinter_ = OpenLayoutPrinter(toolkit_.devices, settings_);
     chart_ = program_.makeChart(platform_, *layoutPrinter_);
-    if (!MakeChart() || !AddData()) return kBatchExitFailed;
+    if (!MakeChart() || !AddData() || !PlaceMask()) return kBatchExitFailed;
     bool ok = true;
     if (o_.saveTo) ok = Save(*o_.saveTo) && ok;
     for (const ExportRequest& e : o_.exports) ok = Export(e) && ok;
     if (o_.print) ok = Print() && ok;
-    return ok ? kBatchExitDone : kBatchExitFailed;
+    bool passed = true;
+    if (o_.analysis.HasWork()) ok = Analyse(passed) && ok;
+    if (!ok) return kBatchExitFailed;
+    return passed ? kBatchExitDone : kBatchExitMaskFailed;
   }
 
  private:
@@ -127,6 +135,62 @@ class Run {
     return true;
   }
 
+  // --mask: the reference mask into the standard lines, which are then drawn; refused before any
+  // output is written when the table cannot take it.
+  bool PlaceMask() {
+    if (!o_.analysis.mask) return true;
+    const MaskRequest& m = *o_.analysis.mask;
+    chart::StandardLineTable& table = chart_->StandardLines();
+    const analysis::MaskError error = analysis::PlaceReferenceMask(table, m.mask, m.parameters, m.placement);
+    if (error == analysis::MaskError::kTooManyLines) {
+      platform_.SetSubject("--mask " + m.text);
+      core::ShowNotice(platform_, annotations::TooManyStandardLinesNotice());
+      platform_.SetSubject({});
+      return false;
+    }
+    if (error != analysis::MaskError::kNone) return Refuse("--mask " + m.text, "the mask was not made");
+    table.outputOn = true;
+    chart_->Redraw();
+    return true;
+  }
+
+  // --metrics and --check-mask, on the chart as the outputs have it; passed tells whether every
+  // trace kept under the lines.
+  bool Analyse(bool& passed) {
+    const AnalysisOptions& a = o_.analysis;
+    const core::DataState data = chart_->Data();
+    analysis::MetricOptions options;
+    options.beamwidthLevels = a.BeamwidthLevels();
+    const std::vector<analysis::TraceAnalysis> rows = analysis::AnalyseChart(
+        data.store, chart_->Legend(), chart_->StandardLines(), options, a.tolerance.value_or(0));
+    bool ok = true;
+    if (a.checkMask) {
+      if (rows.empty()) {
+        ok = Refuse({}, "--check-mask: the chart holds no trace to check");
+      } else if (!analysis::HasShownStandardLines(chart_->StandardLines())) {
+        ok = Refuse({}, "--check-mask: the chart shows no standard line to check against");
+      } else {
+        for (const std::string& line : MaskFailureLines(rows)) platform_.Report(line);
+        passed = EveryTracePasses(rows);
+      }
+    }
+    if (a.metricsTo) ok = WriteMetrics(*a.metricsTo, MetricsCsv(rows, options.beamwidthLevels)) && ok;
+    return ok;
+  }
+
+  bool WriteMetrics(const std::string& path, const std::string& csv) {
+    if (path == kStandardOutputName) {
+      out_ << csv;
+      out_.flush();
+      return static_cast<bool>(out_) || Refuse("--metrics -", base::FileErrorMessage(base::kErrDeviceIo));
+    }
+    const base::FileError error = base::ReplaceFile(path, csv, Existing());
+    if (!error) return true;
+    if (error.number == base::kErrFileExists)
+      return Refuse(path, std::string(kOutputExists) + " (use --force to overwrite)");
+    return Refuse(path, base::FileErrorMessage(error.number));
+  }
+
   bool Save(const std::string& path) {
     platform_.SetSubject(path);
     const bool saved = chart_->Save(path, Existing());
@@ -175,6 +239,7 @@ class Run {
   const BatchProgram& program_;
   const BatchToolkit& toolkit_;
   const BatchOptions& o_;
+  std::ostream& out_;
   BatchPlatform platform_;
   documents::PrintSettings settings_;
   std::unique_ptr<ui::Printer> layoutPrinter_;
@@ -201,7 +266,7 @@ int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, const std
     out << BatchVersion(program.info);
     return kBatchExitDone;
   }
-  return Run(program, toolkit, o, err).Execute();
+  return Run(program, toolkit, o, out, err).Execute();
 }
 
 int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, int argc, char** argv) {

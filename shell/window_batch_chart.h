@@ -42,6 +42,7 @@ class WindowBatchChart final : public BatchChart {
 
   core::DataState Data() override { return state_.Data(); }
   chart::LegendSettings& Legend() override { return state_.chart.legend; }
+  chart::StandardLineTable& StandardLines() override { return state_.chart.standardLines; }
   void Redraw() override {
     ChartChanged(state_.session);
     window_->FitViewToWindow();

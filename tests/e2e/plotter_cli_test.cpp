@@ -124,7 +124,9 @@ TEST_P(PlotterCli, HelpAndVersionOnStandardOutput) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out.starts_with(std::string("Usage: ") + P().name + " [CHART." + P().extension + "]\n"))
       << r.out;
-  EXPECT_NE(r.out.find("Exit status: 0 done, 1 the work failed, 2 usage error."), std::string::npos);
+  EXPECT_NE(
+      r.out.find("Exit status: 0 done, 1 the work failed, 2 usage error, 3 a trace failed --check-mask."),
+      std::string::npos);
 
   r = Run({"--version"});
   EXPECT_EQ(r.code, 0);
@@ -138,7 +140,7 @@ TEST_P(PlotterCli, UsageErrorsExitWithTwoAndTouchNothing) {
       {{"--bogus", doc}, "unknown option --bogus"},
       {{"--export", "x.gif", doc}, "--export x.gif: name a file ending in .h31, .wmf, .svg, .pdf or .png"},
       {{"--export", "x.svg"}, "no chart document given (or --new to make one)"},
-      {{doc, "-f"}, "nothing to do: give --export, --print or --save"},
+      {{doc, "-f"}, "nothing to do: give --export, --print, --save, --metrics or --check-mask"},
       {{"--new", "--data", "a.txt:1:99", "--export", "x.svg"},
        "--data a.txt:1:99: column \"99\": 入力パラメータが不正です。 (columns are 1 to 30)"},
       {{"--new", "--save", "x.txt"},

@@ -28,6 +28,7 @@ class SampleBatchChart : public BatchChart {
   bool New(const std::string& /*defaultsPath*/) override { return true; }
   core::DataState Data() override { return {store_, buffer_, flags_}; }
   chart::LegendSettings& Legend() override { return legend_; }
+  chart::StandardLineTable& StandardLines() override { return lines_; }
   void Redraw() override {}
   bool Save(const std::string& /*path*/, base::ExistingFile /*existing*/) override { return true; }
   ChartOutput Output() override { return ChartOutput{platform_, chart_.device, chart_.Drawer(), nullptr}; }
@@ -39,6 +40,7 @@ class SampleBatchChart : public BatchChart {
   chart::PointBuffer buffer_;
   chart::SharedFlags flags_;
   chart::LegendSettings legend_;
+  chart::StandardLineTable lines_;
 };
 
 class BatchRun : public ::testing::Test {
