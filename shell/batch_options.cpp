@@ -5,6 +5,7 @@
 #include <set>
 
 #include "base/version.h"
+#include "documents/print_settings.h"
 
 namespace shell {
 namespace {
@@ -103,6 +104,20 @@ class Parser {
         ok = once(o.saveTo, "an output chart document");
       } else if (name == "--to-pdf") {
         ok = once(o.printPdf, "a PDF file");
+      } else if (name == "--printer") {
+        if (o.printer) {
+          ok = Fail(name + " given twice");
+        } else if (!(o.printer = value()) || o.printer->empty()) {
+          ok = Fail(name + " needs a printer name");
+        }
+      } else if (name == "--paper") {
+        if (o.paper) {
+          ok = Fail(name + " given twice");
+        } else if (!(o.paper = value())) {
+          ok = Fail(name + " needs a paper size");
+        } else if (!documents::ParsePaperSize(*o.paper)) {
+          ok = Fail("--paper " + *o.paper + ": no such paper (A4, A3, Letter or WIDTHxHEIGHT in mm)");
+        }
       } else if (name == "--export") {
         std::optional<std::string> path = value();
         if (!path) {
@@ -203,6 +218,9 @@ class Parser {
       return Fail(analysisError);
     }
     if (o.printPdf && !o.print) return Fail("--to-pdf belongs to --print");
+    if (o.printer && !o.print) return Fail("--printer belongs to --print");
+    if (o.paper && !o.print) return Fail("--paper belongs to --print");
+    if (o.printer && o.printPdf) return Fail("--printer and --to-pdf: print on one or the other");
     if (o.saveTo && Extension(*o.saveTo) != program_.extension) {
       return Fail("--save " + *o.saveTo + ": name a chart document ending in " + document);
     }
@@ -269,10 +287,10 @@ std::string BatchSynopsis(const BatchProgramInfo& program) {
   const std::string& p = program.name;
   const std::string doc = "CHART." + program.extension;
   const std::string pad(p.size(), ' ');
-  return "Usage: " + p + " [" + doc + "]\n" +                                                   //
-         "       " + p + " --export OUT [--export OUT]... [--dpi N] [--force] " + doc + "\n" +  //
-         "       " + p + " --print [--to-pdf FILE] " + doc + "\n" +                             //
-         "       " + p + " --save OUT." + program.extension + " [--force] " + doc + "\n" +      //
+  return "Usage: " + p + " [" + doc + "]\n" +                                                        //
+         "       " + p + " --export OUT [--export OUT]... [--dpi N] [--force] " + doc + "\n" +       //
+         "       " + p + " --print [--printer NAME | --to-pdf FILE] [--paper SIZE] " + doc + "\n" +  //
+         "       " + p + " --save OUT." + program.extension + " [--force] " + doc + "\n" +           //
          "       " + p + " --new [--defaults FILE] [--data SPEC [--legend TEXT]]... [--normalise MODE]\n" +
          "       " + pad + "       [--save OUT." + program.extension +
          "] [--export OUT]... [--print [--to-pdf FILE]]\n" + AnalysisSynopsis(p, doc) +  //
@@ -288,8 +306,12 @@ std::string BatchUsage(const BatchProgramInfo& program) {
          "                   (the metafile's area at true size); may be given several times\n"
          "  --dpi N          resolution of .png pictures, dots per inch (default 300)\n"
          "  --print          print the chart as the print command does, page check included, on\n"
-         "                   the default printer (or the PDF file ZORVEX_PRINT_PDF names)\n"
+         "                   the default printer's default paper (or into the PDF file\n"
+         "                   ZORVEX_PRINT_PDF names); the job is named after the chart's file\n"
+         "  --printer NAME   print on the system's printer NAME instead\n"
          "  --to-pdf FILE    print into the PDF file FILE instead\n"
+         "  --paper SIZE     print on this paper: A4, A3, Letter or WIDTHxHEIGHT in mm (wider\n"
+         "                   than high for landscape); the PDF's page is A4 without it\n"
          "  --save OUT." +
          program.extension + "   write the chart document (in the current layout)\n" +
          "  --new            make a new chart as New does, from the built-in values\n"

@@ -2,7 +2,7 @@
 // The command line shared by both plotters. A program started with a chart document alone (or
 // with nothing) opens its window; any option makes it work without one:
 //   rondax --export OUT [--export OUT ...] [--dpi N] CHART.awh
-//   rondax --print [--to-pdf FILE] CHART.awh
+//   rondax --print [--printer NAME | --to-pdf FILE] [--paper SIZE] CHART.awh
 //   rondax --save OUT.awh CHART.awh
 //   rondax --new [--defaults FILE] [--data SPEC [--legend TEXT]] ... [--save|--export|--print ...]
 //   rondax --metrics FILE|- [--check-mask] [--mask NAME:...] CHART.awh (shell/batch_analysis_options.h)
@@ -63,6 +63,8 @@ struct BatchOptions {
   double dpi = kDefaultPngDpi;
   bool print = false;
   std::optional<std::string> printPdf;  // --to-pdf
+  std::optional<std::string> printer;   // --printer: the system's printer of that name
+  std::optional<std::string> paper;     // --paper as given (A4, A3, Letter or WxH in mm)
   AnalysisOptions analysis;             // --metrics, --beamwidth, --check-mask, --tolerance, --mask
 
   // Every file the run writes, in the order it writes them.

@@ -1,5 +1,6 @@
 #include "shell/batch_run.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -40,12 +41,25 @@ class Run {
         toolkit_(toolkit),
         o_(options),
         out_(out),
-        platform_(program.info.name, err, &toolkit.devices) {}
+        platform_(program.info.name, err, &toolkit.devices),
+        err_(err) {}
 
   int Execute() {
     if (!CheckFiles()) return kBatchExitFailed;
     if (toolkit_.start) toolkit_.start();
+    if (o_.printer && !HasPrinter(*o_.printer)) {
+      err_ << program_.info.name << ": --printer " << *o_.printer << ": no such printer\n"
+           << BatchSynopsis(program_.info) << "Try '" << program_.info.name << " --help' for more.\n";
+      return kBatchExitUsage;
+    }
     settings_ = documents::PrintSettingsFromEnvironment();
+    if (o_.printer) settings_.printerName = *o_.printer;
+    if (o_.paper) {
+      const documents::PaperSize paper = *documents::ParsePaperSize(*o_.paper);
+      settings_.pageWidthMm = paper.widthMm;
+      settings_.pageHeightMm = paper.heightMm;
+      settings_.paperGiven = true;
+    }
     layoutPrinter_ = OpenLayoutPrinter(toolkit_.devices, settings_);
     chart_ = program_.makeChart(platform_, *layoutPrinter_);
     if (!MakeChart() || !AddData() || !PlaceMask()) return kBatchExitFailed;
@@ -224,6 +238,18 @@ class Run {
     return Refuse(e.path, outcome.Describe());
   }
 
+  bool HasPrinter(const std::string& name) {
+    const std::vector<std::string> names = toolkit_.devices.PrinterNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+
+  // The job is named after the chart's file: the one saved, the one read, or a new chart's.
+  std::string JobTitle() const {
+    if (o_.saveTo) return documents::PrintJobTitle(*o_.saveTo);
+    if (o_.chart) return documents::PrintJobTitle(*o_.chart);
+    return "noname." + program_.info.extension;
+  }
+
   bool Print() {
     documents::PrintSettings settings = settings_;
     if (o_.printPdf) {
@@ -231,7 +257,7 @@ class Run {
       settings.pdfExisting = Existing();
     }
     platform_.SetSubject(o_.printPdf.value_or(std::string()));
-    const documents::PrintOutcome outcome = PrintChart(chart_->Output(), settings);
+    const documents::PrintOutcome outcome = PrintChart(chart_->Output(), settings, JobTitle());
     platform_.SetSubject({});
     return outcome == documents::PrintOutcome::kPrinted;
   }
@@ -241,6 +267,7 @@ class Run {
   const BatchOptions& o_;
   std::ostream& out_;
   BatchPlatform platform_;
+  std::ostream& err_;
   documents::PrintSettings settings_;
   std::unique_ptr<ui::Printer> layoutPrinter_;
   // Made after the platform and the printer, so it goes first.

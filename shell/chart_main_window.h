@@ -29,6 +29,7 @@
 #include "documents/frm_sav_chart.h"
 #include "documents/preview_window.h"
 #include "documents/print_chart.h"
+#include "documents/print_settings.h"
 #include "shell/chart_session.h"
 #include "shell/export_commands.h"
 #include "ui/clipboard.h"
@@ -120,7 +121,9 @@ class ChartMainWindow : public ui::Form {
     mnuFileNsave.OnClick = [this] { mnuFileNsave_Click(); };
     mnuFileSave.OnClick = [this] { mnuFileSave_Click(); };
     mnuFilePrint.OnClick = [this] {
-      std::unique_ptr<ui::Printer> printer = state_.openPrinter ? state_.openPrinter() : nullptr;
+      std::unique_ptr<ui::Printer> printer =
+          state_.openPrinter ? state_.openPrinter(documents::PrintJobTitle(state_.session.ChartFileName))
+                             : nullptr;
       PrintChart(Output(), printer.get());
     };
     mnuFilePreview.OnClick = [this] { PreviewDialog().ShowPreview(*this, Drawer()); };

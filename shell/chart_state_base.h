@@ -41,9 +41,9 @@ struct ChartStateBase {
   core::Device device;  // draws through buffer
   ChartSession session;
   ui::Printer* printer;
-  // The printer of a print job, opened for each job (null when the system has none), and the
-  // clipboard of the clipboard export (null: none). The program sets both.
-  std::function<std::unique_ptr<ui::Printer>()> openPrinter;
+  // The printer of a print job, opened for each job with the job's title (null when the system
+  // has none), and the clipboard of the clipboard export (null: none). The program sets both.
+  std::function<std::unique_ptr<ui::Printer>(const std::string& jobTitle)> openPrinter;
   ui::Clipboard* clipboard = nullptr;
   chart::ChartKind chartKind;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.

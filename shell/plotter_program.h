@@ -30,9 +30,9 @@ struct PlotterRun {
         printer(documents::OpenLayoutPrinter(devices, settings)),
         clipboard(std::move(systemClipboard)),
         state(printer.get()) {
-    state.openPrinter = [this, &devices]() {
+    state.openPrinter = [this, &devices](const std::string& jobTitle) {
       std::string error;
-      return documents::OpenChartPrinter(devices, settings, error);
+      return documents::OpenChartPrinter(devices, settings, jobTitle, error);
     };
     state.clipboard = clipboard.get();
   }

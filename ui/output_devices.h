@@ -26,6 +26,16 @@ struct PictureRequest {
   int bandPixels = 1 << 17;
 };
 
+// A print job on one of the system's printers.
+struct PrinterRequest {
+  std::string name;  // empty: the system's default printer
+  // The paper in millimetres, wider than high for landscape; 0: the printer's own default paper
+  // and orientation.
+  double paperWidthMm = 0;
+  double paperHeightMm = 0;
+  std::string jobTitle;  // what the queue shows for the job
+};
+
 // The most pixels a PNG may have on one side.
 inline constexpr int kMaxPictureSide = 16384;
 
@@ -37,8 +47,11 @@ class OutputDevices {
  public:
   virtual ~OutputDevices() = default;
 
-  // The system's default printer; null when the system has none (error then holds the message).
-  virtual std::unique_ptr<Printer> OpenDefaultPrinter(std::string& error) = 0;
+  // The system's printer the request names, on its paper; null when the system has no such
+  // printer (error then holds the message).
+  virtual std::unique_ptr<Printer> OpenSystemPrinter(const PrinterRequest& request, std::string& error) = 0;
+  // The names of the system's printers.
+  virtual std::vector<std::string> PrinterNames() = 0;
   // A printer that prints into the PDF file at path (not empty) with pages of the given size and
   // the usual margins. The file is replaced as base::ReplaceFile replaces one, when the job ends
   // complete (with kKeep only under a name still free then); a job that fails leaves the old file

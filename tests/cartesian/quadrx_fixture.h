@@ -70,7 +70,7 @@ struct QuadrxWindowRun : test_support::PlotterRun<QuadrxTraits> {
 
   // Starts the program with this command line (in a window nobody will see, as the command line's).
   void Start(const std::string& commandLine = {}, bool neverShown = false) {
-    state->openPrinter = [this] {
+    state->openPrinter = [this](const std::string& /*jobTitle*/) {
       return std::unique_ptr<ui::Printer>(std::make_unique<JobPrinter>(jobPrinter));
     };
     state->clipboard = &clipboard;

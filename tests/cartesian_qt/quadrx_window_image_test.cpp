@@ -72,9 +72,9 @@ struct QtQuadrx : ::testing::Test {
     layoutPrinter = documents::OpenLayoutPrinter(*platform.Devices(), settings);
     state = std::make_unique<QuadrxState>(layoutPrinter.get());
     state->defaultsPath = dir.File("QUADRX.INI");
-    state->openPrinter = [this] {
+    state->openPrinter = [this](const std::string& jobTitle) {
       std::string error;
-      return documents::OpenChartPrinter(*platform.Devices(), settings, error);
+      return documents::OpenChartPrinter(*platform.Devices(), settings, jobTitle, error);
     };
     state->clipboard = &clipboard;
     window = std::make_unique<frmQuadrx>(platform, *state);
@@ -229,7 +229,7 @@ TEST_F(QtQuadrx, PrintWritesThePageToThePdfPrinter) {
   const documents::ChartOutput out{answers, state->device,
                                    [this](ui::Surface* t) { DrawRectChart(state->device, t, state->chart); },
                                    window->GetSurface()};
-  ASSERT_EQ(documents::PrintChart(out, settings), documents::PrintOutcome::kPrinted);
+  ASSERT_EQ(documents::PrintChart(out, settings, "noname.awr"), documents::PrintOutcome::kPrinted);
   const std::string pdf = ReadAll(settings.pdfFile);
   ASSERT_GT(pdf.size(), 1000u);
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");

@@ -19,12 +19,17 @@ TEST(PrintSettings, ReadFromTheEnvironmentsValues) {
     const char* page;
     std::string file;
     double w, h;
+    bool given = false;  // the printer takes the paper rather than its own
   };
   const Case cases[] = {
       {nullptr, nullptr, "", 210, 297},
       {"/tmp/a.pdf", nullptr, "/tmp/a.pdf", 210, 297},
-      {"/tmp/a.pdf", "297x420", "/tmp/a.pdf", 297, 420},
-      {"/tmp/a.pdf", "100.5x80", "/tmp/a.pdf", 100.5, 80},
+      {"/tmp/a.pdf", "297x420", "/tmp/a.pdf", 297, 420, true},
+      {"/tmp/a.pdf", "100.5x80", "/tmp/a.pdf", 100.5, 80, true},
+      {nullptr, "A3", "", 297, 420, true},
+      {nullptr, "letter", "", 215.9, 279.4, true},
+      {"/tmp/a.pdf", "a4", "/tmp/a.pdf", 210, 297, true},
+      {nullptr, "B5", "", 210, 297},                        // not a paper known by name
       {"/tmp/a.pdf", "297x420mm", "/tmp/a.pdf", 210, 297},  // not a size: A4
       {"/tmp/a.pdf", "1x1", "/tmp/a.pdf", 210, 297},
       {"/tmp/a.pdf", "1e9x1e9", "/tmp/a.pdf", 210, 297},
@@ -36,29 +41,66 @@ TEST(PrintSettings, ReadFromTheEnvironmentsValues) {
     EXPECT_EQ(s.pdfFile, c.file);
     EXPECT_EQ(s.pageWidthMm, c.w);
     EXPECT_EQ(s.pageHeightMm, c.h);
+    EXPECT_EQ(s.paperGiven, c.given);
   }
+}
+
+TEST(PrintSettings, TheJobIsNamedAfterTheChartsFile) {
+  EXPECT_EQ(PrintJobTitle("noname.awh"), "noname.awh");
+  EXPECT_EQ(PrintJobTitle("/home/user/charts/chart.awh"), "chart.awh");
+  EXPECT_EQ(PrintJobTitle("data/ダイポール.awr"), "ダイポール.awr");
 }
 
 TEST(PrintSettings, NameThePdfPrinterOrTheSystemsOwn) {
   StandInDevices devices;
   std::string error = "before";
-  EXPECT_EQ(OpenChartPrinter(devices, PrintSettings{}, error), nullptr);
+  EXPECT_EQ(OpenChartPrinter(devices, PrintSettings{}, "noname.awh", error), nullptr);
   EXPECT_EQ(error, ui::kNoPrinterMessage);
   devices.hasDefaultPrinter = true;
-  EXPECT_NE(OpenChartPrinter(devices, PrintSettings{}, error), nullptr);
+  EXPECT_NE(OpenChartPrinter(devices, PrintSettings{}, "chart.awh", error), nullptr);
   EXPECT_EQ(error, "");
-  EXPECT_NE(OpenChartPrinter(devices, PrintSettings{"/tmp/job.pdf", 297, 420}, error), nullptr);
+  EXPECT_NE(OpenChartPrinter(devices, PrintSettings{"/tmp/job.pdf", 297, 420}, "chart.awh", error), nullptr);
   // The layout printer only measures when no file is named, and never asks for the system's.
   EXPECT_NE(OpenLayoutPrinter(devices, PrintSettings{}), nullptr);
   EXPECT_NE(OpenLayoutPrinter(devices, PrintSettings{"/tmp/layout.pdf", 200, 285}), nullptr);
   EXPECT_EQ(devices.opened, (std::vector<std::string>{"default", "default", "pdf /tmp/job.pdf 297x420",
                                                       "measuring", "pdf /tmp/layout.pdf 200x285"}));
+  // The system's printer gets the job's title, and its own paper unless one was asked for.
+  ASSERT_EQ(devices.printerRequests.size(), 2u);
+  EXPECT_EQ(devices.printerRequests[1].name, "");
+  EXPECT_EQ(devices.printerRequests[1].jobTitle, "chart.awh");
+  EXPECT_EQ(devices.printerRequests[1].paperWidthMm, 0);
+  EXPECT_EQ(devices.printerRequests[1].paperHeightMm, 0);
+}
+
+TEST(PrintSettings, ANamedPrinterAndPaperGoToTheJobAndTheLayout) {
+  StandInDevices devices;
+  devices.printers = {"office"};
+  PrintSettings settings = PrintSettingsFrom(nullptr, "420x297");
+  settings.printerName = "office";
+  std::string error;
+  std::unique_ptr<ui::Printer> job = OpenChartPrinter(devices, settings, "chart.awr", error);
+  ASSERT_NE(job, nullptr);
+  EXPECT_NEAR(job->ScaleWidth(), 420 * StandInDevices::kTwipsPerMm, 1);
+  EXPECT_NE(OpenLayoutPrinter(devices, settings), nullptr);
+  EXPECT_EQ(devices.opened, (std::vector<std::string>{"printer office", "printer office"}));
+  ASSERT_EQ(devices.printerRequests.size(), 2u);
+  EXPECT_EQ(devices.printerRequests[0].jobTitle, "chart.awr");
+  EXPECT_EQ(devices.printerRequests[0].paperWidthMm, 420);
+  EXPECT_EQ(devices.printerRequests[0].paperHeightMm, 297);
+
+  // A printer that is gone leaves the layout on the measuring page.
+  settings.printerName = "gone";
+  EXPECT_EQ(OpenChartPrinter(devices, settings, "chart.awr", error), nullptr);
+  EXPECT_EQ(error, ui::kNoPrinterMessage);
+  EXPECT_NE(OpenLayoutPrinter(devices, settings), nullptr);
+  EXPECT_EQ(devices.opened.back(), "measuring");
 }
 
 class PrintCommand : public ::testing::Test {
  protected:
   PrintOutcome Print(const PrintSettings& settings) {
-    return PrintChart(ChartOutput{platform, chart.device, chart.Drawer(), &window}, settings);
+    return PrintChart(ChartOutput{platform, chart.device, chart.Drawer(), &window}, settings, "chart.awh");
   }
   StandInDevices devices;
   ui::HeadlessPlatform platform;

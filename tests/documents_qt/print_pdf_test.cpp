@@ -25,7 +25,7 @@ class PrintToPdf : public ::testing::Test {
  protected:
   void SetUp() override { platform.SetOutputDevices(&devices); }
   PrintOutcome Print(const PrintSettings& settings) {
-    return PrintChart(ChartOutput{platform, chart.device, chart.Drawer(), &window}, settings);
+    return PrintChart(ChartOutput{platform, chart.device, chart.Drawer(), &window}, settings, "chart.awh");
   }
   ui::OutputDevices& devices = ui::qt::testing::TestDevices();
   ui::HeadlessPlatform platform;
@@ -80,7 +80,7 @@ TEST_F(PrintToPdf, AFileThatCannotBeWrittenIsReported) {
 
 TEST_F(PrintToPdf, NoSystemPrinterIsAMessage) {
   std::string error;
-  if (OpenChartPrinter(devices, PrintSettings{}, error) != nullptr)
+  if (OpenChartPrinter(devices, PrintSettings{}, "chart.awh", error) != nullptr)
     GTEST_SKIP() << "this machine has a printer";
   EXPECT_EQ(error, ui::kNoPrinterMessage);
   platform.QueueAnswer(ui::kIdOk);

@@ -389,6 +389,17 @@ TEST_P(PlotterCli, PrintingToAFileWithThePageCheck) {
     EXPECT_NE(info.out.find("(A4)"), std::string::npos) << info.out;
   }
 
+  // --paper sets the PDF's page.
+  r = Run({"--print", "--to-pdf", dir.File("a3.pdf"), "--paper", "A3", doc});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const Result a3 = RunTool({"pdfinfo", dir.File("a3.pdf")}, dir.path().string());
+  if (a3.code >= 0) {
+    EXPECT_NE(a3.out.find("(A3)"), std::string::npos) << a3.out;
+  }
+  r = Run({"--print", "--to-pdf", dir.File("b5.pdf"), "--paper", "B5", doc});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("--paper B5"), std::string::npos) << r.err;
+
   // The environment's print file stands in for the printer, as for the window.
   r = Run({"--print", doc}, {"ZORVEX_PRINT_PDF=" + (dir.File("env.pdf"))});
   ASSERT_EQ(r.code, 0) << r.err;

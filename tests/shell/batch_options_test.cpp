@@ -77,7 +77,17 @@ TEST(BatchOptions, NewChartWithDataLegendsAndEveryOutput) {
   EXPECT_FALSE(o.data[1].legend);
   EXPECT_EQ(o.normalise, NormaliseMode::kBoth);
   EXPECT_TRUE(o.print);
+  EXPECT_FALSE(o.paper);
+  EXPECT_FALSE(o.printer);
   EXPECT_EQ(o.Outputs(), (std::vector<std::string>{"n.AWH", "n.png", "p.pdf"}));
+}
+
+TEST(BatchOptions, PrintingOnANamedPrinterAndPaper) {
+  const ParsedCommandLine p = Parse({"--print", "--printer", "office", "--paper=letter", "c.awh"});
+  ASSERT_TRUE(p.options) << p.error;
+  EXPECT_EQ(p.options->printer, "office");
+  EXPECT_EQ(p.options->paper, "letter");
+  EXPECT_TRUE(p.options->Outputs().empty());
 }
 
 TEST(BatchOptions, HelpAndVersionNeedNothingElse) {
@@ -130,6 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--new", "c.awh", "--export", "a.svg"}, "--new makes a chart"},
         UsageCase{{"--defaults", "x.ini", "--export", "a.svg", "c.awh"}, "--defaults belongs to --new"},
         UsageCase{{"--to-pdf", "p.pdf", "--export", "a.svg", "c.awh"}, "--to-pdf belongs to --print"},
+        UsageCase{{"--paper", "A4", "--export", "a.svg", "c.awh"}, "--paper belongs to --print"},
+        UsageCase{{"--printer", "lp", "--export", "a.svg", "c.awh"}, "--printer belongs to --print"},
+        UsageCase{{"--print", "--paper", "B5", "c.awh"}, "--paper B5: no such paper"},
+        UsageCase{{"--print", "--paper", "297x", "c.awh"}, "--paper 297x: no such paper"},
+        UsageCase{{"--print", "--paper", "A4", "--paper", "A3", "c.awh"}, "--paper given twice"},
+        UsageCase{{"--print", "--paper"}, "--paper needs a paper size"},
+        UsageCase{{"--print", "--printer", "", "c.awh"}, "--printer needs a printer name"},
+        UsageCase{{"--print", "--printer", "a", "--printer", "b", "c.awh"}, "--printer given twice"},
+        UsageCase{{"--print", "--printer", "lp", "--to-pdf", "p.pdf", "c.awh"}, "one or the other"},
         UsageCase{{"--save", "out.awr", "c.awh"}, "ending in .awh"},
         UsageCase{{"--save", "a.awh", "--save", "b.awh", "c.awh"}, "--save given twice"},
         UsageCase{{"--print", "--print", "c.awh"}, "--print given twice"},

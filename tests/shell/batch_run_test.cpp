@@ -94,6 +94,29 @@ TEST_F(BatchRun, PicturesAndPrintsComeFromTheDevicesHandedIn) {
   ASSERT_EQ(Run({"--print", "--to-pdf", pdf, dir.File("chart.awh")}), kBatchExitDone) << err.str();
   EXPECT_EQ(starts, 2);
   EXPECT_EQ(devices.opened.back(), "pdf " + pdf + " 210x297");
+  std::filesystem::remove(pdf);
+  ASSERT_EQ(Run({"--print", "--to-pdf", pdf, "--paper", "A3", dir.File("chart.awh")}), kBatchExitDone)
+      << err.str();
+  EXPECT_EQ(devices.opened.back(), "pdf " + pdf + " 297x420");
+}
+
+TEST_F(BatchRun, APrinterAndPaperByNameAndAJobNamedAfterTheChart) {
+  devices.printers = {"office"};
+  ASSERT_EQ(Run({"--print", "--printer", "office", "--paper", "420x297", dir.File("chart.awh")}),
+            kBatchExitDone)
+      << err.str();
+  ASSERT_FALSE(devices.printerRequests.empty());
+  const ui::PrinterRequest& job = devices.printerRequests.back();
+  EXPECT_EQ(job.name, "office");
+  EXPECT_EQ(job.paperWidthMm, 420);
+  EXPECT_EQ(job.paperHeightMm, 297);
+  EXPECT_EQ(job.jobTitle, "chart.awh");
+
+  // A printer the system does not have is a usage error naming it, before any work.
+  const size_t opened = devices.opened.size();
+  EXPECT_EQ(Run({"--print", "--printer", "gone", dir.File("chart.awh")}), kBatchExitUsage);
+  EXPECT_NE(err.str().find("--printer gone: no such printer"), std::string::npos) << err.str();
+  EXPECT_EQ(devices.opened.size(), opened);
 }
 
 }  // namespace

@@ -47,9 +47,11 @@ void ExpectTheStateIsWired() {
   // A print job opens its own printer through the devices, each time.
   const size_t opened = devices.opened.size();
   ASSERT_TRUE(state.openPrinter);
-  state.openPrinter();
-  state.openPrinter();
+  state.openPrinter("noname.awh");
+  state.openPrinter("chart.awh");
   EXPECT_EQ(devices.opened.size(), opened + 2);
+  ASSERT_FALSE(devices.printerRequests.empty());
+  EXPECT_EQ(devices.printerRequests.back().jobTitle, "chart.awh");
 }
 
 TEST(PlotterProgram, TheStateGetsTheLayoutPrinterThePrintJobsAndTheClipboard) {

@@ -689,7 +689,9 @@ TYPED_TEST(SharedWindow, PrintPreviewAndExportsLeaveTheViewAsItWas) {
   this->platform.SetOutputDevices(&devices);  // the clipboard gets a picture too
   ui::MemoryClipboard clipboard;
   const double width = this->printer.ScaleWidth(), height = this->printer.ScaleHeight();
-  this->state->openPrinter = [width, height] {
+  std::vector<std::string> jobTitles;
+  this->state->openPrinter = [width, height, &jobTitles](const std::string& jobTitle) {
+    jobTitles.push_back(jobTitle);
     return std::unique_ptr<ui::Printer>(std::make_unique<ui::RecordingSurface>(width, height));
   };
   this->state->clipboard = &clipboard;
@@ -724,6 +726,8 @@ TYPED_TEST(SharedWindow, PrintPreviewAndExportsLeaveTheViewAsItWas) {
   EXPECT_GT(clipboard.Changes(), 0);
   EXPECT_EQ(clipboard.Formats().size(), 3u);  // the metafile and the two pictures the devices drew
   EXPECT_EQ(devices.pictures.size(), 2u);
+  // The print job is named after the chart's file, a new one's before it is saved.
+  EXPECT_EQ(jobTitles, (std::vector<std::string>{std::string("noname.") + TypeParam::kExtension}));
   const core::Device& after = this->state->device;
   EXPECT_EQ(after.Mode(), core::OutputMode::kSurface);
   EXPECT_EQ(

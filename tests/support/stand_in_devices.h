@@ -2,6 +2,7 @@
 // Output devices that stand in for the toolkit's in the tests that need no Qt: printers are
 // recording surfaces of the page asked for, a picture is a few bytes that name its request, the
 // surfaces of unshown windows are recording surfaces, and every request is written down.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,14 +25,28 @@ class StandInDevices : public ui::OutputDevices {
   std::vector<std::vector<double>> surfaces;
   std::vector<std::string> fonts;
 
-  std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) override {
-    opened.push_back("default");
-    if (!hasDefaultPrinter) {
+  // The system's printers besides the default one.
+  std::vector<std::string> printers;
+  // The requests of OpenSystemPrinter, in order.
+  std::vector<ui::PrinterRequest> printerRequests;
+
+  std::unique_ptr<ui::Printer> OpenSystemPrinter(const ui::PrinterRequest& request,
+                                                 std::string& error) override {
+    opened.push_back(request.name.empty() ? "default" : "printer " + request.name);
+    printerRequests.push_back(request);
+    const bool known = request.name.empty()
+                           ? hasDefaultPrinter
+                           : std::find(printers.begin(), printers.end(), request.name) != printers.end();
+    if (!known) {
       error = ui::kNoPrinterMessage;
       return nullptr;
     }
+    if (request.paperWidthMm > 0 && request.paperHeightMm > 0) {
+      return Page(request.paperWidthMm, request.paperHeightMm);
+    }
     return Page(210, 297);
   }
+  std::vector<std::string> PrinterNames() override { return printers; }
   std::unique_ptr<ui::Printer> OpenPdfPrinter(const std::string& path, double pageWidthMm,
                                               double pageHeightMm, base::ExistingFile /*existing*/) override {
     opened.push_back("pdf " + path + " " + Number(pageWidthMm) + "x" + Number(pageHeightMm));

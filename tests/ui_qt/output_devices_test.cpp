@@ -49,9 +49,11 @@ TEST_F(QtDevices, MeasuringPrinterAndDefaultPrinterAreQtsOwn) {
   measuring->SetFontSize(10);
   EXPECT_NEAR(measuring->TextWidth("明朝"), 400, 10);  // two full-width characters of 10 points
   std::string error;
-  if (devices.OpenDefaultPrinter(error) == nullptr) {
+  if (devices.OpenSystemPrinter({}, error) == nullptr) {
     EXPECT_EQ(error, ui::kNoPrinterMessage);
   }
+  EXPECT_EQ(devices.OpenSystemPrinter({"no printer of this name", 0, 0, "chart.awh"}, error), nullptr);
+  EXPECT_EQ(error, ui::kNoPrinterMessage);
 }
 
 TEST_F(QtDevices, PictureIsTheOneRenderPicturePaints) {

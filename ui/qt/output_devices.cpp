@@ -134,15 +134,27 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
   return false;
 }
 
-std::unique_ptr<ui::Printer> QtOutputDevices::OpenDefaultPrinter(std::string& error) {
-  return OpenPrinter(PrinterSettings{}, error);
+std::unique_ptr<ui::Printer> QtOutputDevices::OpenSystemPrinter(const ui::PrinterRequest& request,
+                                                                std::string& error) {
+  PrinterSettings settings;
+  settings.printerName = request.name;
+  settings.paperWidthMm = request.paperWidthMm;
+  settings.paperHeightMm = request.paperHeightMm;
+  settings.jobTitle = request.jobTitle;
+  return OpenPrinter(settings, error);
+}
+
+std::vector<std::string> QtOutputDevices::PrinterNames() {
+  return qt::PrinterNames();
 }
 
 std::unique_ptr<ui::Printer> QtOutputDevices::OpenPdfPrinter(const std::string& path, double pageWidthMm,
                                                              double pageHeightMm,
                                                              base::ExistingFile existing) {
+  PrinterSettings settings(path, pageWidthMm, pageHeightMm);
+  settings.existing = existing;
   std::string error;
-  return OpenPrinter(PrinterSettings{path, pageWidthMm, pageHeightMm, existing}, error);
+  return OpenPrinter(settings, error);
 }
 
 std::unique_ptr<ui::Printer> QtOutputDevices::OpenMeasuringOnlyPrinter() {

@@ -24,7 +24,9 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
 // Needs the application object (RunProgram's, or EnsureGuiApplication's) while it is used.
 class QtOutputDevices final : public ui::OutputDevices {
  public:
-  std::unique_ptr<ui::Printer> OpenDefaultPrinter(std::string& error) override;
+  std::unique_ptr<ui::Printer> OpenSystemPrinter(const ui::PrinterRequest& request,
+                                                 std::string& error) override;
+  std::vector<std::string> PrinterNames() override;
   std::unique_ptr<ui::Printer> OpenPdfPrinter(
       const std::string& path, double pageWidthMm, double pageHeightMm,
       base::ExistingFile existing = base::ExistingFile::kReplace) override;

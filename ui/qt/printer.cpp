@@ -1,5 +1,8 @@
 #include "ui/qt/printer.h"
 
+#include <cups/cups.h>
+
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -26,6 +29,36 @@ std::unique_ptr<QPrinter> PdfPrinter(double widthMm, double heightMm) {
   printer->setPageSize(QPageSize(QSizeF(side(widthMm, 210), side(heightMm, 297)), QPageSize::Millimeter));
   printer->setCreator(QStringLiteral("Zorvex"));
   return printer;
+}
+
+// Whether the print system's default options for the printer (its own, and the user's lpoptions)
+// ask for landscape: Qt reads the default paper but not the default orientation.
+bool DefaultsToLandscape(const std::string& name) {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
+  if (dest == nullptr) return false;
+  const char* orientation = cupsGetOption("orientation-requested", dest->num_options, dest->options);
+  const char* landscape = cupsGetOption("landscape", dest->num_options, dest->options);
+  const bool result =
+      (orientation != nullptr && (std::string(orientation) == "4" || std::string(orientation) == "5")) ||
+      (landscape != nullptr && std::string(landscape) != "false" && std::string(landscape) != "no");
+  cupsFreeDests(1, dest);
+  return result;
+}
+
+// The paper of a print job: the one asked for, or the printer's own. QPrinter starts with the
+// locale's paper and keeps it on a printer that takes it, so the printer's is set explicitly.
+void SetPaper(QPrinter& printer, const QPrinterInfo& info, const PrinterSettings& settings) {
+  const double w = settings.paperWidthMm;
+  const double h = settings.paperHeightMm;
+  if (w > 0 && h > 0) {
+    printer.setPageSize(QPageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter));
+    printer.setPageOrientation(w > h ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return;
+  }
+  const QPageSize paper = info.defaultPageSize();
+  if (paper.isValid()) printer.setPageSize(paper);
+  printer.setPageOrientation(DefaultsToLandscape(info.printerName().toStdString()) ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait);
 }
 
 // Qt's PDF engine does not tell a write that failed (a full disk): the file is complete only when its
@@ -69,6 +102,23 @@ QtPrinter::~QtPrinter() {
   EndPainting();
 }
 
+void QtPrinter::EndDoc() {
+  const bool printing = !pdf_ && PaintSurface::LastError().empty();
+  PaintSurface::EndDoc();
+  jobError_.clear();
+  if (!printing) return;
+  // Qt hands the job to the print system when painting ends and keeps no result; the print
+  // system's own last error is that hand-over's.
+  const ipp_status_t status = cupsLastError();
+  if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+    jobError_ = "ﾌﾟﾘﾝﾀに出力できません。: " + DeviceName() + " (" + cupsLastErrorString() + ")";
+  }
+}
+
+std::string QtPrinter::LastError() const {
+  return jobError_.empty() ? PaintSurface::LastError() : jobError_;
+}
+
 bool QtPrinter::StartingJob(std::string& error) {
   if (pdfFile_.empty()) return true;
   if (const base::FileError failure = replacement_.Open(pdfFile_, existing_)) {
@@ -104,7 +154,9 @@ std::unique_ptr<QtPrinter> OpenPrinter(const PrinterSettings& settings, std::str
     printer->existing_ = settings.existing;
     return printer;
   }
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  const QPrinterInfo info = settings.printerName.empty()
+                                ? QPrinterInfo::defaultPrinter()
+                                : QPrinterInfo::printerInfo(QString::fromStdString(settings.printerName));
   if (info.isNull()) {
     error = kNoPrinterMessage;
     return nullptr;
@@ -114,6 +166,8 @@ std::unique_ptr<QtPrinter> OpenPrinter(const PrinterSettings& settings, std::str
     error = kNoPrinterMessage;
     return nullptr;
   }
+  SetPaper(*printer, info, settings);
+  if (!settings.jobTitle.empty()) printer->setDocName(QString::fromStdString(settings.jobTitle));
   return std::unique_ptr<QtPrinter>(
       new QtPrinter(std::move(printer), false, info.printerName().toStdString()));
 }
@@ -122,6 +176,12 @@ std::unique_ptr<QtPrinter> OpenMeasuringPrinter() {
   std::string error;
   if (std::unique_ptr<QtPrinter> printer = OpenPrinter({}, error)) return printer;
   return std::unique_ptr<QtPrinter>(new QtPrinter(PdfPrinter(210, 297), true, {}));
+}
+
+std::vector<std::string> PrinterNames() {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+  return names;
 }
 
 }  // namespace ui::qt
