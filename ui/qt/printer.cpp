@@ -1,7 +1,5 @@
 #include "ui/qt/printer.h"
 
-#include <cups/cups.h>
-
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -12,6 +10,8 @@
 #include <string_view>
 
 #include <sys/statvfs.h>
+
+#include "ui/qt/print_system.h"
 
 namespace ui::qt {
 namespace {
@@ -31,20 +31,6 @@ std::unique_ptr<QPrinter> PdfPrinter(double widthMm, double heightMm) {
   return printer;
 }
 
-// Whether the print system's default options for the printer (its own, and the user's lpoptions)
-// ask for landscape: Qt reads the default paper but not the default orientation.
-bool DefaultsToLandscape(const std::string& name) {
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.c_str(), nullptr);
-  if (dest == nullptr) return false;
-  const char* orientation = cupsGetOption("orientation-requested", dest->num_options, dest->options);
-  const char* landscape = cupsGetOption("landscape", dest->num_options, dest->options);
-  const bool result =
-      (orientation != nullptr && (std::string(orientation) == "4" || std::string(orientation) == "5")) ||
-      (landscape != nullptr && std::string(landscape) != "false" && std::string(landscape) != "no");
-  cupsFreeDests(1, dest);
-  return result;
-}
-
 // The paper of a print job: the one asked for, or the printer's own. QPrinter starts with the
 // locale's paper and keeps it on a printer that takes it, so the printer's is set explicitly.
 void SetPaper(QPrinter& printer, const QPrinterInfo& info, const PrinterSettings& settings) {
@@ -57,8 +43,9 @@ void SetPaper(QPrinter& printer, const QPrinterInfo& info, const PrinterSettings
   }
   const QPageSize paper = info.defaultPageSize();
   if (paper.isValid()) printer.setPageSize(paper);
-  printer.setPageOrientation(DefaultsToLandscape(info.printerName().toStdString()) ? QPageLayout::Landscape
-                                                                                   : QPageLayout::Portrait);
+  printer.setPageOrientation(PrinterDefaultsToLandscape(info.printerName().toStdString())
+                                 ? QPageLayout::Landscape
+                                 : QPageLayout::Portrait);
 }
 
 // Qt's PDF engine does not tell a write that failed (a full disk): the file is complete only when its
@@ -109,10 +96,8 @@ void QtPrinter::EndDoc() {
   if (!printing) return;
   // Qt hands the job to the print system when painting ends and keeps no result; the print
   // system's own last error is that hand-over's.
-  const ipp_status_t status = cupsLastError();
-  if (status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-    jobError_ = "ﾌﾟﾘﾝﾀに出力できません。: " + DeviceName() + " (" + cupsLastErrorString() + ")";
-  }
+  const std::string refusal = PrintSystemLastError();
+  if (!refusal.empty()) jobError_ = "ﾌﾟﾘﾝﾀに出力できません。: " + DeviceName() + " (" + refusal + ")";
 }
 
 std::string QtPrinter::LastError() const {
