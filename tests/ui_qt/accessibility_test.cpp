@@ -161,8 +161,37 @@ TEST_F(Accessibility, AnEditableComboTakesTextAndAPickFromTheListIsAClick) {
   EXPECT_EQ(form.TakeLog(), (Log{"txtA.Lost", "cboUnit.Got", "cboUnit.Click (dBi)"}));
 }
 
+TEST_F(Accessibility, ATogglesCheckBoxesAndOptionButtonsAsAClickDoes) {
+  int clicks = 0;
+  form.chkGrid.OnClick = [&] { ++clicks; };
+  form.optA.OnClick = [&] { ++clicks; };
+  QAccessibleInterface* check = Control("chkGrid");
+  ASSERT_NE(check, nullptr);
+  EXPECT_EQ(check->role(), QAccessible::CheckBox);
+  EXPECT_EQ(check->text(QAccessible::Name), "格子(G)");
+  ASSERT_TRUE(test_support::Act(*check, QAccessibleActionInterface::toggleAction()));
+  EXPECT_EQ(form.chkGrid.Value(), ui::kChecked);
+  EXPECT_TRUE(check->state().checked);
+  ASSERT_TRUE(test_support::Act(*check, QAccessibleActionInterface::toggleAction()));
+  EXPECT_EQ(form.chkGrid.Value(), ui::kUnchecked);
+  EXPECT_FALSE(check->state().checked);
+  QAccessibleInterface* option = Control("optA");
+  ASSERT_NE(option, nullptr);
+  EXPECT_EQ(option->role(), QAccessible::RadioButton);
+  ASSERT_TRUE(test_support::Act(*option, QAccessibleActionInterface::toggleAction()));
+  EXPECT_TRUE(form.optA.Value());
+  EXPECT_TRUE(option->state().checked);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(form.ActiveControl(), &form.optA);
+  // The program's own change is shown, with the one Click the model raises for it, none echoed.
+  form.chkGrid.SetValue(ui::kGrayed);
+  EXPECT_TRUE(check->state().checkStateMixed);
+  EXPECT_EQ(clicks, 4);
+}
+
 TEST_F(Accessibility, FocusRequestsGoThroughTheModelForEveryKindOfControl) {
-  for (const char* name : {"txtA", "txtShort", "chkGrid", "optA", "lstItems", "cmdOK", "txtLocked"}) {
+  for (const char* name :
+       {"txtA", "txtShort", "cboUnit", "cboList", "chkGrid", "optA", "lstItems", "cmdOK", "txtLocked"}) {
     SCOPED_TRACE(name);
     QAccessibleInterface* target = Control(name);
     ASSERT_NE(target, nullptr);

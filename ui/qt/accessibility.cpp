@@ -4,12 +4,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
 #include <map>
@@ -42,6 +45,101 @@ class WindowAccessible : public QAccessibleWidget {
     const auto* top = static_cast<const FormTopWidget*>(widget());
     return top->isDialog && top->isDialog() ? QAccessible::Dialog : QAccessible::Window;
   }
+};
+
+// --- Check boxes and option buttons ---
+
+// Qt's own check box and option button, whose toggle is a click: the binding, and so the model,
+// takes clicks only (Qt's toggle would change the widget alone).
+class CheckableAccessible : public QAccessibleWidget {
+ public:
+  explicit CheckableAccessible(QAbstractButton* button)
+      : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) != nullptr ? QAccessible::RadioButton
+                                                                                 : QAccessible::CheckBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (s.isEmpty() && t == QAccessible::Name) s = PlainCaption(Button()->text());
+    return s;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    const auto* box = qobject_cast<const QCheckBox*>(Button());
+    s.checked = Button()->isChecked();
+    s.checkStateMixed = box != nullptr && box->checkState() == Qt::PartiallyChecked;
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (!Button()->isEnabled()) return;
+    if (name == toggleAction() || name == pressAction()) {
+      Button()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+// --- Combo boxes ---
+
+// Qt's own combo box (the drop-down list, then the edit field of an editable one), which also
+// takes the focus when asked.
+class ComboAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboAccessible(DropDownCombo* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+  int childCount() const override { return Combo()->lineEdit() != nullptr ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(Combo()->view());
+    if (index == 1 && Combo()->lineEdit() != nullptr) {
+      return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+    }
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    if (child->object() == Combo()->view()) return 0;
+    if (Combo()->lineEdit() != nullptr && child->object() == Combo()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    QString s = QAccessibleWidget::text(t);
+    if (s.isEmpty() && (t == QAccessible::Name || t == QAccessible::Value)) s = Combo()->currentText();
+    return s;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.expandable = true;
+    s.expanded = Combo()->view()->isVisible();
+    s.editable = Combo()->isEditable();
+    return s;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& name) override {
+    if (name == showMenuAction() || name == pressAction()) {
+      if (Combo()->view()->isVisible()) {
+        Combo()->hidePopup();
+      } else {
+        Combo()->showPopup();
+      }
+      return;
+    }
+    QAccessibleWidget::doAction(name);
+  }
+
+ private:
+  DropDownCombo* Combo() const { return static_cast<DropDownCombo*>(widget()); }
 };
 
 // --- Menu items ---
@@ -401,6 +499,13 @@ QList<QAccessibleInterface*> CellAccessible::HeaderCell(int row, int col) const 
 
 QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
   if (auto* top = dynamic_cast<FormTopWidget*>(object)) return new WindowAccessible(top);
+  if (auto* combo = dynamic_cast<DropDownCombo*>(object)) return new ComboAccessible(combo);
+  if (auto* button = qobject_cast<QAbstractButton*>(object);
+      button != nullptr &&
+      (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) &&
+      dynamic_cast<FormTopWidget*>(button->window()) != nullptr) {
+    return new CheckableAccessible(button);
+  }
   if (auto* action = qobject_cast<QAction*>(object);
       action != nullptr && action->property(kDescriptionProperty).isValid()) {
     return new MenuItemAccessible(action);

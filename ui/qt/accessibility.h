@@ -4,9 +4,9 @@
 //
 // - a form's window is a frame, a dialog's window a dialog (Qt reports a plain widget);
 // - a menu item is named by its caption and described by its control name, as the controls are;
-// - a grid and the lists report the model's selection and current cell, and they take the focus
-//   when asked, as every other control does; what an assistive technology selects goes to the
-//   model as the user's choice.
+// - a grid and the lists report the model's selection and current cell, and they and the combo
+//   boxes take the focus when asked, as every other control does; what an assistive technology
+//   selects goes to the model as the user's choice.
 //
 // Qt asks for these interfaces as an assistive technology needs them; nothing else changes.
 #include <QString>
