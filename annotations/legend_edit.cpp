@@ -18,6 +18,13 @@ bool AddLegendEntry(chart::LegendSettings& legend, const std::string& text, bool
   return true;
 }
 
+void OfferLegendEntry(chart::LegendSettings& legend, int n, const std::string& text) {
+  if (n < 1 || n > chart::kMaxLegendEntries) return;
+  while (LegendEntryCount(legend) < n) AddLegendEntry(legend, "", true);
+  std::string& entry = legend.entryText[static_cast<size_t>(n)];
+  if (entry.empty()) entry = text;
+}
+
 void DeleteLegendEntry(chart::LegendSettings& legend, int k) {
   const int count = LegendEntryCount(legend);
   if (k < 1 || k > count) return;

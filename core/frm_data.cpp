@@ -176,13 +176,24 @@ void frmData::ClearRow(int r) {
 }
 
 void frmData::mnuDataInput_Click() {
-  const ImportDialogs dialogs{
-      [this] { return dataInput.ChooseFile(); },
-      [this](const std::vector<std::string>& firstLines) { return dataLoc.ChoosePosition(firstLines); },
-      [this] { return dataSet.ChooseLine(); }};
+  ImportDialogs dialogs;
+  dialogs.chooseFile = [this] { return dataInput.ChooseFile(); };
+  dialogs.choosePosition = [this](const std::vector<std::string>& firstLines) {
+    return dataLoc.ChoosePosition(firstLines);
+  };
+  dialogs.chooseLine = [this] { return dataSet.ChooseLine(); };
+  dialogs.kindOf = [this](const std::string& name) { return dataInput.ChosenKind(name); };
+  dialogs.chooseCuts = [this](const std::string& name, const CutReadOptions& options,
+                              const codecs::CutsRead& read) {
+    return dataLoc.ChooseCuts(name, options, read);
+  };
+  dialogs.offerLegend = [this](int trace, const std::string& text) {
+    if (OnLegendOffered) OnLegendOffered(trace, text);
+  };
+  const int before = state_.store.TraceCount;
   if (RunImport(state_, GetPlatform(), dialogs) != ImportOutcome::kAdded) return;
   const int t = state_.store.TraceCount;
-  FillRow(t);
+  for (int k = before + 1; k <= t; ++k) FillRow(k);
   MakeCurrent(t);
 }
 

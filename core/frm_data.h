@@ -14,6 +14,7 @@
 //     mnuExpl.SetEnabled(result.tracesExist);
 //   }
 #include <array>
+#include <functional>
 #include <string>
 
 #include "core/data_state.h"
@@ -45,6 +46,9 @@ class frmData : public ui::Form {
   // The data command of a main window: clears DataChanged, refills the grid from the store, shows
   // the window modally and reports what came back.
   DataCommandResult RunDataCommand();
+
+  // Told the legend text a file offers for each trace it gave (a cut of a NEC listing, say).
+  std::function<void(int trace, const std::string& text)> OnLegendOffered;
 
   ui::MenuItem mnuDataInput{*this, "mnuDataInput", "ﾃﾞｰﾀ入力(&N)"};
   ui::MenuItem mnuDlines{*this, "mnuDlines", "ﾗｲﾝ設定(&L)"};

@@ -1,6 +1,9 @@
 #include "core/frm_data_input.h"
 
 #include <filesystem>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "base/file_error.h"
@@ -14,6 +17,19 @@ namespace core {
 namespace {
 
 enum class Step { kPassed, kRefused, kSkipped };
+
+struct FileType {
+  std::string_view caption;
+  std::string_view pattern;
+  std::optional<DataFileKind> kind;  // none: by the name
+};
+
+// All files first, as the list has always shown them.
+constexpr FileType kFileTypes[] = {
+    {"全てのﾌｧｲﾙ (*.*)", "*.*", std::nullopt},
+    {"NEC-2出力 (*.out;*.nou)", "*.out;*.nou", DataFileKind::kNecOutput},
+    {"CSV/ﾀﾌﾞ区切り (*.csv;*.tsv;*.txt)", "*.csv;*.tsv;*.txt", DataFileKind::kDelimited},
+};
 
 // After a file error during a check: two beeps and the disk-error prompt. kPassed means try
 // again, kSkipped go on as if the check had passed, kRefused give up.
@@ -42,7 +58,13 @@ frmDataInput::frmDataInput(ui::Platform& platform, chart::SharedFlags& flags)
   lblFileName.SetCaption("ﾌｧｲﾙ名(&N):");
   lblFileName.Move(240, 180, 3000, 255);
   txtFileName.Move(240, 480, 5775, 330);
-  filList.Move(240, 960, 2775, 2670);
+  filList.Move(240, 960, 2775, 2295);
+  lblFileType.SetCaption("ﾌｧｲﾙの種類(&T):");
+  lblFileType.Move(240, 3330, 2775, 255);
+  cmbFileType.SetStyle(ui::kDropdownList);
+  cmbFileType.Move(240, 3600, 2775, 360);
+  for (const FileType& type : kFileTypes) cmbFileType.AddItem(std::string(type.caption));
+  cmbFileType.SetListIndex(0);
   dirList.Move(3240, 960, 2775, 2040);
   drvList.Move(3240, 3270, 2775, 360);
   cmbOK.SetCaption("ＯＫ");
@@ -54,6 +76,7 @@ frmDataInput::frmDataInput(ui::Platform& platform, chart::SharedFlags& flags)
   dirList.OnChange = [this] { dirList_Change(); };
   drvList.OnChange = [this] { FollowDrive(drvList, dirList); };
   filList.OnClick = [this] { filList_Click(); };
+  cmbFileType.OnClick = [this] { cmbFileType_Click(); };
   fields_.Add(txtFileName);
   cmbOK.OnClick = [this] { cmbOK_Click(); };
   cmbCancel.OnClick = [this] { cmbCancel_Click(); };
@@ -80,6 +103,20 @@ void frmDataInput::dirList_Change() {
     // The folder went away between the two lists: the file list shows what it showed.
     GetPlatform().Beep();
   }
+}
+
+void frmDataInput::cmbFileType_Click() {
+  const int index = cmbFileType.ListIndex();
+  if (index < 0 || index >= static_cast<int>(std::size(kFileTypes))) return;
+  filList.SetPattern(std::string(kFileTypes[index].pattern));
+}
+
+DataFileKind frmDataInput::ChosenKind(const std::string& name) const {
+  const int index = cmbFileType.ListIndex();
+  if (index > 0 && index < static_cast<int>(std::size(kFileTypes))) {
+    if (const auto kind = kFileTypes[index].kind) return *kind;
+  }
+  return KindByName(name);
 }
 
 void frmDataInput::filList_Click() {

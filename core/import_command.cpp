@@ -1,5 +1,8 @@
 #include "core/import_command.h"
 
+#include <string>
+#include <utility>
+
 #include "core/data_import.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
@@ -25,6 +28,39 @@ bool ConfirmPointCount(ui::Platform& platform, const chart::PointBuffer& buffer)
   return ShowNotice(platform, PointCountNotice(buffer.BufferCount)) == ui::kIdOk;
 }
 
+// Where the text reader stopped without a data block.
+codecs::ReadProblem TextProblem(const codecs::TextDataRead& read, const codecs::TextReadRequest& request) {
+  if (!request.automaticStart) {
+    return {read.line, 0, "the file ends before its line " + std::to_string(request.startRow)};
+  }
+  return {read.line, 0,
+          "no line holds numbers in columns " + std::to_string(request.angleColumn) + " and " +
+              std::to_string(request.amplitudeColumn)};
+}
+
+ImportOutcome ImportFileOfCuts(const DataState& state, ui::Platform& platform, const ImportDialogs& dialogs,
+                               const std::string& name, DataFileKind kind) {
+  CutReadOptions options = dialogs.cutOptions;
+  options.kind = kind;
+  codecs::CutsRead read;
+  {
+    WaitCursor wait(platform);
+    read = ReadCuts(name, options);
+  }
+  if (!read.Good()) {
+    ShowNotice(platform, DataFileInvalidNotice());
+    if (read.problem && dialogs.reportProblem) dialogs.reportProblem(*read.problem);
+    return ImportOutcome::kStopped;
+  }
+  std::optional<std::vector<codecs::PatternCut>> chosen =
+      dialogs.chooseCuts ? dialogs.chooseCuts(name, options, read) : std::optional(read.cuts);
+  if (!chosen) return ImportOutcome::kStopped;
+  const CutImport import{dialogs.recordedName.empty() ? name : dialogs.recordedName, std::move(*chosen),
+                         dialogs.chooseLine, dialogs.offerLegend};
+  return ImportCuts(state, platform, import) == CutImportOutcome::kAdded ? ImportOutcome::kAdded
+                                                                         : ImportOutcome::kStopped;
+}
+
 }  // namespace
 
 ImportOutcome RunImport(const DataState& state, ui::Platform& platform, const ImportDialogs& dialogs) {
@@ -34,8 +70,12 @@ ImportOutcome RunImport(const DataState& state, ui::Platform& platform, const Im
   }
   const std::optional<std::string> name = dialogs.chooseFile();
   if (!name) return ImportOutcome::kStopped;
+  const DataFileKind kind = dialogs.kindOf ? dialogs.kindOf(*name) : KindByName(*name);
+  if (kind != DataFileKind::kPdtOrText) return ImportFileOfCuts(state, platform, dialogs, *name, kind);
 
-  TraceSource source{*name, 1, 2};
+  TraceSource source{dialogs.recordedName.empty() ? *name : dialogs.recordedName, 1, 2};
+  // Where a text file's data block, empty, began.
+  std::optional<codecs::ReadProblem> emptyBlock;
   bool read = false;
   if (IsPdtFileName(*name)) {
     PdtImport r = PdtImport::kNotPdt;
@@ -66,7 +106,17 @@ ImportOutcome RunImport(const DataState& state, ui::Platform& platform, const Im
     }
     if (r.result != codecs::TextReadResult::kRead) {
       ShowNotice(platform, DataFileInvalidNotice());
+      if (dialogs.reportProblem) {
+        dialogs.reportProblem(r.fileError != 0 ? codecs::ReadProblem{r.line, 0, "the file could not be read"}
+                                               : TextProblem(r, *request));
+      }
       return ImportOutcome::kStopped;
+    }
+    if (state.buffer.BufferCount == 0) {
+      emptyBlock =
+          codecs::ReadProblem{r.line, 0,
+                              "no numbers in columns " + std::to_string(request->angleColumn) + " and " +
+                                  std::to_string(request->amplitudeColumn) + " where the data begin"};
     }
     if (!ConfirmPointCount(platform, state.buffer)) return ImportOutcome::kStopped;
     source.angleColumn = static_cast<int16_t>(request->angleColumn);
@@ -76,6 +126,7 @@ ImportOutcome RunImport(const DataState& state, ui::Platform& platform, const Im
   // A file of no points passes the confirmation but makes no trace.
   if (const auto refused = ImportCheckNotice(CheckPointRoom(state.store, state.buffer.BufferCount))) {
     ShowNotice(platform, *refused);
+    if (emptyBlock && dialogs.reportProblem) dialogs.reportProblem(*emptyBlock);
     return ImportOutcome::kStopped;
   }
   const std::optional<LineAttributes> line = dialogs.chooseLine();

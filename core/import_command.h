@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "codecs/text_data_reader.h"
+#include "core/cut_import.h"
 #include "core/data_state.h"
 #include "core/store_ops.h"
 
@@ -26,6 +27,22 @@ struct ImportDialogs {
       choosePosition;
   // The line-attribute dialog: colour, type and width, nothing on Cancel.
   std::function<std::optional<LineAttributes>()> chooseLine;
+
+  // How the chosen file is read (the file dialog's type); not set: KindByName.
+  std::function<DataFileKind(const std::string& name)> kindOf;
+  // The options a NEC listing or delimited file is first read with.
+  CutReadOptions cutOptions;
+  // The read-position dialog for a file of cuts, given the name, the options of the first read and
+  // what it found: the cuts to take, nothing on Cancel. Not set: every cut found.
+  std::function<std::optional<std::vector<codecs::PatternCut>>(
+      const std::string& name, const CutReadOptions& options, const codecs::CutsRead& read)>
+      chooseCuts;
+  // Told where a data file went wrong, after the message that it could not be read.
+  std::function<void(const codecs::ReadProblem& problem)> reportProblem;
+  // Told the legend text offered for each trace made from a cut (CutImport::offerLegend).
+  std::function<void(int trace, const std::string& label)> offerLegend;
+  // The name the new traces record when it is not the name read (standard input); empty: that one.
+  std::string recordedName;
 };
 
 enum class ImportOutcome {

@@ -1,6 +1,7 @@
 #include "core/store_ops.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/format.h"
 #include "core/line_style.h"
@@ -199,6 +200,19 @@ bool SetLineAttributes(chart::TraceStore& store, int n, const LineAttributes& li
   t.Ltype = line.Ltype;
   t.Lwidth = line.Lwidth;
   return true;
+}
+
+LineAttributes NextTraceLine(int n) {
+  std::vector<uint32_t> drawn;
+  for (const ColorEntry& entry : kColorTable) {
+    if (entry.value != kColorWhite) drawn.push_back(entry.value);
+  }
+  const auto k = static_cast<size_t>(std::max(n, 1) - 1);
+  LineAttributes line;
+  line.Lcolor = drawn[k % drawn.size()];
+  line.Ltype = kLineTypeTable[(k / drawn.size()) % kLineTypeTable.size()].value;
+  line.Lwidth = 0.3F;
+  return line;
 }
 
 }  // namespace core

@@ -26,6 +26,11 @@ struct LineAttributes {
   float Lwidth = 0.3f;
 };
 
+// The line of trace n (1-based) when nobody chose one (several cuts from one file, a --data
+// without a line): the drawn colours in table order (White, which is not drawn, is left out), and
+// after each round of colours the next line type; the line dialog's width of 0.30 mm.
+LineAttributes NextTraceLine(int n);
+
 // Where a new trace came from.
 struct TraceSource {
   std::string fileName;  // as accepted by the file dialog

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
+#include "base/number_parse.h"
 #include "core/line_style.h"
 
 namespace shell {
 namespace {
 
 constexpr int kMaxColumn = 30;
-constexpr float kDialogWidth = 0.3F;
 // The read-position and line dialogs refuse a value with this message.
 constexpr const char* kInputError = "入力パラメータが不正です。";
 
@@ -71,6 +72,122 @@ std::optional<int16_t> LineTypeByText(std::string_view text) {
   return value;
 }
 
+bool IsImportKey(std::string_view key) {
+  return key == "cut" || key == "gain" || key == "nulls" || key == "angle" || key == "amplitude" ||
+         key == "db" || key == "format";
+}
+
+bool IsStyleKey(std::string_view key) {
+  return key == "color" || key == "colour" || key == "type" || key == "width";
+}
+
+// A part of the spec made of KEY=VALUE items only, the first of them a key this spec knows.
+bool IsKeyPart(std::string_view part) {
+  const size_t eq = part.find('=');
+  if (eq == std::string_view::npos) return false;
+  const std::string_view key = part.substr(0, eq);
+  return IsImportKey(key) || IsStyleKey(key);
+}
+
+// The keys of how a NEC listing or a delimited file is read; each names the kind of file it is for
+// unless the name or format= says it.
+bool ParseImportKey(std::string_view key, std::string_view value, DataSpec& spec, std::string& error) {
+  const std::string shown = std::string(key) + "=" + std::string(value) + ": " + kInputError;
+  core::CutReadOptions& o = spec.cutOptions;
+  const auto guess = [&](core::DataFileKind kind) {
+    if (spec.keysFor && *spec.keysFor != kind) {
+      error = shown + " (keys for a NEC listing and for delimited text together)";
+      return false;
+    }
+    spec.keysFor = kind;
+    return true;
+  };
+  if (key == "cut") {
+    if (value.empty()) {
+      error = shown + " (cut=all, a number from 1 or NAME=VALUE)";
+      return false;
+    }
+    spec.cut = std::string(value);
+  } else if (key == "gain") {
+    if (value == "total") {
+      o.nec.gain = codecs::NecGain::kTotal;
+    } else if (value == "vertc" || value == "major") {
+      o.nec.gain = codecs::NecGain::kVertical;
+    } else if (value == "horiz" || value == "minor") {
+      o.nec.gain = codecs::NecGain::kHorizontal;
+    } else {
+      error = shown + " (gain=total, vertc or horiz)";
+      return false;
+    }
+    if (!guess(core::DataFileKind::kNecOutput)) return false;
+  } else if (key == "nulls") {
+    if (value != "below" && value != "drop") {
+      error = shown + " (nulls=below or drop)";
+      return false;
+    }
+    o.nec.nulls = value == "drop" ? codecs::NullPoints::kDrop : codecs::NullPoints::kBelowCut;
+    if (!guess(core::DataFileKind::kNecOutput)) return false;
+  } else if (key == "angle" || key == "amplitude") {
+    if (value.empty()) {
+      error = shown + " (a column's name or number)";
+      return false;
+    }
+    (key == "angle" ? o.delimited.angle : o.delimited.amplitude) = std::string(value);
+    if (!guess(core::DataFileKind::kDelimited)) return false;
+  } else if (key == "db") {
+    if (value != "10" && value != "20") {
+      error = shown + " (db=10 for a linear power, db=20 for a linear field)";
+      return false;
+    }
+    o.delimited.scale = value == "10" ? codecs::AmplitudeScale::kPower : codecs::AmplitudeScale::kField;
+    if (!guess(core::DataFileKind::kDelimited)) return false;
+  } else if (key == "format") {
+    if (value == "nec") {
+      spec.kind = core::DataFileKind::kNecOutput;
+    } else if (value == "csv") {
+      spec.kind = core::DataFileKind::kDelimited;
+    } else if (value == "text") {
+      spec.kind = core::DataFileKind::kPdtOrText;
+    } else {
+      error = shown + " (format=nec, csv or text)";
+      return false;
+    }
+  }
+  return true;
+}
+
+// How the file is read: as format= says; as numbers in columns when the columns are given; else
+// as its name or the keys given say. Keys for another kind of file are refused.
+bool ChooseKind(DataSpec& spec, bool columnsGiven, std::string& error) {
+  if (!spec.kind) {
+    if (columnsGiven) {
+      spec.kind = core::DataFileKind::kPdtOrText;
+    } else if (const core::DataFileKind byName = core::KindByName(spec.file);
+               byName != core::DataFileKind::kPdtOrText) {
+      spec.kind = byName;
+    } else {
+      spec.kind = spec.keysFor;
+    }
+  }
+  const bool cuts = spec.kind && *spec.kind != core::DataFileKind::kPdtOrText;
+  if (spec.keysFor && spec.kind != spec.keysFor) {
+    error = *spec.keysFor == core::DataFileKind::kNecOutput
+                ? "gain= and nulls= are for a NEC listing"
+                : "angle=, amplitude= and db= are for delimited text";
+    return false;
+  }
+  // Standard input may show what it is only when it is read.
+  if (!spec.cut.empty() && !cuts && (spec.kind || spec.file != "-")) {
+    error = "cut= is for a NEC listing or delimited text";
+    return false;
+  }
+  if (columnsGiven && cuts) {
+    error = "columns by number are for numbers in columns; delimited text takes angle=N:amplitude=N";
+    return false;
+  }
+  return true;
+}
+
 bool ParseStyle(std::string_view text, DataSpec& spec, std::string& error) {
   for (std::string_view item : Split(text, ',')) {
     const size_t eq = item.find('=');
@@ -81,7 +198,9 @@ bool ParseStyle(std::string_view text, DataSpec& spec, std::string& error) {
     const std::string_view key = item.substr(0, eq);
     const std::string_view value = item.substr(eq + 1);
     const std::string shown = std::string(item) + ": " + kInputError;
-    if (key == "color" || key == "colour") {
+    if (IsImportKey(key)) {
+      if (!ParseImportKey(key, value, spec, error)) return false;
+    } else if (key == "color" || key == "colour") {
       spec.color = ColorByName(value);
       if (!spec.color) {
         error = shown + " (a colour name: Black, Red, Green, Yellow, Blue, Magenta, Cyan, White)";
@@ -100,7 +219,9 @@ bool ParseStyle(std::string_view text, DataSpec& spec, std::string& error) {
         return false;
       }
     } else {
-      error = "unknown line style key \"" + std::string(key) + "\" (color, type, width)";
+      error = "unknown key \"" + std::string(key) +
+              "\" (color, type, width; cut, gain, nulls for a NEC listing; angle, amplitude, db, cut for "
+              "delimited text; format)";
       return false;
     }
   }
@@ -122,10 +243,19 @@ bool ColumnNumber(std::string_view text, int& column, std::string& error) {
 std::optional<DataSpec> ParseDataSpec(std::string_view text, std::string& error) {
   DataSpec spec;
   std::vector<std::string_view> parts = Split(text, ':');
-  if (parts.size() > 1 && parts.back().find('=') != std::string_view::npos) {
-    if (!ParseStyle(parts.back(), spec, error)) return std::nullopt;
-    parts.pop_back();
+  // The key parts at the end, read left to right. The first one may be any KEY=VALUE list, as it
+  // always could; before it only parts that start with a key of their own.
+  size_t keyParts = 0;
+  while (keyParts + 1 < parts.size() &&
+         (keyParts == 0 ? parts[parts.size() - 1].find('=') != std::string_view::npos
+                        : IsKeyPart(parts[parts.size() - 1 - keyParts]))) {
+    ++keyParts;
   }
+  // "cut=phi=0" holds a '=' of its value: a part of its own still.
+  for (size_t i = parts.size() - keyParts; i < parts.size(); ++i) {
+    if (!ParseStyle(parts[i], spec, error)) return std::nullopt;
+  }
+  parts.resize(parts.size() - keyParts);
   // Up to three whole numbers at the end: the two columns and the start row. A single one is part
   // of the file name.
   size_t numbers = 0;
@@ -152,21 +282,64 @@ std::optional<DataSpec> ParseDataSpec(std::string_view text, std::string& error)
     error = "no data file named";
     return std::nullopt;
   }
+  if (!ChooseKind(spec, numbers >= 2, error)) return std::nullopt;
   return spec;
 }
 
-core::LineAttributes DefaultTraceLine(int n) {
-  // The colours that are drawn: every entry of the table but White.
-  std::vector<uint32_t> drawn;
-  for (const core::ColorEntry& entry : core::kColorTable) {
-    if (entry.value != core::kColorWhite) drawn.push_back(entry.value);
+std::optional<std::vector<codecs::PatternCut>> ChooseCuts(const std::string& spec,
+                                                          const codecs::CutsRead& read, std::string& error) {
+  if (read.cuts.empty()) {
+    error = "the file has no cut";
+    return std::nullopt;
   }
-  const auto k = static_cast<size_t>(std::max(n, 1) - 1);
-  core::LineAttributes line;
-  line.Lcolor = drawn[k % drawn.size()];
-  line.Ltype = core::kLineTypeTable[(k / drawn.size()) % core::kLineTypeTable.size()].value;
-  line.Lwidth = kDialogWidth;
-  return line;
+  if (spec.empty()) return std::vector<codecs::PatternCut>{read.cuts.front()};
+  if (spec == "all") return read.cuts;
+  const auto listed = [&] {
+    std::string list;
+    for (size_t i = 0; i < read.cuts.size() && i < 12; ++i) {
+      list += (i == 0 ? "" : "; ") + std::to_string(i + 1) + ": " +
+              (read.cuts[i].label.empty() ? "line " + std::to_string(read.cuts[i].firstLine)
+                                          : read.cuts[i].label);
+    }
+    if (read.cuts.size() > 12) list += "; ...";
+    return list;
+  };
+  if (IsWholeNumber(spec)) {
+    const int n = *WholeNumber(spec);
+    if (n < 1 || static_cast<size_t>(n) > read.cuts.size()) {
+      error =
+          "cut=" + spec + ": the file has " + std::to_string(read.cuts.size()) + " cuts (" + listed() + ")";
+      return std::nullopt;
+    }
+    return std::vector<codecs::PatternCut>{read.cuts[static_cast<size_t>(n - 1)]};
+  }
+  const size_t eq = spec.find('=');
+  const std::optional<double> value =
+      eq == std::string::npos ? std::nullopt : base::ParseNumberText(std::string_view(spec).substr(eq + 1));
+  if (!value) {
+    error = "cut=" + spec + ": " + kInputError + " (cut=all, a number from 1 or NAME=VALUE)";
+    return std::nullopt;
+  }
+  std::string name = spec.substr(0, eq);
+  if (name == "f" || name == "frequency") name = "freq";
+  std::vector<codecs::PatternCut> chosen;
+  for (const codecs::PatternCut& cut : read.cuts) {
+    const codecs::CutKey* key = codecs::FindCutKey(cut, name);
+    // Within the printed precision of the listings.
+    if (key != nullptr && std::abs(key->value - *value) <= 1e-6 * std::max(1.0, std::abs(*value))) {
+      chosen.push_back(cut);
+    }
+  }
+  if (chosen.empty()) {
+    error =
+        "cut=" + spec + ": no cut has " + name + " = " + codecs::CutValueText(*value) + " (" + listed() + ")";
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+core::LineAttributes DefaultTraceLine(int n) {
+  return core::NextTraceLine(n);
 }
 
 core::LineAttributes TraceLine(const DataSpec& spec, int n) {

@@ -10,6 +10,18 @@
 namespace shell {
 namespace {
 
+// Standard input can be read once: one --data of "-" at most.
+bool StandardInputOnce(const std::vector<DataSpec>& given, const DataSpec& spec, std::string& error) {
+  if (spec.file != "-") return true;
+  for (const DataSpec& other : given) {
+    if (other.file == "-") {
+      error = "standard input is read by one --data only";
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string Lower(std::string text) {
   for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -148,6 +160,7 @@ class Parser {
         } else {
           std::string error;
           std::optional<DataSpec> spec = ParseDataSpec(*text, error);
+          if (spec && !StandardInputOnce(o.data, *spec, error)) spec.reset();
           ok = spec ? (o.data.push_back(std::move(*spec)), true) : Fail("--data " + *text + ": " + error);
         }
       } else if (name == "--legend") {
@@ -324,6 +337,17 @@ std::string BatchUsage(const BatchProgramInfo& program) {
          "                     FILE:ANGLECOL:AMPCOL[:STARTROW]   text columns (1-30), first line\n"
          "                   optionally followed by :color=NAME,type=1-6,width=MM (by default the\n"
          "                   colours in table order, then the next line type; 0.30 mm)\n"
+         "                     FILE[:cut=SPEC][:gain=total|vertc|horiz][:nulls=below|drop]\n"
+         "                                 a NEC-2 output listing (.out, .nou): one trace a cut;\n"
+         "                                 -999.99 10 dB below the cut's lowest gain, or dropped\n"
+         "                     FILE[:angle=NAME][:amplitude=NAME][:db=10|20][:cut=SPEC]\n"
+         "                                 delimited text with a header row (.csv, .tsv); columns\n"
+         "                                 by name or number, found from the names when not given;\n"
+         "                                 db= turns linear levels into dB\n"
+         "                   SPEC is all, a cut's number or NAME=VALUE (phi=0, theta=90, freq=300);\n"
+         "                   the first cut by default. format=nec|csv|text reads any name so; each\n"
+         "                   cut offers its legend text (\"300 MHz, φ = 0°\"). FILE - is standard\n"
+         "                   input. A file that cannot be read is reported as FILE:LINE:COLUMN\n"
          "  --legend TEXT    legend text of the trace just given; turns the legend on\n"
          "  --normalise MODE peak (peak level to 0 dB), direction (peak direction to 0 degrees) or\n"
          "                   both, for every trace\n"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "analysis/chart_analysis.h"
 #include "annotations/annotation_notices.h"
@@ -133,16 +135,25 @@ class Run {
   bool AddData() {
     const core::DataState data = chart_->Data();
     bool changed = false;
+    std::vector<std::pair<int, std::string>> legends;
     for (const DataSpec& spec : o_.data) {
-      if (!ImportDataSpec(data, platform_, spec)) return false;
+      ImportedTraces imported;
+      if (!ImportDataSpec(data, platform_, spec, &imported)) return false;
       changed = true;
+      // --legend names the first trace of its --data; the others take the texts the file offers.
+      for (int i = 0; i < imported.count; ++i) {
+        const std::string& offered = imported.labels[static_cast<size_t>(i)];
+        if (i == 0 && spec.legend) {
+          legends.emplace_back(imported.first, *spec.legend);
+        } else if (!offered.empty()) {
+          legends.emplace_back(imported.first + i, offered);
+        }
+      }
     }
     if (o_.normalise != NormaliseMode::kNone)
       changed = NormaliseEveryTrace(data.store, o_.normalise) || changed;
-    const int firstNew = data.store.TraceCount - static_cast<int>(o_.data.size()) + 1;
-    for (size_t i = 0; i < o_.data.size(); ++i) {
-      if (!o_.data[i].legend) continue;
-      SetLegendText(chart_->Legend(), firstNew + static_cast<int>(i), *o_.data[i].legend);
+    for (const auto& [n, text] : legends) {
+      SetLegendText(chart_->Legend(), n, text);
       changed = true;
     }
     if (changed) chart_->Redraw();

@@ -18,6 +18,7 @@
 #include "annotations/frm_spcl.h"
 #include "annotations/frm_stitle.h"
 #include "annotations/frm_title.h"
+#include "annotations/legend_edit.h"
 #include "chart/chart_kind.h"
 #include "core/frm_data.h"
 #include "core/view_fit.h"
@@ -129,6 +130,9 @@ class ChartMainWindow : public ui::Form {
     mnuFilePreview.OnClick = [this] { PreviewDialog().ShowPreview(*this, Drawer()); };
     mnuFileEnd.OnClick = [this] { Unload(ui::kUnloadCode); };
     mnuData.OnClick = [this] { mnuData_Click(); };
+    data.OnLegendOffered = [this](int trace, const std::string& text) {
+      annotations::OfferLegendEntry(state_.chart.legend, trace, text);
+    };
     mnuExpl.OnClick = [this] { AfterChange(expl.Open()); };
     mnuSpcl.OnClick = [this] { AfterChange(spcl.Open()); };
     mnuClip.OnClick = [this] {

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/nec2c.h"
 
 namespace analysis::testing {
 
@@ -40,20 +39,7 @@ std::vector<NecPatternRow> ParseRadiationPatterns(std::string_view output) {
 }
 
 std::string RunNec2c(const std::string& deck) {
-  const test_support::TempDir folder;
-  if (folder.path().empty()) {
-    ADD_FAILURE() << "no temporary folder for nec2c";
-    return {};
-  }
-  const std::string in = folder.Write("deck.nec", deck);
-  const std::string out = folder.File("deck.out");
-  const std::string command = "nec2c -i '" + in + "' -o '" + out + "' >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  const std::string text = status == 0 ? test_support::ReadAll(out) : std::string();
-  if (text.empty()) {
-    ADD_FAILURE() << "nec2c did not run (scripts/setup installs it): " << command;
-  }
-  return text;
+  return test_support::RunNec2c(deck);
 }
 
 std::vector<PatternPoint> CutPoints(const std::vector<NecPatternRow>& rows, NecCut cut) {

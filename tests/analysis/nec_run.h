@@ -19,8 +19,7 @@ struct NecPatternRow {
 // The rows of the first RADIATION PATTERNS table in a nec2c output, in the order printed.
 std::vector<NecPatternRow> ParseRadiationPatterns(std::string_view output);
 
-// Writes `deck` to a fresh folder, runs nec2c on it and returns what it printed to its output file;
-// empty (and a test failure) when nec2c cannot be run.
+// test_support::RunNec2c.
 std::string RunNec2c(const std::string& deck);
 
 enum class NecCut { kTheta, kPhi };

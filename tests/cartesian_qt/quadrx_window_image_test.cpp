@@ -14,8 +14,10 @@
 #include <string>
 
 #include "cartesian/rect_render.h"
+#include "codecs/nec_output_reader.h"
 #include "documents/print_settings.h"
 #include "tests/cartesian/quadrx_fixture.h"
+#include "tests/support/nec2c.h"
 #include "tests/support/qt_app.h"
 #include "tests/support/qt_output_devices.h"
 #include "ui/qt/form_window.h"
@@ -218,6 +220,56 @@ TEST_F(QtQuadrx, DialogLabelsFitTheirText) {
   });
   state->session.ChartDirty = false;  // no question before the dialog
   w.mnuFileNew.UserClick();
+}
+
+// The data file dialog with its type list, and the read-position dialog showing the cuts of a NEC
+// listing: every label shows its whole caption, and the cuts stand in the list.
+TEST_F(QtQuadrx, TheImportDialogsShowTheCutsOfANecListing) {
+  const std::string listing = dir.Write("dipole.out", test_support::RunNec2c(R"(CM dipole, two frequencies
+CE
+GW 1 21 0 0 -0.2375 0 0 0.2375 0.001
+GE 0
+EX 0 1 11 0 1 0
+FR 0 2 0 0 290 10
+RP 0 19 2 1000 0 0 10 90
+EN
+)"));
+  core::frmData& data = window->data;
+  const auto labelsFit = [this](ui::Form& dialog) {
+    for (ui::Control* control : dialog.Controls()) {
+      if (control->Kind() != ui::ControlKind::kLabel && control->Kind() != ui::ControlKind::kCheckBox)
+        continue;
+      if (!control->Visible()) continue;
+      const QWidget* widget = platform.WidgetOf(*control);
+      ASSERT_NE(widget, nullptr);
+      EXPECT_LE(widget->sizeHint().width(), widget->width()) << dialog.Name() << " " << control->Name();
+    }
+  };
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    data.dataInput.cmbFileType.SetListIndex(1);
+    Keep(platform.WindowOf(data.dataInput)->TopWidget()->grab().toImage(), "quadrx_frmDataInput");
+    labelsFit(data.dataInput);
+    data.dataInput.cmbCancel.UserClick();
+  });
+  EXPECT_FALSE(data.dataInput.ChooseFile());
+  data.dataInput.cmbFileType.SetListIndex(0);
+
+  const codecs::CutsRead read = codecs::ReadNecOutputFile(listing, {});
+  ASSERT_EQ(read.cuts.size(), 4u);
+  QTimer::singleShot(0, [&] {
+    data.dataLoc.lstslnt.UserDoubleClick(3);
+    Keep(platform.WindowOf(data.dataLoc)->TopWidget()->grab().toImage(), "quadrx_frmDataLoc_cuts");
+    labelsFit(data.dataLoc);
+    EXPECT_EQ(data.dataLoc.lstslnt.List(3), "■ 300 MHz, φ = 90° (19点)");
+    looked = true;
+    data.dataLoc.cmdOK.UserClick();
+  });
+  const auto chosen = data.dataLoc.ChooseCuts(listing, {}, read);
+  EXPECT_TRUE(looked);
+  ASSERT_TRUE(chosen);
+  ASSERT_EQ(chosen->size(), 2u);
+  EXPECT_EQ((*chosen)[1].label, "300 MHz, φ = 90°");
 }
 
 TEST_F(QtQuadrx, PrintWritesThePageToThePdfPrinter) {

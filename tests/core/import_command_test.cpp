@@ -32,18 +32,20 @@ struct Dialogs {
   std::optional<std::vector<std::string>> preview;
 
   ImportDialogs Get() {
-    return {[this] {
-              ++fileAsked;
-              return file;
-            },
-            [this](const std::vector<std::string>& lines) {
-              preview = lines;
-              return position;
-            },
-            [this] {
-              ++lineAsked;
-              return line;
-            }};
+    ImportDialogs dialogs;
+    dialogs.chooseFile = [this] {
+      ++fileAsked;
+      return file;
+    };
+    dialogs.choosePosition = [this](const std::vector<std::string>& lines) {
+      preview = lines;
+      return position;
+    };
+    dialogs.chooseLine = [this] {
+      ++lineAsked;
+      return line;
+    };
+    return dialogs;
   }
 };
 

@@ -5,12 +5,16 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <regex>
+#include <set>
 #include <span>
 
 #include "codecs/chart_document.h"
+#include "codecs/nec_output_reader.h"
 #include "tests/e2e/plotter_run.h"
 #include "tests/support/golden.h"
+#include "tests/support/nec2c.h"
 
 namespace plotter_e2e {
 namespace {
@@ -24,6 +28,8 @@ struct ChartSummary {
   std::vector<int> types;
   std::vector<float> deltaA, deltaR;
   std::vector<float> peaks;  // the highest amplitude of each trace
+  std::vector<std::vector<float>> amplitudes;
+  std::vector<std::string> files;
   int legendEntries = 0;
   bool legendOn = false;
   std::vector<std::string> legendTexts;
@@ -46,6 +52,9 @@ void Fill(const Document& d, ChartSummary& s) {
     for (int j = 0; j < t.Ndat; ++j)
       peak = std::max(peak, d.store.PointAmplitude[static_cast<size_t>(t.FirstPoint + j)]);
     s.peaks.push_back(peak);
+    s.amplitudes.emplace_back(d.store.PointAmplitude.begin() + t.FirstPoint,
+                              d.store.PointAmplitude.begin() + t.FirstPoint + t.Ndat);
+    s.files.push_back(t.FileName);
   }
   s.legendEntries = d.legend.entryCount;
   s.legendOn = d.legend.outputOn;
@@ -99,8 +108,9 @@ class PlotterCli : public ::testing::TestWithParam<Program> {
  protected:
   const Program& P() const { return GetParam(); }
   std::string Doc(const std::string& base) const { return dir.File(base + "." + P().extension); }
-  Result Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-    return plotter_e2e::Run(P(), args, dir.path().string(), env);
+  Result Run(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+             const std::string& input = {}) {
+    return plotter_e2e::Run(P(), args, dir.path().string(), env, input);
   }
   std::string Err(const std::string& subject, const std::string& text) const {
     return std::string(P().name) + ": " + (subject.empty() ? "" : subject + ": ") + text + "\n";
@@ -347,7 +357,8 @@ TEST_P(PlotterCli, DataFilesTheImportRefuses) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {dir.File("missing.txt"), "ﾌｧｲﾙが見つかりません。"},
       {dir.File("empty.txt"), "このﾌｧｲﾙにはﾃﾞｰﾀがありません。"},
-      {dir.File("words.txt"), "ﾃﾞｰﾀﾌｧｲﾙが不正です。"},
+      {dir.File("words.txt"), "ﾃﾞｰﾀﾌｧｲﾙが不正です。\n" + std::string(P().name) + ": " +
+                                  dir.File("words.txt") + ":2: no line holds numbers in columns 1 and 2"},
   };
   for (const auto& [file, message] : cases) {
     const Result r = Run({"--new", "--data", file, "--export", dir.File("x.svg")});
@@ -355,6 +366,75 @@ TEST_P(PlotterCli, DataFilesTheImportRefuses) {
     EXPECT_EQ(r.err, Err(file, message));
     EXPECT_FALSE(std::filesystem::exists(dir.File("x.svg")));
   }
+}
+
+// A dipole at two frequencies in the planes phi 0 and 90, as nec2c computes it.
+constexpr const char* kDipoleDeck = R"(CM half-wave dipole along z
+CE
+GW 1 21 0 0 -0.2375 0 0 0.2375 0.001
+GE 0
+EX 0 1 11 0 1 0
+FR 0 2 0 0 290 10
+RP 0 37 2 1000 0 0 5 90
+EN
+)";
+
+// Every cut of a NEC listing a trace of its own, with its own line and legend text, and through a
+// saved document and back exactly as the reader gave them.
+TEST_P(PlotterCli, NecCutsRoundTripThroughADocument) {
+  const std::string listing = dir.File("dipole.out");
+  WriteAll(listing, test_support::RunNec2c(kDipoleDeck));
+  const Result r = Run({"--new", "--data", listing + ":cut=all", "--save", Doc("nec")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const ChartSummary s = Summarise(P(), Doc("nec"));
+  ASSERT_EQ(s.traces, 4);
+  EXPECT_EQ(s.legendTexts, (std::vector<std::string>{"290 MHz, φ = 0°", "290 MHz, φ = 90°", "300 MHz, φ = 0°",
+                                                     "300 MHz, φ = 90°"}));
+  EXPECT_TRUE(s.legendOn);
+  EXPECT_EQ(std::set<uint32_t>(s.colors.begin(), s.colors.end()).size(), 4u);
+  const codecs::CutsRead read = codecs::ReadNecOutputFile(listing, {});
+  ASSERT_EQ(read.cuts.size(), 4u);
+  for (size_t c = 0; c < 4; ++c) {
+    EXPECT_EQ(s.files[c], listing);
+    ASSERT_EQ(s.amplitudes[c].size(), read.cuts[c].points.size());
+    for (size_t i = 0; i < s.amplitudes[c].size(); ++i)
+      EXPECT_EQ(s.amplitudes[c][i], read.cuts[c].points[i].amplitude);
+  }
+  // Opened and saved again, the traces and their legend are what they were.
+  const Result again = Run({"--save", Doc("again"), Doc("nec")});
+  ASSERT_EQ(again.code, 0) << again.err;
+  const ChartSummary t = Summarise(P(), Doc("again"));
+  EXPECT_EQ(t.amplitudes, s.amplitudes);
+  EXPECT_EQ(t.colors, s.colors);
+  EXPECT_EQ(t.legendTexts, s.legendTexts);
+
+  // A cut that is not there names the cuts that are.
+  const Result none = Run({"--new", "--data", listing + ":cut=theta=45", "--save", Doc("none")});
+  EXPECT_EQ(none.code, 1);
+  EXPECT_NE(none.err.find("no cut has theta = 45 (1: 290 MHz"), std::string::npos) << none.err;
+  EXPECT_FALSE(std::filesystem::exists(Doc("none")));
+}
+
+// "-" reads the data file from standard input; a delimited file's fault is named by line and column.
+TEST_P(PlotterCli, DataFromStandardInputAndItsFaults) {
+  WriteAll(dir.File("gain.csv"), "Theta [deg];Gain [dBi]\r\n-90;-3,5\r\n0;0\r\n90;-3,5\r\n");
+  const Result r = Run({"--new", "--data", "-:format=csv", "--save", Doc("in")}, {}, dir.File("gain.csv"));
+  ASSERT_EQ(r.code, 0) << r.err;
+  const ChartSummary s = Summarise(P(), Doc("in"));
+  ASSERT_EQ(s.traces, 1);
+  EXPECT_EQ(s.files[0], "-");
+  EXPECT_EQ(s.amplitudes[0], (std::vector<float>{-3.5F, 0, -3.5F}));
+
+  WriteAll(dir.File("bad.csv"), "Theta [deg];Gain [dBi]\r\n-90;-3,5\r\n0;\r\n");
+  const Result bad = Run({"--new", "--data", "-:format=csv", "--save", Doc("bad")}, {}, dir.File("bad.csv"));
+  EXPECT_EQ(bad.code, 1);
+  EXPECT_EQ(bad.err,
+            Err("standard input", "ﾃﾞｰﾀﾌｧｲﾙが不正です。") +
+                Err("standard input:3:3", "an empty field in column 2 (Gain [dBi]) is not a number"));
+  const Result twice = Run({"--new", "--data", "-", "--data", "-", "--save", Doc("twice")});
+  EXPECT_EQ(twice.code, 2);
+  EXPECT_NE(twice.err.find("standard input is read by one --data only"), std::string::npos) << twice.err;
 }
 
 TEST_P(PlotterCli, ChartsThatCannotBeOpened) {

@@ -46,9 +46,10 @@ struct Result {
 };
 
 // Starts path with argv (argv[0] included) and the environment env in folder cwd, no shell, and
-// waits for it; a program looked up on PATH when path has no slash.
+// waits for it; a program looked up on PATH when path has no slash. Standard input is the file
+// inPath when one is named.
 inline Result Spawn(const std::string& path, std::vector<std::string> argv, std::vector<std::string> env,
-                    const std::string& cwd) {
+                    const std::string& cwd, const std::string& inPath = {}) {
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
@@ -63,6 +64,7 @@ inline Result Spawn(const std::string& path, std::vector<std::string> argv, std:
   posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (!inPath.empty()) posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
   pid_t pid = 0;
   Result r;
   const int rc = path.find('/') == std::string::npos
@@ -90,9 +92,9 @@ inline std::vector<std::string> Environment() {
 }
 
 // Runs the program with args in folder cwd. The environment is the test's without a display,
-// runtime folder or print settings, plus extraEnv ("NAME=value").
+// runtime folder or print settings, plus extraEnv ("NAME=value"); standard input from inPath if named.
 inline Result Run(const Program& program, const std::vector<std::string>& args, const std::string& cwd,
-                  const std::vector<std::string>& extraEnv = {}) {
+                  const std::vector<std::string>& extraEnv = {}, const std::string& inPath = {}) {
   std::vector<std::string> env;
   for (const std::string& v : Environment()) {
     if (v.starts_with("DISPLAY=") || v.starts_with("WAYLAND_DISPLAY=") || v.starts_with("QT_QPA_PLATFORM=") ||
@@ -106,7 +108,7 @@ inline Result Run(const Program& program, const std::vector<std::string>& args, 
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   std::vector<std::string> argv = {program.path};
   argv.insert(argv.end(), args.begin(), args.end());
-  return Spawn(program.path, argv, env, cwd);
+  return Spawn(program.path, argv, env, cwd, inPath);
 }
 
 // An outside tool (wmf2gd, pdfinfo, ...) run on the test's files; code -1 when it is not installed.

@@ -4,10 +4,12 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/store_ops.h"
 #include "shell/batch_platform.h"
 #include "tests/support/data_state_fixture.h"
+#include "tests/support/nec2c.h"
 #include "tests/support/temp_dir.h"
 
 namespace shell {
@@ -65,12 +67,15 @@ TEST_F(BatchImportTest, RefusalsShowTheDataWindowsMessagesAndAddNothing) {
   const std::string empty = dir.Write("empty.txt", "");
   const std::string words = dir.Write("words.txt", "no numbers here\r\n");
   const std::string fixedOnText = dir.Write("fixed.txt", "1 2\r\n3 4\r\ntext\r\n");
+  // A data file that could not be read names the line where it went wrong, after the message.
   const std::pair<std::string, std::string> cases[] = {
       {dir.File("missing.txt"), "ﾌｧｲﾙが見つかりません。"},
       {dir.path().string(), "ﾌｧｲﾙが見つかりません。"},  // a folder is no data file
       {empty, "このﾌｧｲﾙにはﾃﾞｰﾀがありません。"},
-      {words, "ﾃﾞｰﾀﾌｧｲﾙが不正です。"},
-      {fixedOnText + ":1:2:3", "ﾃﾞｰﾀﾌｧｲﾙが不正です。"},  // a fixed start on a text line gives no point
+      {words, "ﾃﾞｰﾀﾌｧｲﾙが不正です。\nrondax: " + words + ":1: no line holds numbers in columns 1 and 2"},
+      // A fixed start on a text line gives no point.
+      {fixedOnText + ":1:2:3", "ﾃﾞｰﾀﾌｧｲﾙが不正です。\nrondax: " + fixedOnText +
+                                   ":3: no numbers in columns 1 and 2 where the data begin"},
   };
   for (const auto& [spec, message] : cases) {
     err.str("");
@@ -99,6 +104,121 @@ TEST_F(BatchImportTest, TheStoresLimitsHold) {
   EXPECT_EQ(err.str(),
             "rondax: " + file + ": ﾄﾚｰｽ数は、100本までです。 これ以上、ﾃﾞｰﾀは、入力できません。\n");
   EXPECT_EQ(data.store.TraceCount, 100);
+}
+
+// A NEC-2 listing made by nec2c: a dipole at two frequencies in the planes phi 0 and 90.
+constexpr const char* kDipoleDeck = R"(CM half-wave dipole along z
+CE
+GW 1 21 0 0 -0.2375 0 0 0.2375 0.001
+GE 0
+EX 0 1 11 0 1 0
+FR 0 2 0 0 290 10
+RP 0 19 2 1000 0 0 10 90
+EN
+)";
+
+TEST_F(BatchImportTest, NecListingsByCut) {
+  const std::string listing = dir.Write("dipole.out", test_support::RunNec2c(kDipoleDeck));
+  const struct {
+    std::string spec;
+    std::vector<std::string> labels;
+    int amplitudeColumn;
+  } cases[] = {
+      {listing, {"290 MHz, φ = 0°"}, 5},
+      {listing + ":cut=all",
+       {"290 MHz, φ = 0°", "290 MHz, φ = 90°", "300 MHz, φ = 0°", "300 MHz, φ = 90°"},
+       5},
+      {listing + ":cut=phi=90:gain=vertc", {"290 MHz, φ = 90°", "300 MHz, φ = 90°"}, 3},
+      {listing + ":cut=freq=300,nulls=drop,color=Red", {"300 MHz, φ = 0°", "300 MHz, φ = 90°"}, 5},
+      {listing + ":cut=3", {"300 MHz, φ = 0°"}, 5},
+  };
+  for (const auto& c : cases) {
+    core::testing::OwnedDataState fresh;
+    std::string error;
+    const std::optional<DataSpec> spec = ParseDataSpec(c.spec, error);
+    ASSERT_TRUE(spec) << error;
+    ImportedTraces imported;
+    ASSERT_TRUE(ImportDataSpec(fresh, platform, *spec, &imported)) << c.spec << err.str();
+    EXPECT_EQ(imported.first, 1);
+    EXPECT_EQ(imported.labels, c.labels) << c.spec;
+    ASSERT_EQ(fresh.store.TraceCount, static_cast<int>(c.labels.size()));
+    const int points =
+        c.spec.find("nulls=drop") != std::string::npos ? 17 : 19;  // theta 0 and 180 have no gain
+    for (int n = 1; n <= fresh.store.TraceCount; ++n) {
+      EXPECT_EQ(fresh.store.Trace(n).Ndat, points);
+      EXPECT_EQ(fresh.store.Trace(n).FileName, listing);
+      EXPECT_EQ(fresh.store.Trace(n).Icr, c.amplitudeColumn);
+    }
+  }
+  EXPECT_EQ(err.str(), "");
+  err.str("");
+  EXPECT_FALSE(Import(listing + ":cut=theta=90"));
+  EXPECT_EQ(err.str(), "rondax: " + listing +
+                           ": cut=theta=90: no cut has theta = 90 (1: 290 MHz, φ = 0°; 2: 290 MHz, φ = 90°; "
+                           "3: 300 MHz, φ = 0°; 4: 300 MHz, φ = 90°)\n");
+  EXPECT_EQ(data.store.TraceCount, 0);
+}
+
+TEST_F(BatchImportTest, DelimitedTextByColumnName) {
+  const std::string csv =
+      dir.Write("gain.csv",
+                "\"Freq [GHz]\",\"Phi [deg]\",\"Theta [deg]\",\"dB(GainTotal) []\",\"dB(GainPhi) []\"\r\n"
+                "2.4,0,0,1,-1\r\n2.4,0,90,2,-2\r\n2.45,0,0,3,-3\r\n2.45,0,90,4,-4\r\n");
+  ImportedTraces imported;
+  std::string error;
+  const std::optional<DataSpec> spec =
+      ParseDataSpec(csv + ":angle=Theta:amplitude=dB(GainPhi):cut=all", error);
+  ASSERT_TRUE(spec) << error;
+  ASSERT_TRUE(ImportDataSpec(data, platform, *spec, &imported)) << err.str();
+  EXPECT_EQ(imported.labels, (std::vector<std::string>{"2.4 GHz", "2.45 GHz"}));
+  ASSERT_EQ(data.store.TraceCount, 2);
+  EXPECT_EQ(data.store.Trace(2).Ica, 3);
+  EXPECT_EQ(data.store.Trace(2).Icr, 5);
+  EXPECT_FLOAT_EQ(data.store.PointAmplitude[3], -4);
+
+  const std::string bad = dir.Write("bad.csv", "Angle,Gain\n0,1\n10,x\n");
+  err.str("");
+  EXPECT_FALSE(Import(bad));
+  EXPECT_EQ(err.str(), "rondax: " + bad + ": ﾃﾞｰﾀﾌｧｲﾙが不正です。\nrondax: " + bad +
+                           ":3:4: \"x\" in column 2 (Gain) is not a number\n");
+  err.str("");
+  EXPECT_FALSE(Import(csv + ":amplitude=Gain"));
+  EXPECT_NE(err.str().find(csv + ":1: no column named \"Gain\""), std::string::npos) << err.str();
+  EXPECT_EQ(data.store.TraceCount, 2);
+}
+
+TEST_F(BatchImportTest, StandardInput) {
+  std::string error;
+  std::istringstream in("Angle;Gain\n-90;-3,5\n0;0\n90;-3,5\n");
+  const std::optional<DataSpec> csv = ParseDataSpec("-:angle=1", error);
+  ASSERT_TRUE(csv) << error;
+  ASSERT_TRUE(ImportDataSpec(data, platform, *csv, nullptr, &in)) << err.str();
+  EXPECT_EQ(data.store.Trace(1).FileName, "-");
+  EXPECT_EQ(data.store.Trace(1).Ndat, 3);
+  EXPECT_FLOAT_EQ(data.store.PointAmplitude[0], -3.5F);
+
+  // A NEC listing shows what it is; numbers in columns are read as always.
+  std::istringstream listing(test_support::RunNec2c(kDipoleDeck));
+  ASSERT_TRUE(ImportDataSpec(data, platform, *ParseDataSpec("-", error), nullptr, &listing)) << err.str();
+  EXPECT_EQ(data.store.Trace(2).Ndat, 19);
+  std::istringstream columns("x y\n1 2\n3 4\n");
+  ASSERT_TRUE(ImportDataSpec(data, platform, *ParseDataSpec("-", error), nullptr, &columns)) << err.str();
+  EXPECT_EQ(data.store.Trace(3).Ndat, 2);
+
+  std::istringstream words("no numbers\n");
+  EXPECT_FALSE(ImportDataSpec(data, platform, *ParseDataSpec("-", error), nullptr, &words));
+  EXPECT_EQ(err.str(),
+            "rondax: standard input: ﾃﾞｰﾀﾌｧｲﾙが不正です。\n"
+            "rondax: standard input:1: no line holds numbers in columns 1 and 2\n");
+}
+
+TEST_F(BatchImportTest, ATraceWithoutADrawablePointIsAWarning) {
+  // A vertical dipole has no horizontal field: NEC gives every direction -999.99.
+  const std::string listing = dir.Write("dipole.out", test_support::RunNec2c(kDipoleDeck));
+  ASSERT_TRUE(Import(listing + ":gain=horiz"));
+  EXPECT_EQ(data.store.TraceCount, 1);
+  EXPECT_NE(err.str().find("warning: trace 1 has no point that can be drawn"), std::string::npos)
+      << err.str();
 }
 
 TEST(BatchLegend, EntriesUpToTheTraceAreAddedAndTheLegendSwitchedOn) {
