@@ -5,10 +5,12 @@
 // The mode and the targets change only for the length of an OutputScope (core/output_scope.h).
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "codecs/record_file.h"
+#include "core/dash_array.h"
 #include "core/pattern_reach.h"
 #include "ui/metafile_dc.h"
 #include "ui/surface.h"
@@ -141,6 +143,10 @@ class Device {
   // DrawPolyline of points in world units, clipped to the world window.
   void DrawWorldPolyline(ui::Surface* target, int n, ui::Color color, int16_t lineType, float width,
                          float unit);
+  // A run of a patterned line as one stroke (core/pattern_runs.h): the polyline through the points
+  // in world units with the dash array's lengths and offset in world units, on a target that
+  // strokes dashes itself.
+  void DrawDashedRun(ui::Surface* target, std::span<const ui::ScalePoint> points, const DashArray& dashes);
   void EndRecordFile();
 
   // The font table: the two Mincho/Gothic entries, then the installed fonts that the table knows.
@@ -186,6 +192,9 @@ class Device {
   void DropCp932Font();
   void MetafileText(double x, double y, const std::string& text);
   void Line(ui::Surface* target, double x1, double y1, double x2, double y2);
+  // The target that a patterned line goes to as whole runs instead of dash by dash; null when it
+  // goes dash by dash.
+  ui::Surface* DashRunTarget(ui::Surface* target) const;
 
   chart::PointBuffer& buffer_;
   OutputMode mode_ = OutputMode::kSurface;

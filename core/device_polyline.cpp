@@ -4,77 +4,28 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "chart/trace_store.h"
 #include "core/device.h"
 #include "core/device_support.h"
+#include "core/pattern_runs.h"
+#include "core/polyline_walk.h"
 #include "core/segment_clip.h"
 
 namespace core {
 
 using device_support::Ratio;
+using polyline_walk::ClipFrame;
+using polyline_walk::Distance;
+using polyline_walk::Finite;
+using polyline_walk::Pt;
+using polyline_walk::Same;
+using polyline_walk::Toward;
 
 namespace {
 
-struct Pt {
-  double x = 0;
-  double y = 0;
-};
-
-bool Finite(Pt p) {
-  return std::isfinite(p.x) && std::isfinite(p.y);
-}
-double Distance(Pt a, Pt b) {
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  return std::sqrt(dx * dx + dy * dy);
-}
-Pt Toward(Pt from, Pt to, double f) {
-  return {from.x + f * (to.x - from.x), from.y + f * (to.y - from.y)};
-}
-bool Same(Pt a, Pt b) {
-  return a.x == b.x && a.y == b.y;
-}
-
-// The clip box (fx0, fy0)-(fx1, fy1) of a polyline. A point is outside when it lies beyond an edge
-// (strictly); a point that is not a number is outside too.
-struct ClipFrame {
-  double x0, x1, y0, y1;
-
-  bool Inside(Pt p, double tolerance = 0) const {
-    return p.x >= x0 - tolerance && p.x <= x1 + tolerance && p.y >= y0 - tolerance && p.y <= y1 + tolerance;
-  }
-
-  // The fraction of the way from p to q at which the segment first reaches the box (widened by
-  // margin), or 1 when it never does.
-  double EntryFraction(Pt p, Pt q, double margin) const {
-    double enter = 0;
-    double leave = 1;
-    const double d[2] = {q.x - p.x, q.y - p.y};
-    const double from[2] = {p.x, p.y};
-    const double lo[2] = {x0 - margin, y0 - margin};
-    const double hi[2] = {x1 + margin, y1 + margin};
-    for (int axis = 0; axis < 2; ++axis) {
-      if (d[axis] == 0) {
-        if (from[axis] < lo[axis] || from[axis] > hi[axis]) return 1;
-        continue;
-      }
-      double t1 = (lo[axis] - from[axis]) / d[axis];
-      double t2 = (hi[axis] - from[axis]) / d[axis];
-      if (t1 > t2) std::swap(t1, t2);
-      enter = std::max(enter, t1);
-      leave = std::min(leave, t2);
-      if (enter > leave) return 1;
-    }
-    return enter;
-  }
-};
-
-// One element of a pattern: its length and whether the pen is down along it.
-struct Element {
-  double length;
-  bool penDown;
-};
+using Element = PatternElement;
 
 // Bounds the work of one call whatever the input: no chart comes near this many pattern elements.
 constexpr long kMaxElementsPerCall = 1L << 26;
@@ -329,9 +280,45 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
       break;
   }
   if (n < 1) return;
+  if (!dots && DashRunTarget(target) != nullptr) {
+    PatternRuns runs(*this, target, frame, PatternReach(), std::span<const Element>(elements.data(), count),
+                     patternEndsLeft_);
+    runs.Start(map(1));
+    for (int i = 2; i <= n; ++i) runs.WalkTo(map(i));
+    runs.Finish();
+    return;
+  }
   PatternWalker walker(*this, target, frame, PatternReach(), elements.data(), count, dots, patternEndsLeft_);
   walker.Start(map(1));
   for (int i = 2; i <= n; ++i) walker.WalkTo(map(i));
+}
+
+// Runs go whole only to a target that strokes dashes, at one scale in both directions (a dash
+// array has one length whatever the direction). The measuring pass takes the dashes one by one:
+// the box it measures holds their ends, not the gaps'.
+ui::Surface* Device::DashRunTarget(ui::Surface* target) const {
+  if (measuring_ || mode_ != OutputMode::kPrinter) return nullptr;
+  ui::Surface* out = Out(target);
+  if (out == nullptr || !out->DrawsDashPatterns()) return nullptr;
+  const double kx = std::fabs(Ratio(frame_.width, world_.width));
+  const double ky = std::fabs(Ratio(frame_.height, world_.height));
+  constexpr double kSameScale = 1e-5;
+  if (!(kx > 0 && std::fabs(kx - ky) <= kSameScale * kx)) return nullptr;
+  return out;
+}
+
+void Device::DrawDashedRun(ui::Surface* target, std::span<const ui::ScalePoint> points,
+                           const DashArray& dashes) {
+  ui::Surface* out = DashRunTarget(target);
+  if (out == nullptr || points.size() < 2 || dashes.lengths.empty()) return;
+  const double k = DeviceLength(1);
+  std::vector<ui::ScalePoint> mapped;
+  mapped.reserve(points.size());
+  for (const ui::ScalePoint& p : points) mapped.push_back({MapX(p.x), MapY(p.y)});
+  std::vector<double> lengths;
+  lengths.reserve(dashes.lengths.size());
+  for (const double l : dashes.lengths) lengths.push_back(l * k);
+  out->DashedLine(mapped, lengths, dashes.offset * k, penColor_);
 }
 
 void Device::DrawWorldPolyline(ui::Surface* target, int n, ui::Color color, int16_t lineType, float width,

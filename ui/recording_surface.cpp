@@ -96,6 +96,13 @@ std::string RecordingSurface::Describe(const RecordedOp& op) {
     case RecordedOp::Kind::Text:
       return "text " + p1 + " \"" + op.text + "\" " + op.fontName + " " + Num(op.fontSize) + " " +
              Hex(op.color);
+    case RecordedOp::Kind::DashedLine: {
+      std::string out = "dashed";
+      for (const ScalePoint& p : op.points) out += " " + Num(p.x) + "," + Num(p.y);
+      out += " [";
+      for (size_t k = 0; k < op.pattern.size(); ++k) out += (k > 0 ? " " : "") + Num(op.pattern[k]);
+      return out + "] " + Num(op.offset) + pen;
+    }
     case RecordedOp::Kind::NewPage:
       return "newpage";
     case RecordedOp::Kind::EndDoc:
@@ -175,6 +182,22 @@ void RecordingSurface::Arc(double cx, double cy, double radius, Color color, dou
   Keep(std::move(op));
   currentX_ = cx;
   currentY_ = cy;
+}
+
+void RecordingSurface::DashedLine(std::span<const ScalePoint> points, std::span<const double> pattern,
+                                  double offset, Color color) {
+  if (!drawsDashPatterns_ || points.empty()) return;
+  RecordedOp op = Op(RecordedOp::Kind::DashedLine, color);
+  op.x1 = points.front().x;
+  op.y1 = points.front().y;
+  op.x2 = points.back().x;
+  op.y2 = points.back().y;
+  op.points.assign(points.begin(), points.end());
+  op.pattern.assign(pattern.begin(), pattern.end());
+  op.offset = offset;
+  currentX_ = op.x2;
+  currentY_ = op.y2;
+  Keep(std::move(op));
 }
 
 void RecordingSurface::SetFontName(const std::string& name) {

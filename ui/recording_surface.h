@@ -16,7 +16,7 @@
 namespace ui {
 
 struct RecordedOp {
-  enum class Kind { Cls, Line, Box, FilledBox, Point, Circle, Arc, Text, NewPage, EndDoc };
+  enum class Kind { Cls, Line, Box, FilledBox, Point, Circle, Arc, Text, DashedLine, NewPage, EndDoc };
   Kind kind = Kind::Line;
   // Line and box: the two ends. Point, circle and arc: the centre. Text: its top-left corner.
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -27,6 +27,10 @@ struct RecordedOp {
   std::string text;
   std::string fontName;
   double fontSize = 0;
+  // Dashed line: its points, its pattern and where it starts in the pattern.
+  std::vector<ScalePoint> points;
+  std::vector<double> pattern;
+  double offset = 0;
 };
 
 class RecordingSurface : public Printer {
@@ -69,6 +73,11 @@ class RecordingSurface : public Printer {
   void PSet(double x, double y, Color color) override;
   void Circle(double cx, double cy, double radius, Color color) override;
   void Arc(double cx, double cy, double radius, Color color, double startRadians, double endRadians) override;
+  // Off unless turned on: the surface then takes patterned lines as a whole, as files do.
+  void SetDrawsDashPatterns(bool draws) { drawsDashPatterns_ = draws; }
+  bool DrawsDashPatterns() const override { return drawsDashPatterns_; }
+  void DashedLine(std::span<const ScalePoint> points, std::span<const double> pattern, double offset,
+                  Color color) override;
 
   void SetDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
   int DrawWidth() const override { return drawWidth_; }
@@ -108,6 +117,7 @@ class RecordingSurface : public Printer {
   std::vector<RecordedOp> ops_;
   size_t keepAtMost_ = std::numeric_limits<size_t>::max();
   size_t drawn_ = 0;
+  bool drawsDashPatterns_ = false;
 };
 
 }  // namespace ui

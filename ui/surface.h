@@ -3,11 +3,18 @@
 // downwards, a current point, a draw width in pixels, a fore colour and a font. Colours are
 // 0x00BBGGRR values (red in the low byte).
 #include <cstdint>
+#include <span>
 #include <string>
 
 namespace ui {
 
 using Color = uint32_t;
+
+// A point of a surface's scale.
+struct ScalePoint {
+  double x = 0;
+  double y = 0;
+};
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;
 
@@ -36,6 +43,17 @@ class Surface {
   virtual void Circle(double cx, double cy, double radius, Color color) = 0;
   virtual void Arc(double cx, double cy, double radius, Color color, double startRadians,
                    double endRadians) = 0;
+
+  // Whether DashedLine strokes a dash pattern itself. Surfaces that write their lines out (files,
+  // printers) do, and a patterned line then goes to them as one stroke instead of one line per
+  // dash; the others get the dashes one by one.
+  virtual bool DrawsDashPatterns() const { return false; }
+  // The open polyline through the points, in the colour at the draw width with round caps and
+  // joins, stroked with a repeating pattern: dash and gap lengths alternately, dash first, an even
+  // number of them, in the scale's units; the line starts `offset` into the pattern. Only surfaces
+  // whose DrawsDashPatterns is true draw anything.
+  virtual void DashedLine(std::span<const ScalePoint> /*points*/, std::span<const double> /*pattern*/,
+                          double /*offset*/, Color /*color*/) {}
 
   virtual void SetDrawWidth(int pixels) = 0;
   virtual int DrawWidth() const = 0;

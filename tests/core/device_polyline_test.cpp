@@ -264,6 +264,7 @@ class DeviceDrawingEnds : public PolylineTest {
   void SetUp() override {
     PolylineTest::SetUp();
     window.KeepAtMost(100000);
+    printer.KeepAtMost(100000);
   }
 
   // Every line drawn lies within the reach of the walk, as world coordinates.
@@ -336,14 +337,18 @@ TEST_F(DeviceDrawingEnds, ExtremeFramesWindowsAndPointsInEveryMode) {
       {"infinite frame", -inf, inf, nan, inf, -100, 100, -100, 100, {{0, 0}, {50, 50}}},
       {"upside-down window", 100, -100, 100, -100, 1e30f, -1e30f, 1e30f, -1e30f, {{0, 0}, {1e30f, 1e30f}}},
   };
-  const auto run = [&](const char* mode) {
+  // A vast unit makes gaps no stroke could take; a tiny one dots too fine to count on the screen.
+  const auto run = [&](const char* mode, std::initializer_list<float> units = {1, 1e30f}) {
     for (const Case& c : cases) {
       SetPoints(c.points);
       for (int16_t type = 1; type <= 6; ++type) {
-        device.DrawPolyline(&window, c.fx0, c.fx1, c.fy0, c.fy1, c.ax0, c.ax1, c.ay0, c.ay1,
-                            static_cast<int>(c.points.size()), ui::kBlack, type, 0.3f, 1);
+        for (float unit : units) {
+          device.DrawPolyline(&window, c.fx0, c.fx1, c.fy0, c.fy1, c.ax0, c.ax1, c.ay0, c.ay1,
+                              static_cast<int>(c.points.size()), ui::kBlack, type, 0.3f, unit);
+        }
       }
-      EXPECT_LT(window.Drawn() + records.str().size() / 20, 100000u) << mode << ": " << c.what;
+      EXPECT_LT(window.Drawn() + printer.Drawn() + records.str().size() / 20, 100000u)
+          << mode << ": " << c.what;
     }
   };
   run("screen");
@@ -356,6 +361,26 @@ TEST_F(DeviceDrawingEnds, ExtremeFramesWindowsAndPointsInEveryMode) {
   UseMode(core::OutputMode::kPrinter);
   device.BeginPageOutput(nullptr);
   run("printer");
+  // A printer that strokes the patterns itself gets whole runs: within reach, with lengths no
+  // stroke would choke on.
+  printer.ClearOps();
+  printer.SetDrawsDashPatterns(true);
+  run("printer stroking dashes", {1, 1e-30f, 1e30f});
+  const core::ReachBox reach = device.PatternReach();
+  const double twipsPerMm = printer.ScaleWidth() / device.PageWidth();
+  const double diagonal = std::hypot(reach.x1 - reach.x0, reach.y1 - reach.y0) * twipsPerMm;
+  for (const ui::RecordedOp& op : printer.OpsOf(Kind::DashedLine)) {
+    for (const ui::ScalePoint& p : op.points) {
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+      const double x = p.x / twipsPerMm;
+      const double y = device.PageHeight() - p.y / twipsPerMm;
+      EXPECT_TRUE(x >= reach.x0 - 1e-3 && x <= reach.x1 + 1e-3 && y >= reach.y0 - 1e-3 &&
+                  y <= reach.y1 + 1e-3)
+          << x << "," << y;
+    }
+    for (const double l : op.pattern) EXPECT_TRUE(l >= 0 && l <= 4 * diagonal) << l;
+    EXPECT_TRUE(op.offset >= 0 && op.offset <= 4 * diagonal) << op.offset;
+  }
 }
 
 }  // namespace

@@ -56,9 +56,11 @@ void DrawEverywhere(std::span<const uint8_t> bytes) {
   device.BeginPageOutput(&window);
   FitToWindow(device, window, chart);
 
-  // The printer: its measuring pass, then the page as a print draws it.
+  // The printer: its measuring pass, then the page as a print draws it, with the dashes one by
+  // one and as the whole runs that files and printers stroke.
   documents::MeasureChartOnPage(device, draw);
-  {
+  for (const bool runs : {false, true}) {
+    printer.SetDrawsDashPatterns(runs);
     core::OutputScope scope(device, printer);
     device.BeginPageOutput(&window);
     draw(&window);

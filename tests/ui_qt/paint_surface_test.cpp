@@ -400,6 +400,95 @@ TEST_F(PaintSurfaceTest, PdfBatchedLinesKeepTheirPlaceAndOrder) {
   EXPECT_FALSE(second.Dark(500, 800));
 }
 
+// --- patterned lines as dash arrays ---
+
+// A dashed line with a corner, 3 mm dashes and 2 mm gaps started 1 mm into the pattern: dash k
+// runs from 5k - 1 to 5k + 2 mm along the line, 50 mm to the right, then 40 mm down.
+constexpr double kDashMm = 3, kGapMm = 2, kDashOffsetMm = 1;
+void DrawDashedCorner(ui::Printer& s) {
+  const auto mm = [](double v) { return v * kTwipsPerMm; };
+  const ui::ScalePoint points[] = {{mm(10), mm(20)}, {mm(60), mm(20)}, {mm(60), mm(60)}};
+  const double pattern[] = {mm(kDashMm), mm(kGapMm)};
+  s.SetDrawWidth(static_cast<int>(std::lround(0.3 * s.ScaleWidth() / s.TwipsPerPixelX() / 80)));
+  ASSERT_TRUE(s.DrawsDashPatterns());
+  s.DashedLine(points, pattern, mm(kDashOffsetMm), ui::kBlack);
+}
+
+// The point `along` mm along the corner, in mm.
+std::pair<double, double> AlongCorner(double along) {
+  return along <= 50 ? std::pair{10 + along, 20.0} : std::pair{60.0, 20 + (along - 50)};
+}
+
+// Where the readers ink the dashes and leave the gaps: PDF through poppler, SVG through Qt's own
+// reader, ten pixels to the millimetre. Dashes keep their place round the corner.
+TEST_F(PaintSurfaceTest, ReadersDrawTheDashesWhereThePatternPutsThem) {
+  const auto check = [](const char* reader, const std::function<bool(double x, double y)>& dark) {
+    SCOPED_TRACE(reader);
+    for (int k = 1; k < 18; ++k) {
+      const double dashMiddle = 5 * k + 0.5;
+      const double gapMiddle = 5 * k + 3;
+      const auto [dx, dy] = AlongCorner(dashMiddle);
+      const auto [gx, gy] = AlongCorner(gapMiddle);
+      EXPECT_TRUE(dark(dx, dy)) << "dash " << k << " at " << dashMiddle << " mm";
+      EXPECT_FALSE(dark(gx, gy)) << "gap " << k << " at " << gapMiddle << " mm";
+    }
+    // The first dash is 2 mm long (it starts 1 mm into the pattern); the dash from 49 to 52 mm
+    // bends round the corner.
+    EXPECT_TRUE(dark(11, 20));
+    EXPECT_FALSE(dark(12.5, 20));
+    EXPECT_TRUE(dark(59.5, 20));
+    EXPECT_TRUE(dark(60, 21.5));
+    EXPECT_FALSE(dark(60, 22.5));
+  };
+  std::vector<uint8_t> bytes;
+  std::string error;
+  ASSERT_TRUE(ui::qt::RenderPicture({ui::PictureFormat::kSvg, 80, 80}, DrawDashedCorner, bytes, error));
+  QSvgRenderer renderer(
+      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+  ASSERT_TRUE(renderer.isValid());
+  QImage image(800, 800, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    renderer.render(&painter);
+  }
+  check("svg", [&](double x, double y) {
+    return qGray(image.pixel(static_cast<int>(x * 10), static_cast<int>(y * 10))) < 128;
+  });
+
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils is not installed";
+  ASSERT_TRUE(ui::qt::RenderPicture({ui::PictureFormat::kPdf, 80, 80}, DrawDashedCorner, bytes, error));
+  const std::filesystem::path pdf = dir.path() / "dashes.pdf";
+  {
+    std::ofstream out(pdf, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  const Raster r = Rasterise(pdf);
+  ASSERT_NEAR(r.width, 800, 2);
+  check("pdf",
+        [&](double x, double y) { return r.Dark(static_cast<int>(x * 10), static_cast<int>(y * 10)); });
+}
+
+// One element per run, with the pattern in twips. A run that leaves the picture is cut there and
+// goes on where it comes back, at its place in the pattern.
+TEST_F(PaintSurfaceTest, SvgDashedLineIsOneElementCutWhereItLeavesThePicture) {
+  const std::string svg = Svg(80, 80, [](ui::Printer& s) {
+    const ui::ScalePoint points[] = {{1000, 1000}, {-2000, 1000}, {-2000, 2000}, {1000, 2000}};
+    const double pattern[] = {150, 100};
+    s.SetDrawWidth(4);
+    s.DashedLine(points, pattern, 30, 0x0000FF);
+  });
+  const std::vector<SvgElement> e = Elements(svg);
+  ASSERT_EQ(e.size(), 2u) << svg;
+  EXPECT_EQ(e[0].stroke, "#ff0000");
+  EXPECT_EQ(e[0].points, "1000.5,1000.5 -6,1000.5");
+  EXPECT_EQ(e[1].points, "-6,2000.5 1000.5,2000.5");
+  EXPECT_NE(svg.find("stroke-dasharray=\"150,100\" stroke-dashoffset=\"30\""), std::string::npos) << svg;
+  // Off the picture the line ran 1993.5 + 1000 + 1993.5 twips: the second element starts 30 +
+  // 1006.5 + 4987 twips into the pattern, 23.5 into its 24th cycle.
+  EXPECT_NE(svg.find("stroke-dasharray=\"150,100\" stroke-dashoffset=\"23.5\""), std::string::npos) << svg;
+}
+
 TEST_F(PaintSurfaceTest, OutputThatCannotBeOpenedIsReportedNotCrashed) {
   const std::string path = (dir.path() / "missing" / "out.pdf").string();
   std::string error;

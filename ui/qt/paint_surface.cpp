@@ -278,6 +278,80 @@ void PaintSurface::Arc(double cx, double cy, double radius, Color color, double 
   Changed();
 }
 
+bool PaintSurface::DrawsDashPatterns() const {
+  return lineBatching_ != LineBatching::kNone && tppX_ == tppY_;
+}
+
+// The line goes to the device as one stroke with the pattern as its dash array: the device's
+// dashes fall where the lines of each dash would have gone, with the same round caps (a dash's
+// caps reach beyond its ends as a line's do). The points keep all their precision, unlike those
+// of the batched lines: rounded vertices would make the path longer or shorter and move the
+// dashes along it. A line is cut where it leaves the device, and goes on there with its place in
+// the pattern, so that no coordinate is far off the page.
+void PaintSurface::DashedLine(std::span<const ScalePoint> points, std::span<const double> pattern,
+                              double offset, Color color) {
+  if (!DrawsDashPatterns() || points.size() < 2 || pattern.empty() || pattern.size() % 2 != 0) return;
+  FlushLines();
+  currentX_ = points.back().x;
+  currentY_ = points.back().y;
+  QPainter* painter = Painter();
+  if (painter == nullptr) return;
+  // A length too small for any reader to draw, which keeps a zero out of the dash array.
+  constexpr double kLeastDash = 1e-3;
+  const double width = drawWidth_;
+  QList<qreal> dashes;
+  dashes.reserve(static_cast<qsizetype>(pattern.size()));
+  double period = 0;
+  for (const double length : pattern) {
+    const double pixels = std::max(length / tppX_, kLeastDash);
+    if (!Finite(pixels)) return;
+    dashes.push_back(pixels / width);
+    period += pixels;
+  }
+  QPen pen = LinePen(ToQColor(color), drawWidth_);
+  pen.setDashPattern(dashes);
+  const auto pixel = [&](const ScalePoint& p) {
+    return QPointF(p.x / tppX_ + kPixelCentre, p.y / tppY_ + kPixelCentre);
+  };
+  std::vector<QPointF> piece;
+  double along = offset / tppX_;  // where the pattern stands at the current segment's start
+  double pieceStart = along;
+  if (!Finite(along)) return;
+  const double margin = drawWidth_ + 2.0;
+  for (size_t k = 1; k < points.size(); ++k) {
+    const QPointF p = pixel(points[k - 1]);
+    const QPointF q = pixel(points[k]);
+    const double length = std::hypot(q.x() - p.x(), q.y() - p.y());
+    double x1 = p.x(), y1 = p.y(), x2 = q.x(), y2 = q.y();
+    if (!Finite(length) || !Visible(x1, y1, x2, y2, margin)) {
+      StrokeDashed(piece, pen, pieceStart, period);
+      along += Finite(length) ? length : 0;
+      continue;
+    }
+    if (piece.empty() || x1 != p.x() || y1 != p.y()) {
+      StrokeDashed(piece, pen, pieceStart, period);
+      pieceStart = along + std::hypot(x1 - p.x(), y1 - p.y());
+      piece.emplace_back(x1, y1);
+    }
+    piece.emplace_back(x2, y2);
+    if (x2 != q.x() || y2 != q.y()) StrokeDashed(piece, pen, pieceStart, period);
+    along += length;
+  }
+  StrokeDashed(piece, pen, pieceStart, period);
+  penValid_ = false;
+  Changed();
+}
+
+// Strokes the piece (and empties it) starting `offset` pixels into the pattern.
+void PaintSurface::StrokeDashed(std::vector<QPointF>& points, QPen& pen, double offset, double period) {
+  if (points.size() >= 2) {
+    pen.setDashOffset(std::fmod(offset, period) / drawWidth_);
+    painter_->setPen(pen);
+    painter_->drawPolyline(points.data(), static_cast<int>(points.size()));
+  }
+  points.clear();
+}
+
 void PaintSurface::SetDrawWidth(int pixels) {
   const int width = std::clamp(pixels, 1, kMaxDrawWidth);
   if (width != drawWidth_) FlushLines();

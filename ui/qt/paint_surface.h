@@ -45,6 +45,11 @@ class PaintSurface : public ui::Printer {
   void PSet(double x, double y, Color color) override;
   void Circle(double cx, double cy, double radius, Color color) override;
   void Arc(double cx, double cy, double radius, Color color, double startRadians, double endRadians) override;
+  // On the devices whose lines are written out (files and printers), at one scale in both
+  // directions.
+  bool DrawsDashPatterns() const override;
+  void DashedLine(std::span<const ScalePoint> points, std::span<const double> pattern, double offset,
+                  Color color) override;
 
   void SetDrawWidth(int pixels) override;
   int DrawWidth() const override { return drawWidth_; }
@@ -134,6 +139,7 @@ class PaintSurface : public ui::Printer {
   void ChainLine(QPointF from, QPointF to, Color color);
   void FlushLines();
   bool StrokeChain() const;  // true when it drew
+  void StrokeDashed(std::vector<QPointF>& points, QPen& pen, double offset, double period);
   LineBatching lineBatching_ = LineBatching::kNone;
   mutable std::vector<QPointF> chain_;
   mutable std::vector<size_t> pieceStarts_;  // where each piece of the run begins in chain_

@@ -20,6 +20,7 @@ constexpr double kMmPerInch = 25.4;
 // thousandth.
 constexpr int kCoordinateDecimals = 2;
 constexpr int kSizeDecimals = 3;
+constexpr int kDashDecimals = 5;
 // Farther than any picture reaches; bounds the integer arithmetic of the formatting.
 constexpr double kMaxCoordinate = 1e12;
 
@@ -142,13 +143,19 @@ std::string StrokeAttributes(const QPen& pen) {
   if (pen.style() != Qt::SolidLine) {
     // Qt's dashes are in pen widths.
     const double width = pen.widthF() > 0 ? pen.widthF() : 1;
+    // Finer than the coordinates: a pattern's rounding adds up along a long line.
     out += " stroke-dasharray=\"";
     const QList<qreal> dashes = pen.dashPattern();
     for (qsizetype k = 0; k < dashes.size(); ++k) {
       if (k > 0) out += ',';
-      AppendCoordinate(out, dashes[k] * width);
+      AppendNumber(out, dashes[k] * width, kDashDecimals);
     }
     out += '"';
+    if (pen.dashOffset() != 0) {
+      out += " stroke-dashoffset=\"";
+      AppendNumber(out, pen.dashOffset() * width, kDashDecimals);
+      out += '"';
+    }
   }
   return out;
 }
