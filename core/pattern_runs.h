@@ -22,9 +22,9 @@ class Device;
 
 class PatternRuns {
  public:
-  // The pattern must outlive the walk.
+  // The pattern and the budget must outlive the walk.
   PatternRuns(Device& device, ui::Surface* target, const polyline_walk::ClipFrame& frame,
-              const ReachBox& reach, std::span<const PatternElement> pattern);
+              const ReachBox& reach, std::span<const PatternElement> pattern, long& endsLeft);
   PatternRuns(const PatternRuns&) = delete;
   PatternRuns& operator=(const PatternRuns&) = delete;
 

@@ -239,6 +239,40 @@ TEST_F(DashRunTest, OnlyTargetsThatStrokeDashesGetRuns) {
   EXPECT_EQ(printer.Ops()[0].kind, Kind::Line);
 }
 
+// The runs spend the pass's budget of dash ends as the walk does: the same line is the first to be
+// drawn solid, its pattern cut where the budget ran out and the rest one line.
+TEST_F(DashRunTest, RunsSpendThePassBudgetAsTheWalkDoes) {
+  const auto firstSolid = [&](bool runs) {
+    printer.SetDrawsDashPatterns(runs);
+    UseMode(core::OutputMode::kPrinter);  // a pass with the whole budget
+    device.BeginPageOutput(nullptr);
+    for (int line = 0; line < 4000; ++line) {
+      printer.ClearOps();
+      Polyline({{30, 30}, {180, 30}}, 2, 1);
+      if (printer.OpsOf(Kind::DashedLine).empty() && printer.Ops().size() <= 2) return line;
+    }
+    return -1;
+  };
+  const int walked = firstSolid(false);
+  const int stroked = firstSolid(true);
+  ASSERT_GT(walked, 2000);
+  EXPECT_NEAR(stroked, walked, 1);
+  // The line in which the budget ran out: a shorter run, then the rest solid to the line's end.
+  printer.SetDrawsDashPatterns(true);
+  UseMode(core::OutputMode::kPrinter);
+  device.BeginPageOutput(nullptr);
+  for (int line = 0; line < stroked - 1; ++line) Polyline({{30, 30}, {180, 30}}, 2, 1);
+  printer.ClearOps();
+  Polyline({{30, 30}, {180, 30}}, 2, 1);
+  ASSERT_EQ(printer.Ops().size(), 2u);
+  const ui::RecordedOp& run = printer.Ops()[0];
+  const ui::RecordedOp& rest = printer.Ops()[1];
+  ASSERT_EQ(run.kind, Kind::DashedLine);
+  ASSERT_EQ(rest.kind, Kind::Line);
+  EXPECT_NEAR(rest.x1, run.points.back().x, 0.01);
+  EXPECT_NEAR(rest.x2, 180 * kTwipsPerMm, 0.01);
+}
+
 // Lengths no stroke could take, from the pattern unit of a damaged document: the dash array of a
 // run holds only what the run passes.
 TEST(DashArray, ShortRunsTakeOnlyTheStretchTheyPass) {
