@@ -36,7 +36,10 @@ std::optional<double> WidthAt(const analysis::PatternMetrics& m, double level) {
 std::string BeamwidthColumn(double level) {
   char text[32];
   const char* end = std::to_chars(text, text + sizeof text, level).ptr;
-  return "bw" + std::string(text, static_cast<size_t>(end - text)) + "_deg";
+  std::string column = "bw";
+  column.append(text, static_cast<size_t>(end - text));
+  column += "_deg";
+  return column;
 }
 
 std::string CsvField(std::string_view text) {
@@ -55,7 +58,10 @@ std::string MetricsCsv(std::span<const analysis::TraceAnalysis> rows, std::span<
     if (!SameLevel(level, 3) && !SameLevel(level, 10)) extra.push_back(level);
   }
   std::string csv = kHeader;
-  for (double level : extra) csv += "," + BeamwidthColumn(level);
+  for (double level : extra) {
+    csv += ',';
+    csv += BeamwidthColumn(level);
+  }
   csv += "\n";
   for (const analysis::TraceAnalysis& row : rows) {
     const analysis::PatternMetrics& m = row.metrics;
@@ -88,13 +94,23 @@ std::string MetricsCsv(std::span<const analysis::TraceAnalysis> rows, std::span<
 std::vector<std::string> MaskFailureLines(std::span<const analysis::TraceAnalysis> rows) {
   std::vector<std::string> lines;
   for (const analysis::TraceAnalysis& row : rows) {
-    const std::string trace = "trace " + std::to_string(row.trace) + " (" + row.label + ")";
+    std::string line = "trace ";
+    line += std::to_string(row.trace);
+    line += " (";
+    line += row.label;
+    line += "): ";
     if (row.mask.verdict == analysis::MaskVerdict::kFail) {
       const analysis::MarginAt& w = *row.mask.worst;
-      lines.push_back(trace + ": 不合格: margin " + Number(w.margin) + " dB at " + Number(w.angle) +
-                      " deg, standard line " + std::to_string(w.line));
+      line += "不合格: margin ";
+      line += Number(w.margin);
+      line += " dB at ";
+      line += Number(w.angle);
+      line += " deg, standard line ";
+      line += std::to_string(w.line);
+      lines.push_back(std::move(line));
     } else if (row.mask.verdict == analysis::MaskVerdict::kNotCovered) {
-      lines.push_back(trace + ": no shown standard line reaches it");
+      line += "no shown standard line reaches it";
+      lines.push_back(std::move(line));
     }
   }
   return lines;

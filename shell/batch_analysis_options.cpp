@@ -174,7 +174,9 @@ std::optional<MaskRequest> ParseMaskSpec(std::string_view text, std::string& err
       } else if (key == "append") {
         given = &appendGiven;
       } else {
-        error = "unknown mask parameter \"" + std::string(item) + "\" (d_lambda=, gmax=, relative, append)";
+        error = "unknown mask parameter \"";
+        error += item;
+        error += "\" (d_lambda=, gmax=, relative, append)";
         return std::nullopt;
       }
       if (*given) {
@@ -222,8 +224,13 @@ std::optional<MaskRequest> ParseMaskSpec(std::string_view text, std::string& err
     const double g1 = 2 + 15 * std::log10(p.dOverLambda);
     char g1Text[32];
     const char* end = std::to_chars(g1Text, g1Text + sizeof g1Text, g1, std::chars_format::fixed, 2).ptr;
-    error = "gmax=" + FormatGiven(p.gmax) + ": " + kInputError + " (Gmax above the first side lobe G1 = " +
-            std::string(g1Text, static_cast<size_t>(end - g1Text)) + " dBi)";
+    error = "gmax=";
+    error += FormatGiven(p.gmax);
+    error += ": ";
+    error += kInputError;
+    error += " (Gmax above the first side lobe G1 = ";
+    error.append(g1Text, static_cast<size_t>(end - g1Text));
+    error += " dBi)";
     return std::nullopt;
   }
   if (built.error != analysis::MaskError::kNone) {
@@ -234,7 +241,7 @@ std::optional<MaskRequest> ParseMaskSpec(std::string_view text, std::string& err
 }
 
 std::string AnalysisSynopsis(const std::string& program, const std::string& document) {
-  const std::string indent = "       " + std::string(program.size(), ' ') + " ";
+  const std::string indent(program.size() + 8, ' ');
   return "       " + program +
          " [--metrics FILE|-] [--beamwidth X[,Y]...] [--check-mask [--tolerance DB]]\n" + indent +
          "[--mask NAME[:PARAM=VALUE,...]] [any of the above] (--new ... | " + document + ")\n";

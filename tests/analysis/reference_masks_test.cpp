@@ -64,6 +64,11 @@ TEST(ReferenceMasks, ValuesAtChosenAngles) {
       {"S.580 at 30", ReferenceMask::kItuRS580, Params(100), 30, -4.9280},       // 32 - 25 * 1.47712
       {"S.580 at 60", ReferenceMask::kItuRS580, Params(100), 60, -10},           //
       {"S.580 under phi_min", ReferenceMask::kItuRS580, Params(50), 1.5, kNaN},  // 100/50 = 2
+      // D/lambda = 60: phi_min = max(1, 100/60) = 1.667.
+      {"S.580 D/lambda 60 under phi_min", ReferenceMask::kItuRS580, Params(60), 1.6, kNaN},
+      {"S.580 D/lambda 60 at 1.7", ReferenceMask::kItuRS580, Params(60), 1.7, 23.2389},  // 29 - 25 * 0.23045
+      {"S.580 just under 20", ReferenceMask::kItuRS580, Params(100), 19.9, -3.4713},     // 29 - 25 * 1.29885
+      {"S.580 just over 26.3", ReferenceMask::kItuRS580, Params(100), 26.4, -3.5401},    // 32 - 25 * 1.42160
       // FCC 25.209(a)(1).
       {"FCC under 1.5", ReferenceMask::kFcc25209, Params(kNaN), 1, kNaN},
       {"FCC at 5", ReferenceMask::kFcc25209, Params(kNaN), 5, 11.5258},    // 29 - 25 * 0.69897
