@@ -94,6 +94,14 @@ std::unique_ptr<ui::Printer> OpenLayoutPrinter(ui::OutputDevices& devices, const
   return devices.OpenMeasuringOnlyPrinter();
 }
 
+std::unique_ptr<ui::Printer> OpenExportLayoutPrinter(ui::OutputDevices& devices,
+                                                     const PrintSettings& settings) {
+  if (!settings.pdfFile.empty()) {
+    return devices.OpenPdfPrinter(settings.pdfFile, settings.pageWidthMm, settings.pageHeightMm);
+  }
+  return devices.OpenMeasuringPage();
+}
+
 PrintOutcome PrintChart(const ChartOutput& out, const PrintSettings& settings, const std::string& jobTitle) {
   std::string error;
   ui::OutputDevices* devices = out.platform.Devices();

@@ -68,6 +68,12 @@ std::unique_ptr<ui::Printer> OpenChartPrinter(ui::OutputDevices& devices, const 
 // they name, or the default printer, or, without one, an A4 page that only measures. Never null.
 std::unique_ptr<ui::Printer> OpenLayoutPrinter(ui::OutputDevices& devices, const PrintSettings& settings);
 
+// The same for a run that prints nothing: the PDF printer of the settings, or the A4 page that only
+// measures. The system's printers are not asked, so such a run does not load the print system, and
+// what it exports does not change with the printers of the machine.
+std::unique_ptr<ui::Printer> OpenExportLayoutPrinter(ui::OutputDevices& devices,
+                                                     const PrintSettings& settings);
+
 // The print command on the printer the settings name, opened for this job from the devices of the
 // output's platform. Without a printer (or without devices) the user is told so and nothing else
 // happens.

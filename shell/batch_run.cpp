@@ -62,7 +62,14 @@ class Run {
       settings_.pageHeightMm = paper.heightMm;
       settings_.paperGiven = true;
     }
-    layoutPrinter_ = OpenLayoutPrinter(toolkit_.devices, settings_);
+    if (o_.printPdf) {
+      settings_.pdfFile = *o_.printPdf;
+      settings_.pdfExisting = Existing();
+    }
+    // A run that prints lays the chart out on the page it prints on; one that only exports or saves
+    // never asks the system for its printers.
+    layoutPrinter_ = o_.print ? OpenLayoutPrinter(toolkit_.devices, settings_)
+                              : OpenExportLayoutPrinter(toolkit_.devices, settings_);
     chart_ = program_.makeChart(platform_, *layoutPrinter_);
     if (!MakeChart() || !AddData() || !PlaceMask()) return kBatchExitFailed;
     bool ok = true;
@@ -262,13 +269,8 @@ class Run {
   }
 
   bool Print() {
-    documents::PrintSettings settings = settings_;
-    if (o_.printPdf) {
-      settings.pdfFile = *o_.printPdf;
-      settings.pdfExisting = Existing();
-    }
     platform_.SetSubject(o_.printPdf.value_or(std::string()));
-    const documents::PrintOutcome outcome = PrintChart(chart_->Output(), settings, JobTitle());
+    const documents::PrintOutcome outcome = PrintChart(chart_->Output(), settings_, JobTitle());
     platform_.SetSubject({});
     return outcome == documents::PrintOutcome::kPrinted;
   }

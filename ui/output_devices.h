@@ -62,6 +62,10 @@ class OutputDevices {
   // The printer that gives the page size and measures texts when nothing is printed: the default
   // printer, or an A4 PDF printer that never prints when the system has none. Never null.
   virtual std::unique_ptr<Printer> OpenMeasuringOnlyPrinter() = 0;
+  // The A4 page that OpenMeasuringOnlyPrinter gives when the system has no printer, whatever
+  // printers it has: for a run that prints nothing, which then neither asks the print system nor
+  // lays the chart out on a printer's paper. Never null.
+  virtual std::unique_ptr<Printer> OpenMeasuringPage() = 0;
 
   // Paints a picture of the given size and encodes it: draw receives a surface whose scale is the
   // whole picture in twips (1440 to the inch at the picture's true size). An SVG declares its size

@@ -258,6 +258,22 @@ TEST_P(PlotterCli, ExportsOfALoadedChartShareOneLoad) {
   EXPECT_NE(ReadAll(dir.File("a.h31")).find("ANTENNA RADIATION PATTERN"), std::string::npos);
 }
 
+// Exporting measures on a page of its own: it neither loads Qt's print support nor asks for the
+// default printer, which printing does. Qt names every plugin it loads when asked to.
+TEST_P(PlotterCli, OnlyPrintingLoadsThePrintSupport) {
+  const std::string doc = MakeChart();
+  const std::vector<std::string> tellPlugins{"QT_DEBUG_PLUGINS=1"};
+  Result r = Run({"--export", dir.File("a.svg"), "--export", dir.File("a.wmf"), "--export", dir.File("a.h31"),
+                  "--export", dir.File("a.pdf"), doc},
+                 tellPlugins);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("platforms"), std::string::npos) << "Qt named no plugin: " << r.err;
+  EXPECT_EQ(r.err.find("printsupport"), std::string::npos) << r.err;
+  r = Run({"--print", "--to-pdf", dir.File("p.pdf"), doc}, tellPlugins);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("printsupport"), std::string::npos) << r.err;
+}
+
 // A chart that fits 16-bit twips is exported as before but for the header's type word, 1 now (a
 // memory metafile, which LibreOffice draws; it drew nothing of a disk metafile). The stored files
 // are an earlier build's exports of the corpus charts with that one word changed.

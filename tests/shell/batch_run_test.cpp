@@ -87,17 +87,27 @@ TEST_F(BatchRun, PicturesAndPrintsComeFromTheDevicesHandedIn) {
   EXPECT_EQ(devices.pictures[1].format, ui::PictureFormat::kPng);
   EXPECT_EQ(devices.pictures[1].dpi, 150);
   EXPECT_EQ(test_support::ReadAll(svg), "picture 110x88");
-  // The layout printer without print settings: one that only measures.
-  EXPECT_EQ(devices.opened, std::vector<std::string>{"measuring"});
+  // A run that prints nothing lays out on the page that only measures, without asking for the
+  // system's printers.
+  EXPECT_EQ(devices.opened, std::vector<std::string>{"page"});
   EXPECT_EQ(layoutPrinters.size(), 1u);
 
+  // One that prints into a PDF lays out on that PDF's page, and prints on it.
+  devices.opened.clear();
   ASSERT_EQ(Run({"--print", "--to-pdf", pdf, dir.File("chart.awh")}), kBatchExitDone) << err.str();
   EXPECT_EQ(starts, 2);
-  EXPECT_EQ(devices.opened.back(), "pdf " + pdf + " 210x297");
+  EXPECT_EQ(devices.opened, std::vector<std::string>(2, "pdf " + pdf + " 210x297"));
   std::filesystem::remove(pdf);
+  devices.opened.clear();
   ASSERT_EQ(Run({"--print", "--to-pdf", pdf, "--paper", "A3", dir.File("chart.awh")}), kBatchExitDone)
       << err.str();
-  EXPECT_EQ(devices.opened.back(), "pdf " + pdf + " 297x420");
+  EXPECT_EQ(devices.opened, std::vector<std::string>(2, "pdf " + pdf + " 297x420"));
+
+  // One that prints on the system's printer lays out on the default printer's page.
+  devices.hasDefaultPrinter = true;
+  devices.opened.clear();
+  ASSERT_EQ(Run({"--print", dir.File("chart.awh")}), kBatchExitDone) << err.str();
+  EXPECT_EQ(devices.opened, (std::vector<std::string>{"measuring", "default"}));
 }
 
 TEST_F(BatchRun, APrinterAndPaperByNameAndAJobNamedAfterTheChart) {

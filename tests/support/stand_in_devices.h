@@ -18,7 +18,7 @@ class StandInDevices : public ui::OutputDevices {
 
   // Whether the system has a printer.
   bool hasDefaultPrinter = false;
-  // The printers opened, in order: "default", "measuring", or "pdf PATH WIDTHxHEIGHT".
+  // The printers opened, in order: "default", "measuring", "page", or "pdf PATH WIDTHxHEIGHT".
   std::vector<std::string> opened;
   std::vector<ui::PictureRequest> pictures;
   // What the unshown window surfaces were asked for: width, height, twips per pixel.
@@ -54,6 +54,10 @@ class StandInDevices : public ui::OutputDevices {
   }
   std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() override {
     opened.push_back("measuring");
+    return Page(210, 297);
+  }
+  std::unique_ptr<ui::Printer> OpenMeasuringPage() override {
+    opened.push_back("page");
     return Page(210, 297);
   }
   bool RenderPicture(const ui::PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,

@@ -56,6 +56,36 @@ TEST_F(QtDevices, MeasuringPrinterAndDefaultPrinterAreQtsOwn) {
   EXPECT_EQ(error, ui::kNoPrinterMessage);
 }
 
+// The page of a run that prints nothing is the A4 PDF printer's page, measured as the printer
+// measures, but it never prints.
+TEST_F(QtDevices, MeasuringPageIsThePdfPrintersPageAndPrintsNothing) {
+  const std::string pdf = dir.File("never.pdf");
+  std::unique_ptr<ui::Printer> printer = devices.OpenPdfPrinter(pdf, 210, 297);
+  std::unique_ptr<ui::Printer> page = devices.OpenMeasuringPage();
+  ASSERT_NE(printer, nullptr);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ScaleWidth(), printer->ScaleWidth());
+  EXPECT_EQ(page->ScaleHeight(), printer->ScaleHeight());
+  EXPECT_EQ(page->TwipsPerPixelX(), printer->TwipsPerPixelX());
+  EXPECT_EQ(page->TwipsPerPixelY(), printer->TwipsPerPixelY());
+  for (const char* face : {"ＭＳ 明朝", "Arial", "Courier New"}) {
+    for (const double size : {7.5, 10.0, 24.0}) {
+      for (ui::Printer* p : {printer.get(), page.get()}) {
+        p->SetFontName(face);
+        p->SetFontSize(size);
+      }
+      for (const char* text : {"ANTENNA RADIATION PATTERN", "指向性 (dB)", "0\r\n-10"}) {
+        EXPECT_EQ(page->TextWidth(text), printer->TextWidth(text)) << face << " " << size << " " << text;
+        EXPECT_EQ(page->TextHeight(text), printer->TextHeight(text)) << face << " " << size << " " << text;
+      }
+    }
+  }
+  page->Line(0, 0, 1000, 1000, ui::kBlack);
+  page->EndDoc();
+  EXPECT_EQ(page->LastError(), ui::kNoPrinterMessage);
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
 TEST_F(QtDevices, PictureIsTheOneRenderPicturePaints) {
   const auto draw = [](ui::Printer& surface) { surface.Line(0, 0, surface.ScaleWidth(), 0, ui::kBlack); };
   std::vector<uint8_t> fromDevices, direct;

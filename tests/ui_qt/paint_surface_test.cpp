@@ -512,7 +512,7 @@ TEST_F(PaintSurfaceTest, SvgFileThatCannotBeMadeIsReported) {
 }
 
 TEST_F(PaintSurfaceTest, MeasuringPrinterWorksWithoutAnyPrinter) {
-  std::unique_ptr<ui::qt::QtPrinter> printer = ui::qt::OpenMeasuringPrinter();
+  std::unique_ptr<ui::qt::PaintSurface> printer = ui::qt::OpenMeasuringPrinter();
   ASSERT_NE(printer, nullptr);
   EXPECT_GT(printer->ScaleWidth(), 10000);
   printer->SetFontName("ＭＳ 明朝");

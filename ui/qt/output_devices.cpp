@@ -161,6 +161,10 @@ std::unique_ptr<ui::Printer> QtOutputDevices::OpenMeasuringOnlyPrinter() {
   return OpenMeasuringPrinter();
 }
 
+std::unique_ptr<ui::Printer> QtOutputDevices::OpenMeasuringPage() {
+  return qt::OpenMeasuringPage();
+}
+
 bool QtOutputDevices::RenderPicture(const ui::PictureRequest& request,
                                     const std::function<void(ui::Printer& surface)>& draw,
                                     std::vector<uint8_t>& bytes, std::string& error) {

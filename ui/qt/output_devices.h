@@ -31,6 +31,7 @@ class QtOutputDevices final : public ui::OutputDevices {
       const std::string& path, double pageWidthMm, double pageHeightMm,
       base::ExistingFile existing = base::ExistingFile::kReplace) override;
   std::unique_ptr<ui::Printer> OpenMeasuringOnlyPrinter() override;
+  std::unique_ptr<ui::Printer> OpenMeasuringPage() override;
   bool RenderPicture(const ui::PictureRequest& request, const std::function<void(ui::Printer& surface)>& draw,
                      std::vector<uint8_t>& bytes, std::string& error) override;
   // The image surface of window_surface.h that paints nothing.

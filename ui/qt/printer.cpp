@@ -1,7 +1,9 @@
 #include "ui/qt/printer.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -17,6 +19,8 @@ namespace ui::qt {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
+// The resolution of a high-resolution PDF printer, which the measuring page has too.
+constexpr int kPdfPrinterDpi = 1200;
 // No paper is larger than this; it bounds a bad page size.
 constexpr double kMaxPageMm = 5000;
 
@@ -74,6 +78,30 @@ int IncompletePdfError(const std::string& path) {
   if (::statvfs(path.c_str(), &space) == 0 && space.f_bavail == 0) return base::kErrDiskFull;
   return base::kErrDeviceIo;
 }
+
+// The PDF printer's page without the printer: a PDF writer at the printer's resolution, whose
+// page layout is a PDF printer's (the same 10 points of margin), into memory it never fills.
+class MeasuringPage final : public PaintSurface {
+ public:
+  MeasuringPage() : PaintSurface(false), writer_(&buffer_) {
+    writer_.setResolution(kPdfPrinterDpi);
+    writer_.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
+    const int dpiX = std::max(1, writer_.logicalDpiX());
+    const int dpiY = std::max(1, writer_.logicalDpiY());
+    Bind(&writer_, kTwipsPerInch / dpiX, kTwipsPerInch / dpiY);
+  }
+  ~MeasuringPage() override { EndPainting(); }
+
+ protected:
+  bool StartingJob(std::string& error) override {
+    error = kNoPrinterMessage;
+    return false;
+  }
+
+ private:
+  QBuffer buffer_;
+  QPdfWriter writer_;
+};
 
 }  // namespace
 
@@ -157,10 +185,14 @@ std::unique_ptr<QtPrinter> OpenPrinter(const PrinterSettings& settings, std::str
       new QtPrinter(std::move(printer), false, info.printerName().toStdString()));
 }
 
-std::unique_ptr<QtPrinter> OpenMeasuringPrinter() {
+std::unique_ptr<PaintSurface> OpenMeasuringPrinter() {
   std::string error;
   if (std::unique_ptr<QtPrinter> printer = OpenPrinter({}, error)) return printer;
-  return std::unique_ptr<QtPrinter>(new QtPrinter(PdfPrinter(210, 297), true, {}));
+  return OpenMeasuringPage();
+}
+
+std::unique_ptr<PaintSurface> OpenMeasuringPage() {
+  return std::make_unique<MeasuringPage>();
 }
 
 std::vector<std::string> PrinterNames() {

@@ -49,7 +49,6 @@ class QtPrinter : public PaintSurface {
  private:
   QtPrinter(std::unique_ptr<QPrinter> printer, bool pdf, std::string name);
   friend std::unique_ptr<QtPrinter> OpenPrinter(const PrinterSettings&, std::string&);
-  friend std::unique_ptr<QtPrinter> OpenMeasuringPrinter();
 
   std::unique_ptr<QPrinter> printer_;
   bool pdf_;
@@ -68,7 +67,12 @@ std::vector<std::string> PrinterNames();
 std::unique_ptr<QtPrinter> OpenPrinter(const PrinterSettings& settings, std::string& error);
 
 // The printer that gives the page size and measures texts: the default printer when there is one,
-// else a PDF printer of A4 without an output file, which measures but never prints. Never null.
-std::unique_ptr<QtPrinter> OpenMeasuringPrinter();
+// else OpenMeasuringPage's page. Never null.
+std::unique_ptr<PaintSurface> OpenMeasuringPrinter();
+
+// The A4 page of a PDF printer (its resolution and margins) that measures but never prints. It is
+// made without a QPrinter, which would load Qt's print support and ask the system for its default
+// printer: a run that prints nothing pays for neither.
+std::unique_ptr<PaintSurface> OpenMeasuringPage();
 
 }  // namespace ui::qt
