@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "tests/support/qt_app.h"
 #include "ui/controls.h"
 #include "ui/dialog_frame.h"
+#include "ui/qt/accessibility.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/qt_platform.h"
 
@@ -214,6 +216,7 @@ TEST_F(Accessibility, FocusRequestsGoThroughTheModelForEveryKindOfControl) {
 TEST_F(Accessibility, WindowsAreFramesOrDialogsAndMenuItemsCarryTheirControlNames) {
   EXPECT_EQ(window->role(), QAccessible::Dialog);
   EXPECT_EQ(window->text(QAccessible::Name), "入力");
+  EXPECT_EQ(Control("txtA")->parent()->role(), QAccessible::Client);
 
   class Main : public ui::Form {
    public:
@@ -356,6 +359,35 @@ TEST(AccessibleGrid, SelectionAndCurrentCellFollowTheModelAndChoicesReachIt) {
   EXPECT_EQ(table->rowCount(), 3);
   EXPECT_EQ(table->cellAt(2, 0)->text(QAccessible::Name), "30");
   EXPECT_EQ(table->cellAt(3, 0), nullptr);
+}
+
+// While an assistive technology listens, Qt makes its own interface for a widget still being
+// constructed; the one made here takes its place once the widget is known.
+TEST(AccessibleInterfaces, TheOneQtMadeBeforeTheWidgetWasKnownIsReplaced) {
+  test_support::QtApp();
+  ui::qt::InstallAccessibleInterfaces();
+  QTableWidget table(2, 2);
+  QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(&table);
+  ASSERT_NE(qts, nullptr);
+  EXPECT_EQ(qts->actionInterface(), nullptr);  // Qt's table takes no focus request
+  struct Cells : ui::qt::AccessibleCells {
+    bool CellSelected(int row, int col) const override { return row == 1 && col == 0; }
+    bool CellCurrent(int row, int col) const override { return CellSelected(row, col); }
+    void UserChooseCell(int /*row*/, int /*col*/) override {}
+    void UserSelectCells(int /*row1*/, int /*col1*/, int /*row2*/, int /*col2*/) override {}
+  } cells;
+  ui::qt::SetAccessibleCells(table, cells);
+  ui::qt::ClaimAccessibleInterface(table);
+  QAccessibleInterface* own = QAccessible::queryAccessibleInterface(&table);
+  ASSERT_NE(own, nullptr);
+  ASSERT_NE(own->actionInterface(), nullptr);
+  EXPECT_TRUE(own->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+  EXPECT_EQ(own->tableInterface()->selectedCellCount(), 1);
+  EXPECT_TRUE(own->tableInterface()->cellAt(1, 0)->state().selected);
+  // Claiming again keeps it.
+  ui::qt::ClaimAccessibleInterface(table);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&table), own);
+  ui::qt::ForgetAccessibleCells(cells);
 }
 
 }  // namespace

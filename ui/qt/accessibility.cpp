@@ -35,9 +35,15 @@ AccessibleCells* CellsOf(const QObject* view) {
   return it == CellViews().end() ? nullptr : it->second;
 }
 
+// What the interfaces made here have in common, to tell them from Qt's own.
+class OwnInterface {
+ public:
+  virtual ~OwnInterface() = default;
+};
+
 // --- Windows ---
 
-class WindowAccessible : public QAccessibleWidget {
+class WindowAccessible : public QAccessibleWidget, public OwnInterface {
  public:
   explicit WindowAccessible(FormTopWidget* top) : QAccessibleWidget(top, QAccessible::Window) {}
 
@@ -47,11 +53,17 @@ class WindowAccessible : public QAccessibleWidget {
   }
 };
 
+// The client area holds the controls (Qt would call the frame widget a frame, inside the window's).
+class ClientAccessible : public QAccessibleWidget, public OwnInterface {
+ public:
+  explicit ClientAccessible(SurfaceWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+};
+
 // --- Check boxes and option buttons ---
 
 // Qt's own check box and option button, whose toggle is a click: the binding, and so the model,
 // takes clicks only (Qt's toggle would change the widget alone).
-class CheckableAccessible : public QAccessibleWidget {
+class CheckableAccessible : public QAccessibleWidget, public OwnInterface {
  public:
   explicit CheckableAccessible(QAbstractButton* button)
       : QAccessibleWidget(button, qobject_cast<QRadioButton*>(button) != nullptr ? QAccessible::RadioButton
@@ -90,7 +102,7 @@ class CheckableAccessible : public QAccessibleWidget {
 
 // Qt's own combo box (the drop-down list, then the edit field of an editable one), which also
 // takes the focus when asked.
-class ComboAccessible : public QAccessibleWidget {
+class ComboAccessible : public QAccessibleWidget, public OwnInterface {
  public:
   explicit ComboAccessible(DropDownCombo* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
@@ -145,7 +157,9 @@ class ComboAccessible : public QAccessibleWidget {
 // --- Menu items ---
 
 // Qt's own menu item, with the control name as its description.
-class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class MenuItemAccessible : public QAccessibleInterface,
+                           public QAccessibleActionInterface,
+                           public OwnInterface {
  public:
   explicit MenuItemAccessible(QAction* action) : action_(action) {}
 
@@ -350,7 +364,7 @@ class CellAccessible : public QAccessibleInterface,
 
 // A list (its items one after the other) or a grid (a header row and a header column before the
 // cells, as Qt counts them in the focus events of a table).
-class CellViewAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+class CellViewAccessible : public QAccessibleWidget, public QAccessibleTableInterface, public OwnInterface {
  public:
   explicit CellViewAccessible(QAbstractItemView* view)
       : QAccessibleWidget(
@@ -497,24 +511,59 @@ QList<QAccessibleInterface*> CellAccessible::HeaderCell(int row, int col) const 
   return cell != nullptr ? QList<QAccessibleInterface*>{cell} : QList<QAccessibleInterface*>{};
 }
 
-QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
-  if (auto* top = dynamic_cast<FormTopWidget*>(object)) return new WindowAccessible(top);
-  if (auto* combo = dynamic_cast<DropDownCombo*>(object)) return new ComboAccessible(combo);
+// Which of the interfaces here an object gets.
+enum class Own { kNone, kWindow, kClient, kCombo, kCheckable, kMenuItem, kCells };
+
+Own OwnFor(QObject* object) {
+  if (dynamic_cast<FormTopWidget*>(object) != nullptr) return Own::kWindow;
+  if (auto* surface = dynamic_cast<SurfaceWidget*>(object);
+      surface != nullptr && dynamic_cast<FormTopWidget*>(surface->parentWidget()) != nullptr) {
+    return Own::kClient;
+  }
+  if (dynamic_cast<DropDownCombo*>(object) != nullptr) return Own::kCombo;
   if (auto* button = qobject_cast<QAbstractButton*>(object);
       button != nullptr &&
       (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) &&
       dynamic_cast<FormTopWidget*>(button->window()) != nullptr) {
-    return new CheckableAccessible(button);
+    return Own::kCheckable;
   }
   if (auto* action = qobject_cast<QAction*>(object);
       action != nullptr && action->property(kDescriptionProperty).isValid()) {
-    return new MenuItemAccessible(action);
+    return Own::kMenuItem;
   }
-  if (CellsOf(object) != nullptr) return new CellViewAccessible(static_cast<QAbstractItemView*>(object));
+  if (CellsOf(object) != nullptr) return Own::kCells;
+  return Own::kNone;
+}
+
+QAccessibleInterface* Factory(const QString& /*className*/, QObject* object) {
+  switch (OwnFor(object)) {
+    case Own::kWindow:
+      return new WindowAccessible(static_cast<FormTopWidget*>(object));
+    case Own::kClient:
+      return new ClientAccessible(static_cast<SurfaceWidget*>(object));
+    case Own::kCombo:
+      return new ComboAccessible(static_cast<DropDownCombo*>(object));
+    case Own::kCheckable:
+      return new CheckableAccessible(static_cast<QAbstractButton*>(object));
+    case Own::kMenuItem:
+      return new MenuItemAccessible(static_cast<QAction*>(object));
+    case Own::kCells:
+      return new CellViewAccessible(static_cast<QAbstractItemView*>(object));
+    case Own::kNone:
+      break;
+  }
   return nullptr;
 }
 
 }  // namespace
+
+void ClaimAccessibleInterface(QObject& object) {
+  QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(&object);
+  if (cached == nullptr || dynamic_cast<OwnInterface*>(cached) != nullptr || OwnFor(&object) == Own::kNone)
+    return;
+  // The next question makes the interface here.
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+}
 
 void InstallAccessibleInterfaces() {
   static const bool installed = [] {

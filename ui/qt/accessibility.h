@@ -2,7 +2,8 @@
 // What assistive technologies (a screen reader, or a test that drives the windows the way one does)
 // see of the forms where Qt's own interfaces fall short:
 //
-// - a form's window is a frame, a dialog's window a dialog (Qt reports a plain widget);
+// - a form's window is a frame, a dialog's window a dialog (Qt reports a plain widget), and its
+//   client area, which holds the controls, a plain container;
 // - a menu item is named by its caption and described by its control name, as the controls are;
 // - a grid and the lists report the model's selection and current cell, and they and the combo
 //   boxes take the focus when asked, as every other control does; what an assistive technology
@@ -13,11 +14,16 @@
 
 class QAbstractItemView;
 class QAction;
+class QObject;
 
 namespace ui::qt {
 
 // Installs the interfaces' factory (once; later calls do nothing).
 void InstallAccessibleInterfaces();
+// Puts the interface made here in place of Qt's own for an object that has one, once the object is
+// fully made: while an assistive technology listens, Qt makes interfaces for widgets still being
+// constructed, before anything here can tell them apart.
+void ClaimAccessibleInterface(QObject& object);
 
 // The description an assistive technology reads for a menu item: its control name.
 void SetMenuItemDescription(QAction& action, const QString& description);

@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "ui/qt/accessibility.h"
 #include "ui/qt/basic_bindings.h"
 #include "ui/qt/form_window.h"
 #include "ui/qt/grid_binding.h"
@@ -31,6 +32,7 @@ ControlBinding::~ControlBinding() {
 
 void ControlBinding::Adopt(QWidget* widget) {
   widget_ = widget;
+  ClaimAccessibleInterface(*widget);
   const QString name = ToQString(control_->Name());
   widget->setObjectName(name);
   widget->setAccessibleDescription(name);

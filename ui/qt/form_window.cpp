@@ -81,6 +81,7 @@ FormWindow::FormWindow(QtPlatform& platform, Form& form)
     }
   };
   Build();
+  ClaimAccessibleInterface(*top_);
   form.AttachView(this);
 }
 
@@ -139,6 +140,7 @@ void FormWindow::Build() {
   client_ = new SurfaceWidget(top_.get());
   client_->setObjectName(ToQString(form_->Name() + "_client"));
   client_->setFocusPolicy(Qt::NoFocus);
+  ClaimAccessibleInterface(*client_);
   BuildMenus();
   SyncFont();
   for (Control* control : form_->Controls()) {
@@ -193,6 +195,7 @@ void FormWindow::AddMenuItem(MenuItem& item, QMenu* into) {
   }
   action->setObjectName(ToQString(item.Name()));
   SetMenuItemDescription(*action, ToQString(item.Name()));
+  ClaimAccessibleInterface(*action);
   actions_[&item] = action;
   SyncMenu(item);
 }

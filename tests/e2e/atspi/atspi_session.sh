@@ -1,0 +1,32 @@
+#!/bin/sh
+# Runs SCRIPT in a display and a D-Bus session of its own (Xvfb; the AT-SPI bus comes up on the
+# session bus when asked for), where it starts a program and drives it from outside through AT-SPI,
+# as a screen reader would. Usage: atspi_session.sh SCRIPT [ARG...]; it runs in a fresh folder,
+# removed afterwards. Exit 77 (skipped) when the tools are not installed.
+set -u
+script=$1
+shift
+for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" > /dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
+
+scratch=$(mktemp -d)
+trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+# Xvfb picks a free display and names it (tests run side by side).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
+xvfb=$!
+i=0
+while [ ! -s "$scratch/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+
+cd "$scratch" || exit 1
+DISPLAY=:$(cat "$scratch/display")
+XDG_RUNTIME_DIR=$scratch
+QT_QPA_PLATFORM=xcb
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+dbus-run-session -- /usr/bin/python3 "$script" "$@" 2> "$scratch/session.log"
+status=$?
+[ $status -eq 0 ] || { echo "--- the session said:"; cat "$scratch/session.log"; }
+exit $status
