@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/number_parse.h"
@@ -130,7 +131,10 @@ class NecReader {
         }
         const auto value = Number(tokens[k].text);
         if (!value || !std::isfinite(*value)) {
-          return Fail(row.line, tokens[k].column, "\"" + std::string(tokens[k].text) + "\" is not a number");
+          std::string what = "\"";
+          what += tokens[k].text;
+          what += "\" is not a number";
+          return Fail(row.line, tokens[k].column, std::move(what));
         }
         values[k] = *value;
       }

@@ -192,8 +192,15 @@ bool ImportDataSpec(const core::DataState& data, BatchPlatform& platform, const 
   // "FILE:LINE:COLUMN: what", as compilers put it, under the program's message.
   dialogs.reportProblem = [&](const codecs::ReadProblem& problem) {
     std::string place = standardInput ? "standard input" : spec.file;
-    if (problem.line > 0) place += ":" + std::to_string(problem.line);
-    if (problem.line > 0 && problem.column > 0) place += ":" + std::to_string(problem.column);
+    // Appended piece by piece, as GCC 12 wants strings built.
+    if (problem.line > 0) {
+      place += ':';
+      place += std::to_string(problem.line);
+    }
+    if (problem.line > 0 && problem.column > 0) {
+      place += ':';
+      place += std::to_string(problem.column);
+    }
     platform.SetSubject(place);
     platform.Report(problem.what);
     platform.SetSubject(standardInput ? "standard input" : spec.file);
@@ -204,15 +211,17 @@ bool ImportDataSpec(const core::DataState& data, BatchPlatform& platform, const 
     labels.resize(static_cast<size_t>(trace - first + 1));
     labels.back() = label;
   };
-  if (standardInput) dialogs.recordedName = "-";
+  if (standardInput) dialogs.recordedName.assign(1, '-');  // GCC 12 takes "-" for an overlapping copy
   if (core::RunImport(data, platform, dialogs) != core::ImportOutcome::kAdded) return false;
 
   const int count = data.store.TraceCount - first + 1;
   labels.resize(static_cast<size_t>(count));
   for (int n = first; n <= data.store.TraceCount; ++n) {
     if (!HasDrawablePoint(data.store, n)) {
-      platform.Report("warning: trace " + std::to_string(n) +
-                      " has no point that can be drawn (no level in the file)");
+      std::string warning = "warning: trace ";
+      warning += std::to_string(n);
+      warning += " has no point that can be drawn (no level in the file)";
+      platform.Report(warning);
     }
   }
   if (imported != nullptr) *imported = ImportedTraces{first, count, std::move(labels)};

@@ -37,5 +37,22 @@ TEST(LegendEdit, DeleteMovesTheLaterEntriesUp) {
   EXPECT_EQ(LegendEntryCount(legend), 100);
 }
 
+// An import offers the texts of its cuts: missing entries come as the window adds them, a text the
+// user wrote stays, and the legend is left off as it was.
+TEST(LegendEdit, OfferedTextsFillOnlyEmptyEntries) {
+  chart::LegendSettings legend;
+  AddLegendEntry(legend, "E plane", true);
+  OfferLegendEntry(legend, 1, "290 MHz, φ = 0°");
+  OfferLegendEntry(legend, 3, "300 MHz, φ = 0°");
+  EXPECT_EQ(LegendEntryCount(legend), 3);
+  EXPECT_EQ(legend.entryText[1], "E plane");
+  EXPECT_EQ(legend.entryText[2], "");
+  EXPECT_TRUE(legend.entryShown[2]);
+  EXPECT_EQ(legend.entryText[3], "300 MHz, φ = 0°");
+  EXPECT_FALSE(legend.outputOn);
+  OfferLegendEntry(legend, 101, "no such trace");
+  EXPECT_EQ(LegendEntryCount(legend), 3);
+}
+
 }  // namespace
 }  // namespace annotations

@@ -161,8 +161,12 @@ TEST(DelimitedTextReader, ProblemsNameTheirLineAndColumn) {
     ASSERT_TRUE(read.problem) << c.name;
     EXPECT_TRUE(read.cuts.empty()) << c.name;
     EXPECT_NE(read.problem->what.find(c.what), std::string::npos) << c.name << ": " << read.problem->what;
-    if (c.line > 0) EXPECT_EQ(read.problem->line, c.line) << c.name;
-    if (c.column > 0) EXPECT_EQ(read.problem->column, c.column) << c.name;
+    if (c.line > 0) {
+      EXPECT_EQ(read.problem->line, c.line) << c.name;
+    }
+    if (c.column > 0) {
+      EXPECT_EQ(read.problem->column, c.column) << c.name;
+    }
   }
 }
 

@@ -247,7 +247,9 @@ TEST(NecOutputReader, ProblemsNameTheirLine) {
     ASSERT_TRUE(read.problem) << c.name;
     EXPECT_TRUE(read.cuts.empty()) << c.name;
     EXPECT_NE(read.problem->what.find(c.what), std::string::npos) << c.name << ": " << read.problem->what;
-    if (c.line > 0) EXPECT_EQ(read.problem->line, c.line) << c.name;
+    if (c.line > 0) {
+      EXPECT_EQ(read.problem->line, c.line) << c.name;
+    }
   }
   const CutsRead midRowRead = ReadListing(midRow);
   EXPECT_GT(midRowRead.problem->column, 1);

@@ -73,7 +73,10 @@ TEST_F(CutDialogTest, SeveralCutsOfANecListingByTheTypeList) {
   EXPECT_EQ(RowTexts(3), (Texts{path, "1", "3", "Green", "実線", "0.30", "0.00", "0.00"}));
   EXPECT_EQ(window.grdDflist.Row(), 3);
   EXPECT_EQ(state.store.Trace(3).Ndat, 17);
-  EXPECT_EQ(testing::Angles(state.store, 3).front(), 10);
+  // Theta 0 and 180, along the wire, have no gain and are left out.
+  std::vector<float> angles;
+  for (int a = 10; a <= 170; a += 10) angles.push_back(static_cast<float>(a));
+  EXPECT_EQ(testing::Angles(state.store, 3), angles);
   EXPECT_EQ(offered,
             (std::vector<std::pair<int, std::string>>{{2, "290 MHz, φ = 0°"}, {3, "300 MHz, φ = 0°"}}));
   // The dialog is the read-position dialog again for the next text file.
