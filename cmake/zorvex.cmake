@@ -57,9 +57,13 @@ function(zx_test name dir)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # Suites named ...DrawingEnds draw what once never finished: a time limit makes a return of such
-  # a walk a failure instead of a suite that hangs.
+  # a walk a failure instead of a suite that hangs. Sanitized code runs several times slower.
+  set(limit 5)
+  if(ZX_SANITIZE)
+    set(limit 30)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "*DrawingEnds.*"
-                       PROPERTIES TIMEOUT 5 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                       PROPERTIES TIMEOUT ${limit} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

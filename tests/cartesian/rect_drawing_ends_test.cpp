@@ -69,10 +69,12 @@ TEST(RectDrawingEnds, DottedGridAtTheLimitOfItsPositions) {
   DrawOnScreen(chart);
   const std::string records = chart.RecordFile();
   EXPECT_LT(records.size(), 12'000'000u);
-  // The last grid lines drawn, at the top of the frame, are solid.
+  // The last grid lines drawn, at the top of the frame, are solid: one piece the frame's width.
+  const float top = fixture::kPageHeight - (chart.axes.Alby + chart.axes.Aylen);
   bool topLineSolid = false;
-  for (const Seg& s : chart.LinesInColor(kCodeBlack)) {
-    if (s.Horizontal() && s.Length() > 1000 && std::fabs(s.y1 - (chart.axes.Alby + chart.axes.Aylen)) < 1)
+  for (const fixture::Record& r : fixture::ParseRecords(records)) {
+    if (r.kind == 'L' && std::fabs(r.values.at(1) - top) < 1 && std::fabs(r.values.at(3) - top) < 1 &&
+        std::fabs(r.values.at(2) - r.values.at(0)) > 1000)
       topLineSolid = true;
   }
   EXPECT_TRUE(topLineSolid);
