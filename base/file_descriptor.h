@@ -1,8 +1,9 @@
 #pragma once
-// An open file descriptor that is closed on every path out of a function.
+// An open file descriptor that is closed on every path out of a function, and writing to one whole.
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 
 namespace base {
 
@@ -25,5 +26,19 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+// Writes all of bytes, going on after short writes and interrupts; 0, or the errno value of the
+// write that failed.
+inline int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return 0;
+}
 
 }  // namespace base

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <random>
 
+#include "base/file_descriptor.h"
+
 namespace base {
 namespace {
 
@@ -19,18 +21,6 @@ constexpr int kMaxLinkHops = 40;
 // The part of the target's name the new file's name repeats: with the random part it must stay
 // within the longest name a folder takes (255 bytes).
 constexpr size_t kMaxNameStem = 200;
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  return 0;
-}
 
 std::string RandomSuffix() {
   std::random_device device;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/file_error.h"
+#include "base/standard_output.h"
 #include "base/version.h"
 #include "converter/conversion.h"
 #include "converter/messages.h"
@@ -17,10 +18,11 @@ namespace converter {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: bincvt [--force] IN.PDT OUT.txt\n"
+    "Usage: bincvt [--force] IN.PDT OUT.txt|-\n"
     "       bincvt [--force] -d DIR IN.PDT...\n"
     "       bincvt --help | --version\n"
     "Converts PDT measurement files to text. Without arguments, opens the window.\n"
+    "An output named - is standard output.\n"
     "\n"
     "  -d, --dir DIR  write each output into DIR, named as the window proposes (X.PDT -> X.txt)\n"
     "  -f, --force    overwrite output files that already exist\n"
@@ -102,6 +104,7 @@ class Batch {
       case PathCheck::Rejected:
         return Report(input + " -> " + output, kBadPaths.text, base::FileErrorText(check.errorNumber));
     }
+    if (base::IsStandardOutputName(output)) return ConvertToStandardOutput(input);
     // A second input of the same batch must not replace the first one's output, even with --force.
     const bool madeHere = written_.count(Identity(output)) > 0;
     if (check.outputExists && (!force_ || madeHere)) {
@@ -126,6 +129,20 @@ class Batch {
   }
 
  private:
+  // "-": the lines go to standard output, where nothing is ever replaced, so --force has no say.
+  bool ConvertToStandardOutput(const std::string& input) {
+    const ConversionResult r = ConvertPdtToStandardOutput(input, format_);
+    switch (r.status) {
+      case ConversionStatus::Converted:
+        return true;
+      case ConversionStatus::StepAxisNotOff:
+        return Report(input, kStepAxisNotOff.text);
+      case ConversionStatus::Failed:
+        break;
+    }
+    return Report(r.outputFailed ? "standard output" : input, kConversionFailed.text, DescribeFailure(r));
+  }
+
   bool Report(const std::string& path, std::string_view message, const std::string& detail = {}) {
     err_ << "bincvt: " << path << ": " << message;
     if (!detail.empty()) err_ << " (" << detail << ")";

@@ -1,6 +1,9 @@
 #include "converter/conversion.h"
 
+#include <functional>
+
 #include "base/file_error.h"
+#include "base/standard_output.h"
 
 namespace converter {
 namespace {
@@ -17,10 +20,9 @@ ConversionStatus StatusOf(const codecs::PdtReadResult& read) {
   return ConversionStatus::Failed;
 }
 
-}  // namespace
-
-ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
-                                  codecs::HundredthsFormatter& format, base::ExistingFile existing) {
+// Reads the input and hands its lines to write, which says how that went.
+ConversionResult Convert(const std::string& input, codecs::HundredthsFormatter& format,
+                         const std::function<base::FileError(const std::string& text)>& write) {
   ConversionResult result;
   const codecs::PdtReadResult read = codecs::ReadPdtFile(input);
   result.recordsRead = read.Points.size();
@@ -34,11 +36,7 @@ ConversionResult ConvertPdtToText(const std::string& input, const std::string& o
 
   result.outputFailed = true;
   result.inputFault = codecs::PdtFault::None;
-  if (output.find('\0') != std::string::npos) {
-    result.errorNumber = base::kErrBadFileName;
-    return result;
-  }
-  if (const base::FileError error = base::ReplaceFile(output, text, existing)) {
+  if (const base::FileError error = write(text)) {
     result.errorNumber = error.number;
     return result;
   }
@@ -49,6 +47,20 @@ ConversionResult ConvertPdtToText(const std::string& input, const std::string& o
   result.errorNumber = read.ErrorNumber;
   result.linesWritten = lines;
   return result;
+}
+
+}  // namespace
+
+ConversionResult ConvertPdtToText(const std::string& input, const std::string& output,
+                                  codecs::HundredthsFormatter& format, base::ExistingFile existing) {
+  return Convert(input, format, [&](const std::string& text) {
+    if (output.find('\0') != std::string::npos) return base::FileError{base::kErrBadFileName, {}};
+    return base::ReplaceFile(output, text, existing);
+  });
+}
+
+ConversionResult ConvertPdtToStandardOutput(const std::string& input, codecs::HundredthsFormatter& format) {
+  return Convert(input, format, [](const std::string& text) { return base::WriteStandardOutput(text); });
 }
 
 std::string DescribeFailure(const ConversionResult& result) {

@@ -34,6 +34,10 @@ ConversionResult ConvertPdtToText(const std::string& input, const std::string& o
                                   codecs::HundredthsFormatter& format,
                                   base::ExistingFile existing = base::ExistingFile::kReplace);
 
+// The same with the lines written to standard output (the command line's "-"), in one piece once
+// the input is read.
+ConversionResult ConvertPdtToStandardOutput(const std::string& input, codecs::HundredthsFormatter& format);
+
 // One line of English saying what went wrong, for the command line's report ("" when nothing did).
 std::string DescribeFailure(const ConversionResult& result);
 

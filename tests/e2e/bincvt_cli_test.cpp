@@ -117,6 +117,31 @@ TEST_F(BincvtProgram, ConvertsOneFileAndKeepsWhatExists) {
   EXPECT_EQ(ReadAll(out), kThreePointText);
 }
 
+// "-" is standard output: the same lines as the file would hold, nothing but them, and the
+// failures reported as for a file.
+TEST_F(BincvtProgram, ADashForTheOutputIsStandardOutput) {
+  WriteAll(dir_.File("A.PDT"), MakePdt(ThreePoints()));
+  Result r = Run({dir_.File("A.PDT"), "-"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, kThreePointText);
+
+  PdtFields stepped = ThreePoints();
+  stepped.stepAxis = 0;
+  WriteAll(dir_.File("S.PDT"), MakePdt(stepped));
+  r = Run({"--force", dir_.File("S.PDT"), "-"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "bincvt: " + dir_.File("S.PDT") + ": ｽﾃｯﾌﾟ軸がOFFではありません。\n");
+  EXPECT_TRUE(std::string(kThreePointText).starts_with(r.out) &&
+              r.out.ends_with("TEST RANGE A                    \r\n"))
+      << r.out;
+
+  r = Run({dir_.File("missing.PDT"), "-"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "bincvt: " + dir_.File("missing.PDT") + ": ﾌｧｲﾙが見つかりません。\n");
+}
+
 TEST_F(BincvtProgram, BatchReportsEachFailureAndConvertsTheRest) {
   WriteAll(dir_.File("A.PDT"), MakePdt(ThreePoints()));
   PdtFields stepped = ThreePoints();
