@@ -24,22 +24,25 @@ base::FileError CheckExportTarget(const std::string& path) {
     return base::FileErrorOf(errno, path);
   }
 
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
+  const std::filesystem::path folder = target.parent_path();
+  return CheckExportFolder(folder.empty() ? "." : folder.string(), path);
+}
+
+base::FileError CheckExportFolder(const std::string& folder, const std::string& subject) {
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
     char name[32];
     std::snprintf(name, sizeof name, ".zx-probe-%08x", static_cast<unsigned>(entropy()));
-    const std::filesystem::path probe = folder / name;
+    const std::filesystem::path probe = std::filesystem::path(folder) / name;
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd >= 0) {
       ::close(fd);
       ::unlink(probe.c_str());
       return {};
     }
-    if (errno != EEXIST) return base::FileErrorOf(errno, path);
+    if (errno != EEXIST) return base::FileErrorOf(errno, subject.empty() ? probe.string() : subject);
   }
-  return base::FileErrorOf(EEXIST, path);
+  return base::FileErrorOf(EEXIST, subject.empty() ? folder : subject);
 }
 
 }  // namespace documents

@@ -12,4 +12,8 @@ namespace documents {
 // (one is created under a fresh name and removed again). Nothing is left behind.
 base::FileError CheckExportTarget(const std::string& path);
 
+// Whether the folder takes a new file, found out the same way; the errors are numbered as for the
+// file subject (when none is given, as for a file in the folder).
+base::FileError CheckExportFolder(const std::string& folder, const std::string& subject = {});
+
 }  // namespace documents

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/reference_masks.h"
+#include "base/standard_output.h"
 
 namespace shell {
 
@@ -19,7 +20,7 @@ namespace shell {
 inline constexpr int kBatchExitMaskFailed = 3;
 
 // --metrics - writes the CSV to standard output.
-inline constexpr std::string_view kStandardOutputName = "-";
+using base::kStandardOutputName;
 
 struct MaskRequest {
   std::string text;  // as given, for messages

@@ -1,5 +1,6 @@
 #include "shell/batch_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <set>
@@ -44,6 +45,14 @@ std::string Identity(const std::string& path) {
 
 std::optional<double> Number(const std::string& text) {
   double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<int> Count(const std::string& text) {
+  int value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
@@ -132,15 +141,22 @@ class Parser {
         }
       } else if (name == "--export") {
         std::optional<std::string> path = value();
-        if (!path) {
-          ok = Fail(name + " needs an output file");
+        ok = path ? AddExport(o, *path) : Fail(name + " needs an output file");
+      } else if (name == "-d" || name == "--dir") {
+        ok = once(o.outputFolder, "an output folder");
+      } else if (name == "--format") {
+        const std::optional<std::string> list = value();
+        ok = list ? SetFormats(o, *list) : Fail(name + " needs formats, as png,svg");
+      } else if (name == "-j" || name == "--jobs") {
+        const std::optional<std::string> text = value();
+        const std::optional<int> jobs = text ? Count(*text) : std::nullopt;
+        if (jobsGiven_) {
+          ok = Fail(name + " given twice");
+        } else if (!jobs || *jobs < 1 || *jobs > kMaxBatchJobs) {
+          ok = Fail(name + " needs a number of threads from 1 to " + std::to_string(kMaxBatchJobs));
         } else {
-          const std::optional<ExportKind> kind = ExportKindOf(*path);
-          if (!kind) {
-            ok = Fail("--export " + *path + ": name a file ending in .h31, .wmf, .svg, .pdf or .png");
-          } else {
-            o.exports.push_back({*path, *kind});
-          }
+          o.jobs = *jobs;
+          jobsGiven_ = true;
         }
       } else if (name == "--dpi") {
         const std::optional<std::string> text = value();
@@ -213,7 +229,64 @@ class Parser {
     return r;
   }
 
+  // "--export svg:-" writes to standard output; any other name is a file of the kind its
+  // extension says.
+  bool AddExport(BatchOptions& o, const std::string& path) {
+    if (path.size() > 2 && path.ends_with(":-")) {
+      if (const std::optional<ExportKind> kind = ExportKindNamed(path.substr(0, path.size() - 2))) {
+        o.exports.push_back({"-", *kind});
+        return true;
+      }
+    }
+    if (path == "-") return Fail("--export -: name the format of standard output, as svg:- or h31:-");
+    const std::optional<ExportKind> kind = ExportKindOf(path);
+    if (!kind) return Fail("--export " + path + ": name a file ending in .h31, .wmf, .svg, .pdf or .png");
+    o.exports.push_back({path, *kind});
+    return true;
+  }
+
+  bool SetFormats(BatchOptions& o, const std::string& list) {
+    if (!o.formats.empty()) return Fail("--format given twice");
+    size_t start = 0;
+    while (true) {
+      const size_t comma = std::min(list.find(',', start), list.size());
+      const std::string name = list.substr(start, comma - start);
+      const std::optional<ExportKind> kind = ExportKindNamed(name);
+      if (name.empty()) return Fail("--format needs formats, as png,svg");
+      if (!kind) return Fail("--format: unknown format " + name + " (h31, wmf, svg, pdf or png)");
+      if (std::find(o.formats.begin(), o.formats.end(), *kind) != o.formats.end())
+        return Fail("--format: " + name + " named twice");
+      o.formats.push_back(*kind);
+      if (comma == list.size()) return true;
+      start = comma + 1;
+    }
+  }
+
+  // -d takes any number of chart documents and makes only their exports: the options of one chart's
+  // run (its data, its save, its print) have no place there.
+  bool CheckManyCharts(BatchOptions& o, const std::vector<std::string>& positional) {
+    if (o.formats.empty()) return Fail("-d needs --format with the formats to write, as png,svg");
+    const std::pair<bool, const char*> single[] = {{o.newChart, "--new"},
+                                                   {o.defaultsFile.has_value(), "--defaults"},
+                                                   {!o.data.empty(), "--data"},
+                                                   {o.saveTo.has_value(), "--save"},
+                                                   {!o.exports.empty(), "--export"},
+                                                   {o.print, "--print"},
+                                                   {o.printPdf.has_value(), "--to-pdf"},
+                                                   {o.printer.has_value(), "--printer"},
+                                                   {o.paper.has_value(), "--paper"}};
+    for (const auto& [given, option] : single) {
+      if (given) return Fail(std::string(option) + " belongs to a run of one chart, not to -d");
+    }
+    if (positional.empty()) return Fail("-d needs the chart documents to export");
+    o.charts = positional;
+    return true;
+  }
+
   bool Check(BatchOptions& o, const std::vector<std::string>& positional) {
+    if (o.outputFolder) return CheckManyCharts(o, positional);
+    if (!o.formats.empty()) return Fail("--format belongs to -d");
+    if (jobsGiven_) return Fail("-j belongs to -d");
     const std::string document = "." + program_.extension;
     if (o.newChart) {
       if (!positional.empty())
@@ -256,6 +329,7 @@ class Parser {
   const std::vector<std::string>& args_;
   size_t i_ = 0;
   bool dpiGiven_ = false;
+  bool jobsGiven_ = false;
   std::string error_;
 };
 
@@ -274,12 +348,31 @@ bool IsBatchInvocation(int argc, char** argv) {
 
 std::optional<ExportKind> ExportKindOf(const std::string& path) {
   const std::string ext = Extension(path);
-  if (ext == "h31") return ExportKind::kRecordFile;
-  if (ext == "wmf") return ExportKind::kMetafile;
-  if (ext == "svg") return ExportKind::kSvg;
-  if (ext == "pdf") return ExportKind::kPdf;
-  if (ext == "png") return ExportKind::kPng;
+  return ext.empty() ? std::nullopt : ExportKindNamed(ext);
+}
+
+std::optional<ExportKind> ExportKindNamed(const std::string& name) {
+  for (const ExportKind kind : {ExportKind::kRecordFile, ExportKind::kMetafile, ExportKind::kSvg,
+                                ExportKind::kPdf, ExportKind::kPng}) {
+    if (Lower(name) == ExportKindName(kind)) return kind;
+  }
   return std::nullopt;
+}
+
+std::string ExportKindName(ExportKind kind) {
+  switch (kind) {
+    case ExportKind::kRecordFile:
+      return "h31";
+    case ExportKind::kMetafile:
+      return "wmf";
+    case ExportKind::kSvg:
+      return "svg";
+    case ExportKind::kPdf:
+      return "pdf";
+    case ExportKind::kPng:
+      return "png";
+  }
+  return {};
 }
 
 std::vector<std::string> BatchOptions::Outputs() const {
@@ -296,6 +389,25 @@ ParsedCommandLine ParseBatchCommandLine(const BatchProgramInfo& program,
   return Parser(program, args).Run();
 }
 
+namespace {
+
+std::string ManyChartsSynopsis(const BatchProgramInfo& program) {
+  return "       " + program.name + " -d OUTDIR --format FMT[,FMT]... [-j N] [--dpi N] [--force] CHART." +
+         program.extension + "...\n";
+}
+
+std::string ManyChartsUsage(const BatchProgramInfo& program) {
+  return "  -d, --dir OUTDIR export every chart document given into the folder OUTDIR, each under its\n"
+         "                   own name with each format's extension (A." +
+         program.extension +
+         " -> OUTDIR/A.png); one that fails\n"
+         "                   is reported and the others go on\n"
+         "  --format FMT,... the formats of -d: h31, wmf, svg, pdf, png (as --export names them)\n"
+         "  -j, --jobs N     export N charts at once (default 1)\n";
+}
+
+}  // namespace
+
 std::string BatchSynopsis(const BatchProgramInfo& program) {
   const std::string& p = program.name;
   const std::string doc = "CHART." + program.extension;
@@ -307,7 +419,7 @@ std::string BatchSynopsis(const BatchProgramInfo& program) {
          "       " + p + " --new [--defaults FILE] [--data SPEC [--legend TEXT]]... [--normalise MODE]\n" +
          "       " + pad + "       [--save OUT." + program.extension +
          "] [--export OUT]... [--print [--to-pdf FILE]]\n" + AnalysisSynopsis(p, doc) +  //
-         "       " + p + " --help | --version\n";
+         ManyChartsSynopsis(program) + "       " + p + " --help | --version\n";
 }
 
 std::string BatchUsage(const BatchProgramInfo& program) {
@@ -316,7 +428,8 @@ std::string BatchUsage(const BatchProgramInfo& program) {
          "\n"
          "  --export OUT     draw the chart into OUT as the window's exports do, by its extension:\n"
          "                   .h31 record file of the page, .wmf metafile, .svg, .pdf or .png picture\n"
-         "                   (the metafile's area at true size); may be given several times\n"
+         "                   (the metafile's area at true size); may be given several times;\n"
+         "                   FMT:- (svg:-, h31:-, ...) writes to standard output\n"
          "  --dpi N          resolution of .png pictures, dots per inch (default 300)\n"
          "  --print          print the chart as the print command does, page check included, on\n"
          "                   the default printer's default paper (or into the PDF file\n"
@@ -351,7 +464,8 @@ std::string BatchUsage(const BatchProgramInfo& program) {
          "  --legend TEXT    legend text of the trace just given; turns the legend on\n"
          "  --normalise MODE peak (peak level to 0 dB), direction (peak direction to 0 degrees) or\n"
          "                   both, for every trace\n"
-         "  -f, --force      replace output files that already exist\n"
+         "  -f, --force      replace output files that already exist\n" +
+         ManyChartsUsage(program) +
          "  -h, --help       show this text\n"
          "  --version        show the version\n"
          "\n" +

@@ -6,6 +6,7 @@
 //   rondax --save OUT.awh CHART.awh
 //   rondax --new [--defaults FILE] [--data SPEC [--legend TEXT]] ... [--save|--export|--print ...]
 //   rondax --metrics FILE|- [--check-mask] [--mask NAME:...] CHART.awh (shell/batch_analysis_options.h)
+//   rondax -d OUTDIR --format png,svg [-j N] [--dpi N] A.awh B.awh ...
 // This file only reads the arguments; shell/batch_run.h does the work.
 #include <optional>
 #include <string>
@@ -37,9 +38,13 @@ enum class ExportKind { kRecordFile, kMetafile, kSvg, kPdf, kPng };
 
 // The export an output name asks for, by its extension in either case; nothing for another one.
 std::optional<ExportKind> ExportKindOf(const std::string& path);
+// The export of a format name (h31, wmf, svg, pdf or png, in either case) as --format and
+// "--export svg:-" give it, and a kind's name, which is also its files' extension.
+std::optional<ExportKind> ExportKindNamed(const std::string& name);
+std::string ExportKindName(ExportKind kind);
 
 struct ExportRequest {
-  std::string path;
+  std::string path;  // "-": standard output
   ExportKind kind = ExportKind::kSvg;
 };
 
@@ -48,6 +53,7 @@ enum class NormaliseMode { kNone, kPeak, kDirection, kBoth };
 inline constexpr double kDefaultPngDpi = 300;
 inline constexpr double kMinPngDpi = 1;
 inline constexpr double kMaxPngDpi = 10000;
+inline constexpr int kMaxBatchJobs = 256;
 
 struct BatchOptions {
   bool help = false;
@@ -66,6 +72,12 @@ struct BatchOptions {
   std::optional<std::string> printer;   // --printer: the system's printer of that name
   std::optional<std::string> paper;     // --paper as given (A4, A3, Letter or WxH in mm)
   AnalysisOptions analysis;             // --metrics, --beamwidth, --check-mask, --tolerance, --mask
+  // -d: every chart document given is exported into the folder in each of the formats, on up to
+  // jobs threads; chart is then empty.
+  std::optional<std::string> outputFolder;
+  std::vector<std::string> charts;
+  std::vector<ExportKind> formats;
+  int jobs = 1;
 
   // Every file the run writes, in the order it writes them.
   std::vector<std::string> Outputs() const;

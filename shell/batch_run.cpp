@@ -11,29 +11,17 @@
 #include "base/file_replace.h"
 #include "codecs/defaults_file.h"
 #include "codecs/document_messages.h"
-#include "core/file_helpers.h"
-#include "core/notice.h"
-#include "documents/export_metafile.h"
-#include "documents/export_picture.h"
-#include "documents/export_record_file.h"
-#include "documents/export_target.h"
 #include "documents/print_settings.h"
 #include "shell/batch_analysis.h"
+#include "shell/batch_export.h"
 #include "shell/batch_import.h"
+#include "shell/batch_many.h"
 #include "shell/batch_platform.h"
 #include "ui/output_devices.h"
 #include "ui/printer.h"
 
 namespace shell {
 namespace {
-
-// What the command line says where the window would ask before replacing a file.
-constexpr const char* kOutputExists = "このﾌｧｲﾙは既に存在します。";
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
-}
 
 class Run {
  public:
@@ -95,19 +83,7 @@ class Run {
           codecs::CheckDefaultsFile(*o_.defaultsFile, program_.info.defaultsLines);
       if (!defaults.Ok()) ok = Refuse(*o_.defaultsFile, codecs::ResultMessage(defaults));
     }
-    for (const std::string& output : o_.Outputs()) {
-      if (!o_.force && Exists(output)) {
-        ok = Refuse(output, std::string(kOutputExists) + " (use --force to overwrite)");
-      } else if (const base::FileError error = documents::CheckExportTarget(output)) {
-        // A folder that is missing or takes no new file: the file error's own message.
-        platform_.SetSubject(output);
-        if (core::DiskErrorPrompt(platform_, error.number) == core::kDiskNotFileError) {
-          core::ShowNotice(platform_, core::UnexpectedErrorNotice(error.number));
-        }
-        platform_.SetSubject({});
-        ok = false;
-      }
-    }
+    for (const std::string& output : o_.Outputs()) ok = CheckBatchOutput(platform_, output, o_.force) && ok;
     return ok;
   }
 
@@ -231,29 +207,7 @@ class Run {
   }
 
   bool Export(const ExportRequest& e) {
-    const documents::ChartOutput out = chart_->Output();
-    documents::ExportOutcome outcome;
-    switch (e.kind) {
-      case ExportKind::kRecordFile:
-        outcome = documents::WriteRecordFile(e.path, out.device, out.draw, out.window, Existing());
-        break;
-      case ExportKind::kMetafile:
-        outcome = documents::WriteMetafileFile(e.path, out.device, out.draw, out.window, Existing());
-        break;
-      case ExportKind::kSvg:
-        outcome = documents::WriteSvg(toolkit_.devices, e.path, out.device, out.draw, Existing());
-        break;
-      case ExportKind::kPdf:
-        outcome = documents::WritePdf(toolkit_.devices, e.path, out.device, out.draw, Existing());
-        break;
-      case ExportKind::kPng:
-        outcome = documents::WritePng(toolkit_.devices, e.path, o_.dpi, out.device, out.draw, Existing());
-        break;
-    }
-    if (outcome.Done()) return true;
-    if (outcome.status == documents::ExportStatus::kFileError && outcome.file.number == base::kErrFileExists)
-      return Refuse(e.path, std::string(kOutputExists) + " (use --force to overwrite)");
-    return Refuse(e.path, outcome.Describe());
+    return ExportChart(platform_, toolkit_.devices, chart_->Output(), e, o_.dpi, Existing());
   }
 
   bool HasPrinter(const std::string& name) {
@@ -306,6 +260,7 @@ int RunBatch(const BatchProgram& program, const BatchToolkit& toolkit, const std
     out << BatchVersion(program.info);
     return kBatchExitDone;
   }
+  if (o.outputFolder) return RunManyCharts(program, toolkit, o, err);
   return Run(program, toolkit, o, out, err).Execute();
 }
 

@@ -166,6 +166,73 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"--new", "--normalise", "max", "--export", "a.svg"}, "peak, direction or both"},
         UsageCase{{"--new", "--save", "", "--export", "a.svg"}, "empty file name"}));
 
+TEST(BatchOptions, ManyChartsIntoAFolderInEachFormat) {
+  const ParsedCommandLine p = Parse({"-d", "out", "a.awh", "--format", "PNG,svg,h31", "-j", "4", "dir/b.awh",
+                                     "--dpi", "96", "--normalise", "peak", "-f", "-", "--", "-c.awh"});
+  ASSERT_TRUE(p.options) << p.error;
+  const BatchOptions& o = *p.options;
+  EXPECT_EQ(o.outputFolder, "out");
+  EXPECT_EQ(o.charts, (std::vector<std::string>{"a.awh", "dir/b.awh", "-", "-c.awh"}));
+  EXPECT_FALSE(o.chart);
+  EXPECT_EQ(o.formats,
+            (std::vector<ExportKind>{ExportKind::kPng, ExportKind::kSvg, ExportKind::kRecordFile}));
+  EXPECT_EQ(o.jobs, 4);
+  EXPECT_DOUBLE_EQ(o.dpi, 96);
+  EXPECT_TRUE(o.Outputs().empty());
+
+  const ParsedCommandLine one = Parse({"--dir=out", "--format=wmf", "--jobs=1", "a.awh"});
+  ASSERT_TRUE(one.options) << one.error;
+  EXPECT_EQ(one.options->formats, std::vector<ExportKind>{ExportKind::kMetafile});
+  EXPECT_EQ(one.options->jobs, 1);
+  EXPECT_EQ(Parse({"-d", "out", "--format", "pdf", "a.awh"}).options->jobs, 1);
+}
+
+TEST(BatchOptions, FormatNamesAreTheExportsExtensions) {
+  for (const ExportKind kind : {ExportKind::kRecordFile, ExportKind::kMetafile, ExportKind::kSvg,
+                                ExportKind::kPdf, ExportKind::kPng}) {
+    EXPECT_EQ(ExportKindNamed(ExportKindName(kind)), kind);
+    EXPECT_EQ(ExportKindOf("a." + ExportKindName(kind)), kind);
+  }
+  EXPECT_EQ(ExportKindNamed("emf"), std::nullopt);
+  EXPECT_EQ(ExportKindNamed(""), std::nullopt);
+}
+
+// "FMT:-" is standard output in that format; a file may still be named "svg:-.svg".
+TEST(BatchOptions, ExportsToStandardOutputNameTheirFormat) {
+  const ParsedCommandLine p = Parse({"--export", "SVG:-", "--export", "svg:-.svg", "c.awh"});
+  ASSERT_TRUE(p.options) << p.error;
+  ASSERT_EQ(p.options->exports.size(), 2U);
+  EXPECT_EQ(p.options->exports[0].path, "-");
+  EXPECT_EQ(p.options->exports[0].kind, ExportKind::kSvg);
+  EXPECT_EQ(p.options->exports[1].path, "svg:-.svg");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ManyCharts, BatchUsageErrors,
+    ::testing::Values(
+        UsageCase{{"-d", "out", "--format", "png,emf", "a.awh"}, "--format: unknown format emf"},
+        UsageCase{{"-d", "out", "--format", "png,,svg", "a.awh"}, "--format needs formats"},
+        UsageCase{{"-d", "out", "--format", "png,PNG", "a.awh"}, "--format: PNG named twice"},
+        UsageCase{{"-d", "out", "--format", "png", "--format", "svg", "a.awh"}, "--format given twice"},
+        UsageCase{{"-d", "out", "a.awh"}, "-d needs --format"},
+        UsageCase{{"-d", "out", "--format", "png"}, "-d needs the chart documents"},
+        UsageCase{{"-d", "", "--format", "png", "a.awh"}, "empty file name"},
+        UsageCase{{"-d", "a", "-d", "b", "--format", "png", "a.awh"}, "-d given twice"},
+        UsageCase{{"--format", "png", "--export", "x.svg", "a.awh"}, "--format belongs to -d"},
+        UsageCase{{"-j", "2", "--export", "x.svg", "a.awh"}, "-j belongs to -d"},
+        UsageCase{{"-d", "out", "--format", "png", "-j", "0", "a.awh"},
+                  "-j needs a number of threads from 1"},
+        UsageCase{{"-d", "out", "--format", "png", "-j", "1.5", "a.awh"}, "-j needs a number of threads"},
+        UsageCase{{"-d", "out", "--format", "png", "-j", "257", "a.awh"}, "-j needs a number of threads"},
+        UsageCase{{"-d", "out", "--format", "png", "-j", "2", "--jobs", "2", "a.awh"}, "--jobs given twice"},
+        UsageCase{{"-d", "out", "--format", "png", "--new"}, "--new belongs to a run of one chart"},
+        UsageCase{{"-d", "out", "--format", "png", "--export", "x.svg", "a.awh"}, "--export belongs to"},
+        UsageCase{{"-d", "out", "--format", "png", "--print", "a.awh"}, "--print belongs to"},
+        UsageCase{{"-d", "out", "--format", "png", "--data", "x.pdt", "a.awh"}, "--data belongs to"},
+        UsageCase{{"--export", "-", "c.awh"}, "name the format of standard output, as svg:- or h31:-"},
+        UsageCase{{"--export", "jpg:-", "c.awh"}, "ending in .h31, .wmf, .svg, .pdf or .png"},
+        UsageCase{{"--export", "svg:-", "--export", "png:-", "c.awh"}, "named for two outputs"}));
+
 TEST(BatchOptions, OptionsAfterTheDoubleDashAreFileNames) {
   const ParsedCommandLine p = Parse({"--export", "a.svg", "--", "-odd.awh"});
   ASSERT_TRUE(p.options) << p.error;
