@@ -12,7 +12,8 @@ FileError WriteStandardOutput(std::string_view bytes) {
   // std::cout writes into stdout's buffer while it is synchronised with stdio, as the programs
   // leave it.
   std::fflush(stdout);
-  if (const int err = WriteAll(STDOUT_FILENO, bytes)) return FileErrorOf(err, std::string(kStandardOutputName));
+  if (const int err = WriteAll(STDOUT_FILENO, bytes))
+    return FileErrorOf(err, std::string(kStandardOutputName));
   return {};
 }
 

@@ -5,11 +5,13 @@
 // reported and the others go on; a name that another document of the run already takes, or a file
 // already there (without --force), is reported and not written.
 //
-// With jobs above 1 the documents are worked on by that many threads at once, each with its own
-// window, chart state, device layer and layout printer (made on the calling thread, where the
-// toolkit's printers are made); the fonts, the pictures' painting and the output devices are the
-// toolkit's, which paint on any thread. Messages come out per document, in the order the documents
-// were given, whatever the order they were done in.
+// The charts are drawn on the calling thread, or with jobs above 1 by that many threads at once, each
+// with its own window, chart state, device layer and layout printer (made on the calling thread,
+// where the toolkit's printers are made); the fonts, the pictures' painting and the output devices
+// are the toolkit's, which paint on any thread. The files are written by threads of their own, so
+// that each file's flush to disk overlaps the drawing of the next chart; each is written as
+// base::ReplaceFile writes one. Messages come out per document, in the order the documents were
+// given, whatever the order they were done in.
 #include <iosfwd>
 
 #include "shell/batch_options.h"

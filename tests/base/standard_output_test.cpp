@@ -56,7 +56,8 @@ class StandardOutput : public ::testing::Test {
 
 TEST_F(StandardOutput, OnlyADashNamesIt) {
   EXPECT_TRUE(IsStandardOutputName("-"));
-  for (const char* name : {"", "--", "./-", "-.svg", " -", "a-"}) EXPECT_FALSE(IsStandardOutputName(name)) << name;
+  for (const char* name : {"", "--", "./-", "-.svg", " -", "a-"})
+    EXPECT_FALSE(IsStandardOutputName(name)) << name;
 }
 
 TEST_F(StandardOutput, GetsTheBytesAfterWhatTheStreamsHeld) {

@@ -31,7 +31,9 @@ class ManyCharts : public ::testing::TestWithParam<Program> {
  protected:
   const Program& P() const { return GetParam(); }
   std::string Ext() const { return P().extension; }
-  Result Run(const std::vector<std::string>& args) { return plotter_e2e::Run(P(), args, dir.path().string()); }
+  Result Run(const std::vector<std::string>& args) {
+    return plotter_e2e::Run(P(), args, dir.path().string());
+  }
   std::string Err(const std::string& subject, const std::string& text) const {
     return std::string(P().name) + ": " + subject + ": " + text + "\n";
   }
@@ -162,7 +164,8 @@ TEST_P(ManyCharts, AFolderThatIsNotThereOrTakesNoFileIsAUsageError) {
     const fs::path locked = own.path() / "locked";
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-    const Result r = plotter_e2e::Run(program, {"-d", locked.string(), "--format", "svg", doc}, own.path().string());
+    const Result r =
+        plotter_e2e::Run(program, {"-d", locked.string(), "--format", "svg", doc}, own.path().string());
     fs::permissions(locked, fs::perms::owner_all);
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.err.starts_with(program.name + std::string(": -d ") + locked.string() + ": ")) << r.err;
@@ -176,15 +179,20 @@ TEST_P(ManyCharts, AnUnknownFormatIsAUsageErrorNamingIt) {
   const std::string a = MakeChart("a", {"HORN_H.PDT"});
   const Result r = Run({"-d", out.string(), "--format", "png,emf", a});
   EXPECT_EQ(r.code, 2);
-  EXPECT_TRUE(r.err.starts_with(P().name + std::string(": --format: unknown format emf (h31, wmf, svg, pdf or png)\n")))
+  EXPECT_TRUE(r.err.starts_with(P().name +
+                                std::string(": --format: unknown format emf (h31, wmf, svg, pdf or png)\n")))
       << r.err;
   EXPECT_TRUE(fs::is_empty(out));
 }
 
 // Several threads write the very files one thread writes, PNG pictures included.
 TEST_P(ManyCharts, FourThreadsWriteWhatOneWrites) {
-  const std::vector<std::vector<std::string>> traces = {
-      {"HORN_H.PDT"}, {"DIPOLE_E.PDT"}, {"ARRAY2_E.PDT"}, {"HORN_H.PDT", "DIPOLE_E.PDT"}, {}, {"ARRAY2_E.PDT", "HORN_H.PDT", "DIPOLE_E.PDT"}};
+  const std::vector<std::vector<std::string>> traces = {{"HORN_H.PDT"},
+                                                        {"DIPOLE_E.PDT"},
+                                                        {"ARRAY2_E.PDT"},
+                                                        {"HORN_H.PDT", "DIPOLE_E.PDT"},
+                                                        {},
+                                                        {"ARRAY2_E.PDT", "HORN_H.PDT", "DIPOLE_E.PDT"}};
   std::vector<std::string> args = {"--format", "png,svg,pdf,h31,wmf", "--dpi", "120"};
   for (size_t k = 0; k < traces.size(); ++k) args.push_back(MakeChart("c" + std::to_string(k), traces[k]));
   const fs::path one = dir.path() / "one";
