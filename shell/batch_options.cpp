@@ -274,7 +274,11 @@ class Parser {
                                                    {o.print, "--print"},
                                                    {o.printPdf.has_value(), "--to-pdf"},
                                                    {o.printer.has_value(), "--printer"},
-                                                   {o.paper.has_value(), "--paper"}};
+                                                   {o.paper.has_value(), "--paper"},
+                                                   {o.analysis.metricsTo.has_value(), "--metrics"},
+                                                   {o.analysis.beamwidthGiven, "--beamwidth"},
+                                                   {o.analysis.checkMask, "--check-mask"},
+                                                   {o.analysis.mask.has_value(), "--mask"}};
     for (const auto& [given, option] : single) {
       if (given) return Fail(std::string(option) + " belongs to a run of one chart, not to -d");
     }
@@ -314,6 +318,10 @@ class Parser {
     for (const std::string& output : o.Outputs()) {
       if (!named.insert(Identity(output)).second) return Fail(output + " is named for two outputs");
     }
+    // Standard output takes one of them: --metrics - is not among the files.
+    const bool exportsToStandardOutput =
+        std::any_of(o.exports.begin(), o.exports.end(), [](const ExportRequest& e) { return e.path == "-"; });
+    if (exportsToStandardOutput && o.analysis.metricsTo == "-") return Fail("- is named for two outputs");
     // Saving over the chart read is the way to bring it up to date; drawing over it is a slip.
     if (o.chart) {
       for (const std::string& output : o.Outputs()) {

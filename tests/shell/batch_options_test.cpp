@@ -229,9 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"-d", "out", "--format", "png", "--export", "x.svg", "a.awh"}, "--export belongs to"},
         UsageCase{{"-d", "out", "--format", "png", "--print", "a.awh"}, "--print belongs to"},
         UsageCase{{"-d", "out", "--format", "png", "--data", "x.pdt", "a.awh"}, "--data belongs to"},
+        UsageCase{{"-d", "out", "--format", "png", "--metrics", "-", "a.awh"}, "--metrics belongs to"},
+        UsageCase{{"-d", "out", "--format", "png", "--check-mask", "a.awh"}, "--check-mask belongs to"},
         UsageCase{{"--export", "-", "c.awh"}, "name the format of standard output, as svg:- or h31:-"},
         UsageCase{{"--export", "jpg:-", "c.awh"}, "ending in .h31, .wmf, .svg, .pdf or .png"},
-        UsageCase{{"--export", "svg:-", "--export", "png:-", "c.awh"}, "named for two outputs"}));
+        UsageCase{{"--export", "svg:-", "--export", "png:-", "c.awh"}, "named for two outputs"},
+        UsageCase{{"--export", "svg:-", "--metrics", "-", "c.awh"}, "named for two outputs"}));
 
 TEST(BatchOptions, OptionsAfterTheDoubleDashAreFileNames) {
   const ParsedCommandLine p = Parse({"--export", "a.svg", "--", "-odd.awh"});
