@@ -271,8 +271,9 @@ class ManyCharts {
     changed_.notify_all();
   }
 
+  // The page a run of one chart that only exports lays out on.
   std::unique_ptr<ui::Printer> LayoutPrinter() const {
-    return documents::OpenLayoutPrinter(toolkit_.devices, documents::PrintSettingsFromEnvironment());
+    return documents::OpenExportLayoutPrinter(toolkit_.devices, documents::PrintSettingsFromEnvironment());
   }
 
   void DrawHere() {
@@ -284,7 +285,7 @@ class ManyCharts {
   }
 
   void DrawOnThreads(int jobs) {
-    // The toolkit's printers are made here, on the thread that started it; each thread keeps its own.
+    // The pages are made here, on the thread that started the toolkit; each thread keeps its own.
     std::vector<std::unique_ptr<ui::Printer>> printers;
     for (int t = 0; t < jobs; ++t) printers.push_back(LayoutPrinter());
     std::atomic<size_t> next{0};

@@ -6,8 +6,8 @@
 // already there (without --force), is reported and not written.
 //
 // The charts are drawn on the calling thread, or with jobs above 1 by that many threads at once, each
-// with its own window, chart state, device layer and layout printer (made on the calling thread,
-// where the toolkit's printers are made); the fonts, the pictures' painting and the output devices
+// with its own window, chart state, device layer and layout page (made on the calling thread, where
+// the toolkit's devices are made); the fonts, the pictures' painting and the output devices
 // are the toolkit's, which paint on any thread. The files are written by threads of their own, so
 // that each file's flush to disk overlaps the drawing of the next chart; each is written as
 // base::ReplaceFile writes one. Messages come out per document, in the order the documents were
