@@ -113,10 +113,12 @@ TEST_F(Accessibility, TextSetThroughTheInterfaceReachesTheModelAndRaisesChange) 
   EXPECT_EQ(form.TakeLog(), (Log{"txtA.Change 12", "txtA.Change 3.5GHz", "txtA.Change 3.5"}));
 
   // The selection and the caret too.
-  field->textInterface()->setSelection(0, 1, 3);
+  QAccessibleTextInterface* text = field->textInterface();
+  ASSERT_NE(text, nullptr);
+  text->setSelection(0, 1, 3);
   EXPECT_EQ(form.txtA.SelStart(), 1);
   EXPECT_EQ(form.txtA.SelLength(), 2);
-  field->textInterface()->setCursorPosition(0);
+  text->setCursorPosition(0);
   EXPECT_EQ(form.txtA.SelStart(), 0);
   EXPECT_EQ(form.txtA.SelLength(), 0);
 
@@ -253,23 +255,24 @@ TEST_F(Accessibility, WindowsAreFramesOrDialogsAndMenuItemsCarryTheirControlName
 TEST_F(Accessibility, AListReportsTheModelsItemAndItsChoiceIsTheUsersClick) {
   QAccessibleInterface* list = Control("lstItems");
   ASSERT_NE(list, nullptr);
-  ASSERT_NE(list->tableInterface(), nullptr);
+  QAccessibleTableInterface* items = list->tableInterface();
+  ASSERT_NE(items, nullptr);
   EXPECT_EQ(list->role(), QAccessible::List);
-  EXPECT_EQ(list->tableInterface()->selectedCellCount(), 0);
+  EXPECT_EQ(items->selectedCellCount(), 0);
   form.lstItems.SetListIndex(1);
-  ASSERT_EQ(list->tableInterface()->selectedCellCount(), 1);
-  EXPECT_EQ(list->tableInterface()->selectedCells()[0]->text(QAccessible::Name), "二");
-  EXPECT_TRUE(list->tableInterface()->cellAt(1, 0)->state().selected);
+  ASSERT_EQ(items->selectedCellCount(), 1);
+  EXPECT_EQ(items->selectedCells()[0]->text(QAccessible::Name), "二");
+  EXPECT_TRUE(items->cellAt(1, 0)->state().selected);
   form.TakeLog();
 
-  QAccessibleInterface* third = list->tableInterface()->cellAt(2, 0);
+  QAccessibleInterface* third = items->cellAt(2, 0);
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(third->role(), QAccessible::ListItem);
   ASSERT_TRUE(test_support::Act(*third, QAccessibleActionInterface::toggleAction()));
   EXPECT_EQ(form.lstItems.ListIndex(), 2);
   EXPECT_EQ(form.ActiveControl(), &form.lstItems);
   EXPECT_EQ(form.TakeLog(), (Log{"txtA.Lost", "lstItems.Got", "lstItems.Click 2"}));
-  EXPECT_TRUE(list->tableInterface()->selectRow(0));
+  EXPECT_TRUE(items->selectRow(0));
   EXPECT_EQ(form.lstItems.ListIndex(), 0);
 }
 

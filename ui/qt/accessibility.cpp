@@ -268,8 +268,9 @@ class CellAccessible : public QAccessibleInterface,
   CellAccessible(QAbstractItemView* view, int row, int col) : view_(view), row_(row), col_(col) {}
 
   bool isValid() const override {
-    if (view_ == nullptr || CellsOf(view_) == nullptr || view_->model() == nullptr) return false;
-    return row_ < view_->model()->rowCount() && col_ < view_->model()->columnCount();
+    const QAbstractItemModel* model = Model();
+    if (model == nullptr || CellsOf(view_) == nullptr) return false;
+    return row_ < model->rowCount() && col_ < model->columnCount();
   }
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_); }
@@ -285,17 +286,19 @@ class CellAccessible : public QAccessibleInterface,
     return qobject_cast<QListView*>(view_) != nullptr ? QAccessible::ListItem : QAccessible::Cell;
   }
   QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name || view_->model() == nullptr) return {};
-    if (row_ < 0 && col_ < 0) return {};
-    if (row_ < 0) return view_->model()->headerData(col_, Qt::Horizontal).toString();
-    if (col_ < 0) return view_->model()->headerData(row_, Qt::Vertical).toString();
-    return view_->model()->index(row_, col_).data(Qt::DisplayRole).toString();
+    const QAbstractItemModel* model = Model();
+    if (t != QAccessible::Name || model == nullptr || (row_ < 0 && col_ < 0)) return {};
+    if (row_ < 0) return model->headerData(col_, Qt::Horizontal).toString();
+    if (col_ < 0) return model->headerData(row_, Qt::Vertical).toString();
+    return model->index(row_, col_).data(Qt::DisplayRole).toString();
   }
   void setText(QAccessible::Text /*t*/, const QString& /*text*/) override {}
 
   QRect rect() const override {
-    if (row_ < 0 && col_ < 0) return {};
-    auto* table = qobject_cast<QTableView*>(view_);
+    QAbstractItemView* view = view_.data();
+    if (view == nullptr || view->model() == nullptr || (row_ < 0 && col_ < 0)) return {};
+    const QAbstractItemModel* model = view->model();
+    auto* table = qobject_cast<QTableView*>(view);
     if (row_ < 0 || col_ < 0) {
       if (table == nullptr) return {};
       QHeaderView* header = row_ < 0 ? table->horizontalHeader() : table->verticalHeader();
@@ -305,14 +308,15 @@ class CellAccessible : public QAccessibleInterface,
                                : QRect(0, at, header->width(), header->sectionSize(section));
       return r.translated(header->viewport()->mapToGlobal(QPoint(0, 0)));
     }
-    const QRect r = view_->visualRect(view_->model()->index(row_, col_));
-    return r.translated(view_->viewport()->mapToGlobal(QPoint(0, 0)));
+    const QRect r = view->visualRect(model->index(row_, col_));
+    return r.translated(view->viewport()->mapToGlobal(QPoint(0, 0)));
   }
   QAccessible::State state() const override {
     QAccessible::State s;
-    if (row_ < 0 || col_ < 0) return s;
-    const QRect shown = view_->viewport()->rect();
-    if (!shown.intersects(view_->visualRect(view_->model()->index(row_, col_)))) s.invisible = true;
+    QAbstractItemView* view = view_.data();
+    if (view == nullptr || view->model() == nullptr || row_ < 0 || col_ < 0) return s;
+    const QAbstractItemModel* model = view->model();
+    if (!view->viewport()->rect().intersects(view->visualRect(model->index(row_, col_)))) s.invisible = true;
     s.selectable = true;
     s.focusable = true;
     if (const AccessibleCells* cells = CellsOf(view_)) {
@@ -349,13 +353,18 @@ class CellAccessible : public QAccessibleInterface,
   QStringList actionNames() const override { return {pressAction(), toggleAction(), setFocusAction()}; }
   void doAction(const QString& name) override {
     AccessibleCells* cells = CellsOf(view_);
-    if (cells == nullptr || !actionNames().contains(name) || !view_->isEnabled()) return;
+    const QAbstractItemView* view = view_.data();
+    if (cells == nullptr || view == nullptr || !actionNames().contains(name) || !view->isEnabled()) return;
     cells->UserChooseCell(row_, col_);
   }
   QStringList keyBindingsForAction(const QString& /*name*/) const override { return {}; }
 
  private:
   QList<QAccessibleInterface*> HeaderCell(int row, int col) const;
+  const QAbstractItemModel* Model() const {
+    const QAbstractItemView* view = view_.data();
+    return view != nullptr ? view->model() : nullptr;
+  }
 
   QPointer<QAbstractItemView> view_;
   int row_;
@@ -402,7 +411,9 @@ class CellViewAccessible : public QAccessibleWidget, public QAccessibleTableInte
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const QModelIndex index = View()->indexAt(View()->viewport()->mapFromGlobal(QPoint(x, y)));
+    QAbstractItemView* view = View();
+    if (view == nullptr) return nullptr;
+    const QModelIndex index = view->indexAt(view->viewport()->mapFromGlobal(QPoint(x, y)));
     return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
   }
 
@@ -414,13 +425,21 @@ class CellViewAccessible : public QAccessibleWidget, public QAccessibleTableInte
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QString columnDescription(int column) const override {
-    return Model() != nullptr ? Model()->headerData(column, Qt::Horizontal).toString() : QString();
+    const QAbstractItemModel* model = Model();
+    return model != nullptr ? model->headerData(column, Qt::Horizontal).toString() : QString();
   }
   QString rowDescription(int row) const override {
-    return Model() != nullptr ? Model()->headerData(row, Qt::Vertical).toString() : QString();
+    const QAbstractItemModel* model = Model();
+    return model != nullptr ? model->headerData(row, Qt::Vertical).toString() : QString();
   }
-  int columnCount() const override { return Model() != nullptr ? Model()->columnCount() : 0; }
-  int rowCount() const override { return Model() != nullptr ? Model()->rowCount() : 0; }
+  int columnCount() const override {
+    const QAbstractItemModel* model = Model();
+    return model != nullptr ? model->columnCount() : 0;
+  }
+  int rowCount() const override {
+    const QAbstractItemModel* model = Model();
+    return model != nullptr ? model->rowCount() : 0;
+  }
 
   int selectedCellCount() const override { return static_cast<int>(selectedCells().size()); }
   QList<QAccessibleInterface*> selectedCells() const override {
@@ -468,13 +487,13 @@ class CellViewAccessible : public QAccessibleWidget, public QAccessibleTableInte
   }
   bool selectRow(int row) override {
     AccessibleCells* cells = CellsOf(View());
-    if (cells == nullptr || row < 0 || row >= rowCount() || !View()->isEnabled()) return false;
+    if (cells == nullptr || row < 0 || row >= rowCount() || !Usable()) return false;
     cells->UserSelectCells(row, 0, row, columnCount() - 1);
     return isRowSelected(row);
   }
   bool selectColumn(int column) override {
     AccessibleCells* cells = CellsOf(View());
-    if (cells == nullptr || !IsTable() || column < 0 || column >= columnCount() || !View()->isEnabled()) {
+    if (cells == nullptr || !IsTable() || column < 0 || column >= columnCount() || !Usable()) {
       return false;
     }
     cells->UserSelectCells(0, column, rowCount() - 1, column);
@@ -487,7 +506,14 @@ class CellViewAccessible : public QAccessibleWidget, public QAccessibleTableInte
 
  private:
   QAbstractItemView* View() const { return static_cast<QAbstractItemView*>(widget()); }
-  QAbstractItemModel* Model() const { return View() != nullptr ? View()->model() : nullptr; }
+  QAbstractItemModel* Model() const {
+    QAbstractItemView* view = View();
+    return view != nullptr ? view->model() : nullptr;
+  }
+  bool Usable() const {
+    const QAbstractItemView* view = View();
+    return view != nullptr && view->isEnabled();
+  }
   bool IsTable() const { return qobject_cast<QListView*>(View()) == nullptr; }
   // The cells' interfaces go when the view's shape changes: their indexes no longer hold.
   void Forget() const {
