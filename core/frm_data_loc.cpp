@@ -76,8 +76,13 @@ frmDataLoc::frmDataLoc(ui::Platform& platform, chart::SharedFlags& flags)
   lstslnt.OnClick = [this] { lstslnt_Click(); };
   const FieldCheck column =
       MakeCheck([](const std::string& t) { return ParseColumnNumber(t).has_value(); }, InputErrorNotice());
-  fields_.Add(txtacn, {.check = column, .restore = [this] { txtacn.SetText("1"); }, .next = &txtrcn});
-  fields_.Add(txtrcn, {.check = column, .restore = [this] { txtrcn.SetText("2"); }});
+  // Escape gives a file of cuts back the columns its first read found.
+  fields_.Add(txtacn, {.check = column,
+                       .restore = [this] { txtacn.SetText(cutMode_ ? cutAngleColumn_ : std::string("1")); },
+                       .next = &txtrcn});
+  fields_.Add(txtrcn, {.check = column, .restore = [this] {
+                         txtrcn.SetText(cutMode_ ? cutAmplitudeColumn_ : std::string("2"));
+                       }});
   fields_.Add(txtslns, {.check = MakeCheck([](const std::string& t) { return ParseStartRow(t).has_value(); },
                                            InputErrorNotice()),
                         .restore = [this] {
@@ -221,8 +226,10 @@ std::optional<std::vector<codecs::PatternCut>> frmDataLoc::ChooseCuts(const std:
   textAngleColumn_ = txtacn.Text();
   textAmplitudeColumn_ = txtrcn.Text();
   const codecs::PatternCut* first = cuts_.cuts.empty() ? nullptr : &cuts_.cuts.front();
-  txtacn.SetText(std::to_string(first != nullptr ? first->angleColumn : 1));
-  txtrcn.SetText(std::to_string(first != nullptr ? first->amplitudeColumn : 2));
+  cutAngleColumn_ = std::to_string(first != nullptr ? first->angleColumn : 1);
+  cutAmplitudeColumn_ = std::to_string(first != nullptr ? first->amplitudeColumn : 2);
+  txtacn.SetText(cutAngleColumn_);
+  txtrcn.SetText(cutAmplitudeColumn_);
   chknull.SetValue(options.nec.nulls == codecs::NullPoints::kDrop ? ui::kChecked : ui::kUnchecked);
   cmbscale.SetListIndex(static_cast<int>(options.delimited.scale));
   chkallc.SetValue(ui::kUnchecked);

@@ -75,6 +75,8 @@ class frmDataLoc : public ui::Form {
   CutReadOptions cutOptions_;
   codecs::CutsRead cuts_;
   std::vector<bool> marked_;
+  std::string cutAngleColumn_;  // the columns of the first read, for Escape
+  std::string cutAmplitudeColumn_;
   // The column boxes of the text mode, put back when a file of cuts is done.
   std::string textAngleColumn_;
   std::string textAmplitudeColumn_;

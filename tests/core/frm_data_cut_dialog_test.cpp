@@ -57,8 +57,18 @@ TEST_F(CutDialogTest, SeveralCutsOfANecListingByTheTypeList) {
     EXPECT_FALSE(d.cmbscale.Visible());
     EXPECT_FALSE(d.txtacn.Enabled());  // the angle is the one that varies along the cut
     EXPECT_EQ(d.txtrcn.Text(), "5");   // TOTAL
+    // Space marks the cut the list points at, and unmarks it again.
+    user.Choose(d.lstslnt, 1);
+    user.Press(' ');
+    EXPECT_EQ(d.lstslnt.List(1), "■ 290 MHz, φ = 90° (19点)");
+    user.Press(' ');
+    EXPECT_EQ(d.lstslnt.List(1), "□ 290 MHz, φ = 90° (19点)");
     user.DoubleClick(d.lstslnt, 2);
     EXPECT_EQ(d.lstslnt.List(2), "■ 300 MHz, φ = 0° (19点)");
+    // Escape puts back the listing's gain column, not the text file's default.
+    user.Fill(d.txtrcn, "4");
+    user.Escape();
+    EXPECT_EQ(d.txtrcn.Text(), "5");
     // VERTC, and without the nulls along the wire.
     user.Fill(d.txtrcn, "3");
     user.Click(d.chknull);
