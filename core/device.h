@@ -143,6 +143,10 @@ class Device {
   // DrawPolyline of points in world units, clipped to the world window.
   void DrawWorldPolyline(ui::Surface* target, int n, ui::Color color, int16_t lineType, float width,
                          float unit);
+  // Whether patterned lines go to the target as whole runs (core/pattern_runs.h) rather than dash
+  // by dash: on a target that strokes dashes itself, in the printer's mode, outside the measuring
+  // pass, at one scale in both directions.
+  bool DrawsDashRuns(ui::Surface* target) const { return DashRunTarget(target) != nullptr; }
   // A run of a patterned line as one stroke (core/pattern_runs.h): the polyline through the points
   // in world units with the dash array's lengths and offset in world units, on a target that
   // strokes dashes itself.

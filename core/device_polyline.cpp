@@ -281,8 +281,9 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
   }
   if (n < 1) return;
   if (!dots && DashRunTarget(target) != nullptr) {
-    PatternRuns runs(*this, target, frame, PatternReach(), std::span<const Element>(elements.data(), count),
-                     patternEndsLeft_);
+    const polyline_walk::FrameRegion region(frame);
+    PatternRuns runs(*this, target, region, PatternReach(), std::span<const Element>(elements.data(), count),
+                     &patternEndsLeft_);
     runs.Start(map(1));
     for (int i = 2; i <= n; ++i) runs.WalkTo(map(i));
     runs.Finish();

@@ -12,9 +12,14 @@ using polyline_walk::Pt;
 using polyline_walk::Same;
 using polyline_walk::Toward;
 
-PatternRuns::PatternRuns(Device& device, ui::Surface* target, const polyline_walk::ClipFrame& frame,
-                         const ReachBox& reach, std::span<const PatternElement> pattern, long& endsLeft)
-    : device_(device), target_(target), frame_(frame), reach_(reach), pattern_(pattern), endsLeft_(endsLeft) {
+PatternRuns::PatternRuns(Device& device, ui::Surface* target, const polyline_walk::RunRegion& region,
+                         const ReachBox& reach, std::span<const PatternElement> pattern, long* endsLeft)
+    : device_(device),
+      target_(target),
+      region_(region),
+      reach_(reach),
+      pattern_(pattern),
+      endsLeft_(endsLeft) {
   for (const PatternElement& e : pattern_) period_ += e.length;
 }
 
@@ -59,13 +64,13 @@ void PatternRuns::WalkWithinReach(Pt t) {
   const double length = Distance(p_, t);
   double enter = 0;
   double leave = 1;
-  if (frame_.Inside(p_) && frame_.Inside(t)) {
+  if (region_.Inside(p_) && region_.Inside(t)) {
     if (run_.empty()) Begin(p_);
     Extend(t, length);
     p_ = t;
     return;
   }
-  if (!frame_.Span(p_, t, 0, enter, leave)) {
+  if (!region_.Span(p_, t, enter, leave)) {
     Flush();
     Advance(length);
     p_ = t;
@@ -105,21 +110,21 @@ void PatternRuns::Begin(Pt p) {
 void PatternRuns::Extend(Pt p, double distance) {
   if (run_.empty()) return;
   const Pt last{run_.back().x, run_.back().y};
-  if (!solid_ && period_ > 0) {
+  if (!solid_ && period_ > 0 && endsLeft_ != nullptr) {
     const double ends = distance / period_ * static_cast<double>(pattern_.size()) + endsOwed_;
-    if (ends < static_cast<double>(endsLeft_)) {
+    if (ends < static_cast<double>(*endsLeft_)) {
       const auto taken = static_cast<long>(ends);
-      endsLeft_ -= taken;
+      *endsLeft_ -= taken;
       endsOwed_ = ends - static_cast<double>(taken);
     } else {
       // The budget runs out along this segment: the pattern up to there, the rest solid.
-      const double f = distance > 0 ? static_cast<double>(endsLeft_) / ends : 0;
+      const double f = distance > 0 ? static_cast<double>(*endsLeft_) / ends : 0;
       const Pt cut = Toward(last, p, f);
       if (!Same(last, cut)) run_.push_back({cut.x, cut.y});
       runLength_ += f * distance;
       Advance(f * distance);
       Flush();
-      endsLeft_ = 0;
+      *endsLeft_ = 0;
       solid_ = true;
       Begin(cut);
       distance *= 1 - f;

@@ -86,4 +86,27 @@ struct ClipFrame {
   }
 };
 
+// The region a patterned line is drawn in, for the walk by runs (core/pattern_runs.h).
+class RunRegion {
+ public:
+  virtual ~RunRegion() = default;
+  virtual bool Inside(Pt p) const = 0;
+  // The fractions of the way from p to q between which the segment lies in the region; false when
+  // it never does.
+  virtual bool Span(Pt p, Pt q, double& enter, double& leave) const = 0;
+};
+
+// The clip box as such a region, edges included.
+class FrameRegion : public RunRegion {
+ public:
+  explicit FrameRegion(const ClipFrame& frame) : frame_(frame) {}
+  bool Inside(Pt p) const override { return frame_.Inside(p); }
+  bool Span(Pt p, Pt q, double& enter, double& leave) const override {
+    return frame_.Span(p, q, 0, enter, leave);
+  }
+
+ private:
+  ClipFrame frame_;
+};
+
 }  // namespace core::polyline_walk

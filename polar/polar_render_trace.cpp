@@ -4,8 +4,11 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 
 #include "core/pattern_reach.h"
+#include "core/pattern_runs.h"
+#include "core/polyline_walk.h"
 
 namespace polar {
 
@@ -222,6 +225,71 @@ class PatternWalker {
   long pieces_ = 0;
 };
 
+// The half-disc as the region of the runs that files and printers stroke whole: within the rim
+// with the patterned lines' tolerance, and not below the baseline.
+class HalfDiscRegion : public core::polyline_walk::RunRegion {
+ public:
+  explicit HalfDiscRegion(const PolarFrame& frame) : frame_(frame) {}
+
+  bool Inside(core::polyline_walk::Pt p) const override {
+    return !OutsideHalfDiscTolerant(frame_.cx, frame_.cy, frame_.radius, static_cast<float>(p.x),
+                                    static_cast<float>(p.y));
+  }
+
+  bool Span(core::polyline_walk::Pt p, core::polyline_walk::Pt q, double& enter,
+            double& leave) const override {
+    constexpr double kTolerance = 0.0001;  // the patterned lines' beyond the rim and below the baseline
+    enter = 0;
+    leave = 1;
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    const double a = dx * dx + dy * dy;
+    if (!(a > 0)) return Inside(p);
+    const double wx = p.x - frame_.cx;
+    const double wy = p.y - frame_.cy;
+    const double r = static_cast<double>(frame_.radius) + kTolerance;
+    const double half = wx * dx + wy * dy;
+    const double disc = half * half - a * (wx * wx + wy * wy - r * r);
+    if (!(disc >= 0)) return false;
+    const double root = std::sqrt(disc);
+    enter = std::max(enter, (-half - root) / a);
+    leave = std::min(leave, (-half + root) / a);
+    const double baseline = static_cast<double>(frame_.cy) - kTolerance;
+    if (dy == 0) {
+      if (p.y < baseline) return false;
+    } else if (dy > 0) {
+      enter = std::max(enter, (baseline - p.y) / dy);
+    } else {
+      leave = std::min(leave, (baseline - p.y) / dy);
+    }
+    return enter <= leave;
+  }
+
+ private:
+  const PolarFrame& frame_;
+};
+
+// The series as whole runs within the half-disc, for a target that strokes the pattern itself.
+void DrawRuns(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
+              const PolarFrame& frame, int count, const Pattern& pattern) {
+  std::array<core::PatternElement, 6> elements{};
+  for (int i = 0; i < pattern.size; ++i) {
+    elements[static_cast<size_t>(i)] = {pattern.lengths[static_cast<size_t>(i)], i % 2 == 0};
+  }
+  const HalfDiscRegion region(frame);
+  core::PatternRuns runs(
+      device, target, region, device.PatternReach(),
+      std::span<const core::PatternElement>(elements.data(), static_cast<size_t>(pattern.size)), nullptr);
+  auto mapped = [&](int i) {
+    const PolarPoint p = MapPolarPoint(frame, buffer.BufferAngle[static_cast<size_t>(i)],
+                                       buffer.BufferAmplitude[static_cast<size_t>(i)]);
+    return core::polyline_walk::Pt{p.x, p.y};
+  };
+  runs.Start(mapped(1));
+  for (int i = 2; i <= count; ++i) runs.WalkTo(mapped(i));
+  runs.Finish();
+}
+
 void DrawSolid(core::Device& device, ui::Surface* target, const chart::PointBuffer& buffer,
                const PolarFrame& frame, int count) {
   PolarPoint prev = MapPolarPoint(frame, buffer.BufferAngle[1], buffer.BufferAmplitude[1]);
@@ -249,6 +317,10 @@ void DrawPatterned(core::Device& device, ui::Surface* target, const chart::Point
                    const PolarFrame& frame, int count, int16_t type, float unit) {
   const bool dots = type == 2 && device.Mode() == core::OutputMode::kSurface;
   const Pattern pattern = MakePattern(type, dots, unit);
+  if (!dots && device.DrawsDashRuns(target)) {
+    DrawRuns(device, target, buffer, frame, count, pattern);
+    return;
+  }
   PatternWalker walker(device, target, frame, pattern, dots);
   auto mapped = [&](int i) {
     const PolarPoint p = MapPolarPoint(frame, buffer.BufferAngle[static_cast<size_t>(i)],
