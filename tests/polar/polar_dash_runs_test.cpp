@@ -32,7 +32,8 @@ TEST(PolarDashRuns, DashesFallWhereTheWalkPutsThem) {
   frame.centre = -40;
 
   std::vector<std::pair<float, float>> lobes;  // round the whole circle: out through the rim and the baseline
-  for (float a = -180; a <= 180; a += 0.7f) lobes.emplace_back(a, -12 + 16 * std::cos(3 * a * 3.14159f / 180));
+  for (float a = -180; a <= 180; a += 0.7f)
+    lobes.emplace_back(a, -12 + 16 * std::cos(3 * a * 3.14159f / 180));
   std::vector<std::pair<float, float>> ragged;  // in and out at the rim at every few points
   for (int i = 0; i < 400; ++i) ragged.emplace_back(-80 + 0.4f * i, (i % 5 < 2) ? 3.0f : -6.0f);
   std::vector<std::pair<float, float>> fine;  // points a tenth of a degree apart near the centre
@@ -50,7 +51,8 @@ TEST(PolarDashRuns, DashesFallWhereTheWalkPutsThem) {
     const int n = static_cast<int>(trace.points.size());
     for (int16_t type = 2; type <= 6; ++type) {
       for (float unit : {1.0f, 0.5f, 2.5f}) {
-        SCOPED_TRACE(std::string(trace.what) + " type " + std::to_string(type) + " unit " + std::to_string(unit));
+        SCOPED_TRACE(std::string(trace.what) + " type " + std::to_string(type) + " unit " +
+                     std::to_string(unit));
         const auto draw = [&](bool runs) {
           printer.SetDrawsDashPatterns(runs);
           printer.ClearOps();

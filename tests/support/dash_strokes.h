@@ -98,8 +98,8 @@ inline std::vector<Dash> DashesOfStroke(const ui::RecordedOp& op) {
 
 // Expects the strokes (dashed lines) to ink the dashes that the pieces (lines, dash by dash) do, each
 // end within the tolerance (in the surface's units), with the same pen.
-inline void ExpectSameDashes(const std::vector<ui::RecordedOp>& pieces, const std::vector<ui::RecordedOp>& strokes,
-                             double tolerance) {
+inline void ExpectSameDashes(const std::vector<ui::RecordedOp>& pieces,
+                             const std::vector<ui::RecordedOp>& strokes, double tolerance) {
   using Kind = ui::RecordedOp::Kind;
   std::vector<ui::RecordedOp> lines;
   for (const ui::RecordedOp& op : pieces) {

@@ -471,22 +471,37 @@ TEST_F(PaintSurfaceTest, ReadersDrawTheDashesWhereThePatternPutsThem) {
 
 // One element per run, with the pattern in twips. A run that leaves the picture is cut there and
 // goes on where it comes back, at its place in the pattern.
-TEST_F(PaintSurfaceTest, SvgDashedLineIsOneElementCutWhereItLeavesThePicture) {
+// One element per run, in a group that carries the pen, each with its place in the pattern. A run
+// that leaves the picture is cut there and goes on where it comes back, at its place in the
+// pattern; anything else drawn closes the group.
+TEST_F(PaintSurfaceTest, SvgDashedLineIsOneElementPerRunInAGroupOfItsPen) {
   const std::string svg = Svg(80, 80, [](ui::Printer& s) {
     const ui::ScalePoint points[] = {{1000, 1000}, {-2000, 1000}, {-2000, 2000}, {1000, 2000}};
     const double pattern[] = {150, 100};
     s.SetDrawWidth(4);
     s.DashedLine(points, pattern, 30, 0x0000FF);
+    const ui::ScalePoint other[] = {{100, 3000}, {2000, 3000}};
+    s.DashedLine(other, pattern, 0, 0x0000FF);  // the same pen: the same group
+    s.DashedLine(other, pattern, 0, 0xFF0000);  // another colour: a group of its own
+    s.Line(100, 4000, 2000, 4000, 0xFF0000);
   });
   const std::vector<SvgElement> e = Elements(svg);
-  ASSERT_EQ(e.size(), 2u) << svg;
-  EXPECT_EQ(e[0].stroke, "#ff0000");
+  ASSERT_EQ(e.size(), 5u) << svg;
   EXPECT_EQ(e[0].points, "1000.5,1000.5 -6,1000.5");
   EXPECT_EQ(e[1].points, "-6,2000.5 1000.5,2000.5");
-  EXPECT_NE(svg.find("stroke-dasharray=\"150,100\" stroke-dashoffset=\"30\""), std::string::npos) << svg;
+  EXPECT_EQ(e[2].points, "100.5,3000.5 2000.5,3000.5");
+  EXPECT_EQ(e[4].stroke, "#0000ff");
+  const std::string red =
+      "<g fill=\"none\" stroke=\"#ff0000\" stroke-width=\"4\" stroke-linecap=\"round\" "
+      "stroke-linejoin=\"round\" stroke-dasharray=\"150,100\">\n";
   // Off the picture the line ran 1993.5 + 1000 + 1993.5 twips: the second element starts 30 +
   // 1006.5 + 4987 twips into the pattern, 23.5 into its 24th cycle.
-  EXPECT_NE(svg.find("stroke-dasharray=\"150,100\" stroke-dashoffset=\"23.5\""), std::string::npos) << svg;
+  const std::string runs =
+      red + "<polyline stroke-dashoffset=\"30\" points=\"1000.5,1000.5 -6,1000.5\"/>\n" +
+      "<polyline stroke-dashoffset=\"23.5\" points=\"-6,2000.5 1000.5,2000.5\"/>\n" +
+      "<polyline points=\"100.5,3000.5 2000.5,3000.5\"/>\n</g>\n<g fill=\"none\" stroke=\"#0000ff\"";
+  EXPECT_NE(svg.find(runs), std::string::npos) << svg;
+  EXPECT_NE(svg.find("</g>\n<polyline fill=\"none\" stroke=\"#0000ff\""), std::string::npos) << svg;
 }
 
 TEST_F(PaintSurfaceTest, OutputThatCannotBeOpenedIsReportedNotCrashed) {

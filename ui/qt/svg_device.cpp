@@ -151,12 +151,17 @@ std::string StrokeAttributes(const QPen& pen) {
       AppendNumber(out, dashes[k] * width, kDashDecimals);
     }
     out += '"';
-    if (pen.dashOffset() != 0) {
-      out += " stroke-dashoffset=\"";
-      AppendNumber(out, pen.dashOffset() * width, kDashDecimals);
-      out += '"';
-    }
   }
+  return out;
+}
+
+// stroke-dashoffset="..." with a leading space, or nothing when the pattern starts at its start.
+std::string DashOffsetAttribute(const QPen& pen) {
+  std::string out;
+  if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen || pen.dashOffset() == 0) return out;
+  out += " stroke-dashoffset=\"";
+  AppendNumber(out, pen.dashOffset() * (pen.widthF() > 0 ? pen.widthF() : 1), kDashDecimals);
+  out += '"';
   return out;
 }
 
@@ -182,6 +187,7 @@ class SvgPaintEngine : public QPaintEngine {
     if (openedOutput_ && !output_->open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     if (!output_->isWritable()) return false;
     doc_.clear();
+    group_.clear();
     doc_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"";
     AppendNumber(doc_, width_ * kMmPerInch / dpi_, kSizeDecimals);
     doc_ += "mm\" height=\"";
@@ -192,6 +198,7 @@ class SvgPaintEngine : public QPaintEngine {
   }
 
   bool end() override {
+    CloseGroup();
     doc_ += "</svg>\n";
     const auto size = static_cast<qint64>(doc_.size());
     const bool written = output_->write(doc_.data(), size) == size;
@@ -206,17 +213,21 @@ class SvgPaintEngine : public QPaintEngine {
     if (flags & DirtyPen) {
       pen_ = changed.pen();
       strokeAttributes_ = StrokeAttributes(pen_);
+      dashOffset_ = DashOffsetAttribute(pen_);
+      dashed_ = pen_.style() != Qt::SolidLine && pen_.style() != Qt::NoPen;
     }
     if (flags & DirtyBrush) fillAttributes_ = FillAttributes(changed.brush());
     if (flags & DirtyTransform) transform_ = changed.transform();
   }
 
   void drawPath(const QPainterPath& path) override {
+    CloseGroup();
     const QPainterPath p = Mapped(path);
     doc_ += "<path";
     doc_ += fillAttributes_;
     if (p.fillRule() == Qt::OddEvenFill) doc_ += " fill-rule=\"evenodd\"";
     doc_ += strokeAttributes_;
+    doc_ += dashOffset_;
     doc_ += " d=\"";
     for (int k = 0; k < p.elementCount(); ++k) {
       const QPainterPath::Element e = p.elementAt(k);
@@ -234,14 +245,23 @@ class SvgPaintEngine : public QPaintEngine {
   }
 
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-    if (mode == PolylineMode) {
+    if (mode == PolylineMode && dashed_) {
+      // The runs of a dashed line, in one pen but each with its own place in the pattern: the
+      // pen once, on a group around them.
+      OpenGroup();
+      doc_ += "<polyline";
+      doc_ += dashOffset_;
+    } else if (mode == PolylineMode) {
+      CloseGroup();
       doc_ += "<polyline fill=\"none\"";
+      doc_ += strokeAttributes_;
     } else {
+      CloseGroup();
       doc_ += "<polygon";
       doc_ += fillAttributes_;
       if (mode == OddEvenMode) doc_ += " fill-rule=\"evenodd\"";
+      doc_ += strokeAttributes_;
     }
-    doc_ += strokeAttributes_;
     doc_ += " points=\"";
     for (int k = 0; k < count; ++k) {
       if (k > 0) doc_ += ' ';
@@ -260,6 +280,7 @@ class SvgPaintEngine : public QPaintEngine {
   using QPaintEngine::drawLines;
 
   void drawRects(const QRectF* rects, int count) override {
+    CloseGroup();
     for (int k = 0; k < count; ++k) {
       if (Rotates()) {
         QPainterPath path;
@@ -281,6 +302,7 @@ class SvgPaintEngine : public QPaintEngine {
   using QPaintEngine::drawRects;
 
   void drawEllipse(const QRectF& rect) override {
+    CloseGroup();
     if (Rotates()) {
       QPainterPath path;
       path.addEllipse(rect);
@@ -307,6 +329,7 @@ class SvgPaintEngine : public QPaintEngine {
   // Texts are drawn in the pen's colour at their baseline point; the transform moves them.
   void drawTextItem(const QPointF& point, const QTextItem& item) override {
     if (pen_.style() == Qt::NoPen) return;
+    CloseGroup();
     const QFont font = item.font();
     const QByteArray family = font.family().toUtf8();
     std::string_view face(family.constData(), static_cast<size_t>(family.size()));
@@ -343,6 +366,19 @@ class SvgPaintEngine : public QPaintEngine {
 
  private:
   bool Rotates() const { return transform_.type() > QTransform::TxScale; }
+  void OpenGroup() {
+    if (group_ == strokeAttributes_) return;
+    CloseGroup();
+    doc_ += "<g fill=\"none\"";
+    doc_ += strokeAttributes_;
+    doc_ += ">\n";
+    group_ = strokeAttributes_;
+  }
+  void CloseGroup() {
+    if (group_.empty()) return;
+    doc_ += "</g>\n";
+    group_.clear();
+  }
   QPainterPath Mapped(const QPainterPath& path) const {
     return transform_.isIdentity() ? path : transform_.map(path);
   }
@@ -356,6 +392,9 @@ class SvgPaintEngine : public QPaintEngine {
   QPen pen_;
   QTransform transform_;
   std::string strokeAttributes_ = StrokeAttributes(QPen());
+  bool dashed_ = false;
+  std::string dashOffset_;  // of a dashed pen that starts into its pattern
+  std::string group_;       // the stroke of the open group, empty when none is open
   std::string fillAttributes_ = " fill=\"none\"";
 };
 
