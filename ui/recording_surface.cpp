@@ -98,10 +98,10 @@ std::string RecordingSurface::Describe(const RecordedOp& op) {
              Hex(op.color);
     case RecordedOp::Kind::DashedLine: {
       std::string out = "dashed";
-      for (const ScalePoint& p : op.points) out += " " + Num(p.x) + "," + Num(p.y);
+      for (const ScalePoint& p : op.points) out.append(" ").append(Num(p.x)).append(",").append(Num(p.y));
       out += " [";
-      for (size_t k = 0; k < op.pattern.size(); ++k) out += (k > 0 ? " " : "") + Num(op.pattern[k]);
-      return out + "] " + Num(op.offset) + pen;
+      for (size_t k = 0; k < op.pattern.size(); ++k) out.append(k > 0 ? " " : "").append(Num(op.pattern[k]));
+      return out.append("] ").append(Num(op.offset)).append(pen);
     }
     case RecordedOp::Kind::NewPage:
       return "newpage";

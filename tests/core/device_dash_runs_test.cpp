@@ -185,7 +185,9 @@ TEST(DashArray, ShortRunsTakeOnlyTheStretchTheyPass) {
     const core::DashArray dashes = core::DashArrayForRun(vast, c.phase, c.length);
     ASSERT_EQ(dashes.lengths.size(), c.lengths.size());
     for (size_t k = 0; k < c.lengths.size(); ++k) EXPECT_NEAR(dashes.lengths[k], c.lengths[k], 1e-9);
-    if (!c.lengths.empty()) EXPECT_NEAR(dashes.offset, c.offset, 1e-9);
+    if (!c.lengths.empty()) {
+      EXPECT_NEAR(dashes.offset, c.offset, 1e-9);
+    }
   }
   // A run that starts 10.2 mm before the next dash of a long gap: the gap goes to the end of the
   // array and the run starts that far before it.
@@ -199,7 +201,9 @@ TEST(DashArray, ShortRunsTakeOnlyTheStretchTheyPass) {
     const core::DashArray dashes = core::DashArrayForRun(wide, c.phase, c.length);
     ASSERT_EQ(dashes.lengths.size(), c.lengths.size());
     for (size_t k = 0; k < c.lengths.size(); ++k) EXPECT_NEAR(dashes.lengths[k], c.lengths[k], 1e-9);
-    if (!c.lengths.empty()) EXPECT_NEAR(dashes.offset, c.offset, 1e-9);
+    if (!c.lengths.empty()) {
+      EXPECT_NEAR(dashes.offset, c.offset, 1e-9);
+    }
   }
 }
 
