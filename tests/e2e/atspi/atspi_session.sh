@@ -12,16 +12,31 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
 
 scratch=$(mktemp -d)
-trap 'kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
-# Xvfb picks a free display and names it (tests run side by side).
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
-xvfb=$!
-i=0
-while [ ! -s "$scratch/display" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+xvfb=""
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
+# A display number of its own, at random and away from the low ones that desktops and other test
+# runners take (a server leaving a number may take the next one's socket with it).
+attempt=0
+while [ -z "$xvfb" ] && [ $attempt -lt 8 ]; do
+  attempt=$((attempt + 1))
+  display=$(($(od -An -N2 -tu2 /dev/urandom) % 800 + 200))
+  [ -e "/tmp/.X$display-lock" ] && continue
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2> "$scratch/xvfb.log" &
+  xvfb=$!
+  i=0
+  while [ ! -S "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb" 2> /dev/null && [ $i -lt 100 ]; do
+    sleep 0.1
+    i=$((i + 1))
+  done
+  if [ ! -S "/tmp/.X11-unix/X$display" ] || ! kill -0 "$xvfb" 2> /dev/null; then
+    kill "$xvfb" 2> /dev/null
+    xvfb=""
+  fi
+done
+[ -n "$xvfb" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
 
 cd "$scratch" || exit 1
-DISPLAY=:$(cat "$scratch/display")
+DISPLAY=:$display
 XDG_RUNTIME_DIR=$scratch
 QT_QPA_PLATFORM=xcb
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

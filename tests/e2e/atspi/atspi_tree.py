@@ -9,9 +9,13 @@ import time
 import pyatspi
 
 
+_launched = []
+
+
 def launch(argv):
     """Starts the program; it is ended when the script ends."""
     program = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=sys.stderr, stderr=sys.stderr)
+    _launched.append(program)
 
     def end():
         program.terminate()
@@ -50,6 +54,9 @@ def application(name, seconds=20.0):
     found = []
 
     def look():
+        for program in _launched:
+            if program.poll() is not None:
+                fail("the program ended with status %d before it showed" % program.returncode)
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
