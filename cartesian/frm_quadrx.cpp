@@ -2,6 +2,8 @@
 
 #include "cartesian/rect_fit_view.h"
 #include "cartesian/rect_layout.h"
+#include "cartesian/rect_markers.h"
+#include "cartesian/rect_readout.h"
 #include "cartesian/rect_render.h"
 #include "codecs/defaults_file.h"
 
@@ -34,16 +36,29 @@ void frmQuadrx::FillOwnLists(const std::vector<core::FontEntry>& fonts) {
 
 void frmQuadrx::FitChartToWindow(ui::Surface& window) {
   cartesian::FitViewToWindow(state_.device, window, state_.chart, FitScale::kKeep, WindowDrawing());
+  if (WindowDrawing() == core::ViewDrawing::kDraw) DrawMarkers(&window);
+}
+
+std::optional<shell::ChartReading> frmQuadrx::ReadChartAt(double x, double y) const {
+  return ReadRectChart(state_.chart.axes, x, y);
+}
+
+void frmQuadrx::DrawMarkers(ui::Surface* target) {
+  if (state_.patternMarkers) DrawRectMarkers(state_.device, target, state_.chart);
 }
 
 void frmQuadrx::Rebuild() {
   ui::Surface* window = GetSurface();
   if (window == nullptr) return;
   cartesian::FitViewToWindow(state_.device, *window, state_.chart, FitScale::kPage, WindowDrawing());
+  if (WindowDrawing() == core::ViewDrawing::kDraw) DrawMarkers(window);
 }
 
 documents::ChartDrawer frmQuadrx::Drawer() {
-  return [this](ui::Surface* target) { DrawRectChart(state_.device, target, state_.chart); };
+  return [this](ui::Surface* target) {
+    DrawRectChart(state_.device, target, state_.chart);
+    DrawMarkers(target);
+  };
 }
 
 bool frmQuadrx::EditNewChart() {

@@ -1,6 +1,7 @@
 #pragma once
 // Quadrx's main window: the shared main window with the Cartesian chart's axis and label menus and
 // dialogs, drawing the chart of the run fitted to the client area.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,12 @@ class frmQuadrx : public shell::ChartMainWindow<QuadrxState> {
   documents::ChartSaveDialog& SaveAsDialog() override { return savar; }
   documents::PreviewWindow& PreviewDialog() override { return rprev; }
   documents::ChartDrawer Drawer() override;
+  std::optional<shell::ChartReading> ReadChartAt(double x, double y) const override;
 
   // The redraw after a new or a loaded chart: the page gives text its scale before measuring.
   void Rebuild();
+  // The analysis markers over the chart just drawn, while they are on.
+  void DrawMarkers(ui::Surface* target);
 };
 
 }  // namespace cartesian

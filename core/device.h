@@ -107,6 +107,10 @@ class Device {
   // A device frame of the given size in twips with its origin at the lower-left corner.
   void SetFrameTwips(float width, float height);
   void SetWorldWindow(float x1, float y1, float x2, float y2);
+  // The page point (mm) that the mapping puts at (x, y) in device units of the frame: where a
+  // mouse pointer over the window lies on the chart.
+  double WorldX(double x) const { return UnmapX(x); }
+  double WorldY(double y) const { return UnmapY(y); }
   // The box a line pattern is walked in (core/pattern_reach.h). While drawing, the world window
   // widened by its size on every side: nothing beyond it reaches the target. While measuring, the
   // whole reach around the page, since the box measured is what the output is fitted to.

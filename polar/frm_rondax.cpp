@@ -3,6 +3,8 @@
 #include "codecs/defaults_file.h"
 #include "documents/defaults_store.h"
 #include "polar/polar_layout.h"
+#include "polar/polar_markers.h"
+#include "polar/polar_readout.h"
 #include "polar/polar_render.h"
 #include "polar/polar_render_fit.h"
 
@@ -35,6 +37,15 @@ void frmRondax::FillOwnLists(const std::vector<core::FontEntry>& fonts) {
 
 void frmRondax::FitChartToWindow(ui::Surface& window) {
   polar::FitViewToWindow(state_.device, window, state_.chart, WindowDrawing());
+  if (WindowDrawing() == core::ViewDrawing::kDraw) DrawMarkers(&window);
+}
+
+std::optional<shell::ChartReading> frmRondax::ReadChartAt(double x, double y) const {
+  return ReadPolarChart(ChartFrame(state_.chart.axes), x, y);
+}
+
+void frmRondax::DrawMarkers(ui::Surface* target) {
+  if (state_.patternMarkers) DrawPolarMarkers(state_.device, target, state_.chart);
 }
 
 void frmRondax::Rebuild(bool newChart) {
@@ -46,7 +57,9 @@ void frmRondax::Rebuild(bool newChart) {
     device.BeginOutput(nullptr);  // the page size alone
   }
   if (newChart) LayoutNewPolarChart(state_.chart, device.PageWidth(), device.PageHeight());
-  if (window != nullptr) FinishPolarRebuild(device, *window, state_.chart, WindowDrawing());
+  if (window == nullptr) return;
+  FinishPolarRebuild(device, *window, state_.chart, WindowDrawing());
+  if (WindowDrawing() == core::ViewDrawing::kDraw) DrawMarkers(window);
 }
 
 bool frmRondax::EditNewChart() {
@@ -70,7 +83,10 @@ void frmRondax::StartNewChart() {
 }
 
 documents::ChartDrawer frmRondax::Drawer() {
-  return [this](ui::Surface* target) { DrawPolarChart(state_.device, target, state_.chart); };
+  return [this](ui::Surface* target) {
+    DrawPolarChart(state_.device, target, state_.chart);
+    DrawMarkers(target);
+  };
 }
 
 }  // namespace polar

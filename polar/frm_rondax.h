@@ -1,6 +1,7 @@
 #pragma once
 // Rondax's main window: the shared main window with the half-disc chart's axis and label menus and
 // dialogs, drawing the chart of the run fitted to the client area.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,9 +53,12 @@ class frmRondax : public shell::ChartMainWindow<RondaxState> {
   documents::ChartSaveDialog& SaveAsDialog() override { return savah; }
   documents::PreviewWindow& PreviewDialog() override { return hprev; }
   documents::ChartDrawer Drawer() override;
+  std::optional<shell::ChartReading> ReadChartAt(double x, double y) const override;
 
   // The redraw after a new or a loaded chart; a new chart is laid out on the page first.
   void Rebuild(bool newChart);
+  // The analysis markers over the chart just drawn, while they are on.
+  void DrawMarkers(ui::Surface* target);
 };
 
 }  // namespace polar

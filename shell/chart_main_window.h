@@ -9,6 +9,7 @@
 // State is the plotter's chart state (RondaxState, QuadrxState): it holds the chart, the point
 // buffer and flags beside it, the device, the session and the printer.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@
 #include "documents/print_settings.h"
 #include "shell/chart_session.h"
 #include "shell/export_commands.h"
+#include "shell/frm_analysis.h"
+#include "shell/pointer_readout.h"
 #include "ui/clipboard.h"
 #include "ui/controls.h"
 #include "ui/platform.h"
@@ -62,6 +65,7 @@ class ChartMainWindow : public ui::Form {
   ui::MenuItem mnuClip{mnuExport, "mnuClip", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力(&C)"};
   ui::MenuItem mnuWMF{mnuExport, "mnuWMF", "ﾒﾀﾌｧｲﾙ出力(&M)"};
   ui::MenuItem mnuH31{mnuExport, "mnuH31", "花子Ver.3.1ﾍﾞｸﾄﾙﾌｧｲﾙ出力(&H)"};
+  ui::MenuItem mnuAnalysis{*this, "mnuAnalysis", "解析(&A)"};
 
   // --- The dialogs both plotters have, made once and kept for the whole run ---
   annotations::frmTitle title;
@@ -73,12 +77,14 @@ class ChartMainWindow : public ui::Form {
   annotations::frmSpcl spcl;
   documents::frmflWMF flWMF;
   documents::frmflH31 flH31;
+  frmAnalysis metrics;
 
   // The ordinary redraw: the chart fitted to the client area (nothing while there is no chart or
   // no client area).
   void FitViewToWindow() {
     if (state_.session.NoChartYet) return;
     if (ui::Surface* window = GetSurface()) FitChartToWindow(*window);
+    metrics.Refresh();
   }
 
   // For a window that will never be shown (the command line's): its redraws measure and fit the
@@ -104,6 +110,8 @@ class ChartMainWindow : public ui::Form {
         spcl(platform, state.chart.standardLines, state.flags),
         flWMF(platform, state.flags),
         flH31(platform, state.flags),
+        metrics(platform, {state.chart.store, state.chart.legend, state.chart.standardLines,
+                           state.patternMarkers, state.clipboard}),
         state_(state),
         commandLine_(std::move(commandLine)) {
     SetCaption(caption);
@@ -116,6 +124,8 @@ class ChartMainWindow : public ui::Form {
     OnUnload = [this](bool& /*cancel*/) { GetPlatform().Quit(); };
     // A resize keeps the arrow pointer: nothing about the chart changes.
     OnResize = [this] { FitViewToWindow(); };
+    OnMouseMove = [this](double x, double y) { ShowPointerReadout(x, y); };
+    OnMouseLeave = [this] { SetPointerTip({}); };
 
     mnuFileNew.OnClick = [this] { mnuFileNew_Click(); };
     mnuFileOpen.OnClick = [this] { mnuFileOpen_Click(); };
@@ -140,6 +150,12 @@ class ChartMainWindow : public ui::Form {
     };
     mnuWMF.OnClick = [this] { ExportMetafile(Output(), flWMF, state_.flags); };
     mnuH31.OnClick = [this] { ExportRecordFile(Output(), flH31, state_.flags); };
+    mnuAnalysis.OnClick = [this] { metrics.Open(); };
+    metrics.OnMarkersChanged = [this] {
+      documents::BusyPointer busy(GetPlatform());
+      FitViewToWindow();
+    };
+    metrics.OnLinesChanged = [this] { AfterChange(true); };
   }
 
   // --- What the plotter supplies ---
@@ -159,6 +175,9 @@ class ChartMainWindow : public ui::Form {
   virtual documents::PreviewWindow& PreviewDialog() = 0;
   // Draws the chart of the state through the device layer.
   virtual documents::ChartDrawer Drawer() = 0;
+  // The angle and amplitude at (x, y) mm of the page as the chart is laid out; nothing outside
+  // the chart's own area (the half-disc, the frame).
+  virtual std::optional<ChartReading> ReadChartAt(double x, double y) const = 0;
 
   // Fill, show, and on OK mark the chart changed, copy back and redraw.
   template <typename Dialog>
@@ -215,6 +234,23 @@ class ChartMainWindow : public ui::Form {
     ChartOpened(*this, state_.session);
     SaveAsDialog().TakeFileChoice(OpenDialog());
     RebuildOpened();
+    metrics.Refresh();
+  }
+
+  // The pointer at (x, y) twips of the client area, read through the window's mapping of the page.
+  void ShowPointerReadout(double x, double y) {
+    const core::Device& device = state_.device;
+    std::optional<ChartReading> at;
+    if (!state_.session.NoChartYet && ExistingSurface() != nullptr &&
+        device.Mode() == core::OutputMode::kSurface)
+      at = ReadChartAt(device.WorldX(x), device.WorldY(y));
+    if (!at) {
+      SetPointerTip({});
+      return;
+    }
+    const chart::TraceStore& store = state_.chart.store;
+    SetPointerTip(
+        PointerReadoutText(*at, NearestTraceAt(store, at->angle, at->amplitude), store, state_.chart.legend));
   }
 
   void Form_QueryUnload(bool& cancel) {
@@ -236,6 +272,7 @@ class ChartMainWindow : public ui::Form {
     documents::BusyPointer busy(platform);
     NewChartCreated(*this, state_.session);
     StartNewChart();
+    metrics.Refresh();
   }
 
   void mnuFileOpen_Click() {
@@ -254,6 +291,7 @@ class ChartMainWindow : public ui::Form {
     ChartOpened(*this, state_.session);
     SaveAsDialog().TakeFileChoice(OpenDialog());
     RebuildOpened();
+    metrics.Refresh();
   }
 
   void mnuFileNsave_Click() {

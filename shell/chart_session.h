@@ -30,9 +30,9 @@ struct ChartSession {
 
 // The commands of the main window's menu that need a chart, by menu name (the same names in both
 // plotters): disabled from start-up until a chart is created or opened.
-inline constexpr std::array<const char*, 10> kChartCommandMenus = {
-    "mnuFileNsave", "mnuFileSave", "mnuFilePrint", "mnuFilePreview", "mnuData",
-    "mnuAxis",      "mnuLabel",    "mnuExpl",      "mnuSpcl",        "mnuExport"};
+inline constexpr std::array<const char*, 11> kChartCommandMenus = {
+    "mnuFileNsave", "mnuFileSave", "mnuFilePrint", "mnuFilePreview", "mnuData",    "mnuAxis",
+    "mnuLabel",     "mnuExpl",     "mnuSpcl",      "mnuExport",      "mnuAnalysis"};
 inline constexpr const char* kSaveMenu = "mnuFileSave";
 
 // "Zorvex(Rondax)" without a chart, "Zorvex(Rondax)-[noname.awh]" with one.

@@ -46,6 +46,9 @@ struct ChartStateBase {
   std::function<std::unique_ptr<ui::Printer>(const std::string& jobTitle)> openPrinter;
   ui::Clipboard* clipboard = nullptr;
   chart::ChartKind chartKind;
+  // The analysis window's markers of the peaks and the -3 dB points, drawn on the chart and in
+  // every output while set: a view of the run, off at start and never part of a document.
+  bool patternMarkers = false;
   // The start-up defaults of a new chart, in the current folder unless a test says otherwise.
   std::string defaultsPath;
 

@@ -347,6 +347,20 @@ bool Form::UserClose() {
   return Unload(kUnloadUserClose);
 }
 
+void Form::SetPointerTip(const std::string& text) {
+  if (text == pointerTip_) return;
+  pointerTip_ = text;
+  Notify(FormAspect::kPointerTip);
+}
+
+void Form::UserMouseMove(double x, double y) {
+  if (OnMouseMove) OnMouseMove(x, y);
+}
+
+void Form::UserMouseLeave() {
+  if (OnMouseLeave) OnMouseLeave();
+}
+
 void Form::UserResize(double clientWidth, double clientHeight) {
   const double width = clientWidth + 2.0 * FramePixels() * platform_->ScreenTwipsPerPixelX();
   const double height = clientHeight + (2.0 * FramePixels() + CaptionPixels() + MenuBarPixels()) *

@@ -50,8 +50,9 @@ enum class FormAspect {
   kEnabled,
   kColors,
   kFont,
-  kStyle,    // border style, control box, buttons
-  kSurface,  // the form's own drawing changed
+  kStyle,       // border style, control box, buttons
+  kSurface,     // the form's own drawing changed
+  kPointerTip,  // the text shown beside the mouse pointer
 };
 
 enum class BorderStyle { kNone = 0, kFixedSingle = 1, kSizable = 2, kFixedDialog = 3 };
@@ -161,6 +162,10 @@ class Form {
   Surface* ExistingSurface() const { return surface_.get(); }
   // Sets the mouse pointer (kPointerDefault, kPointerHourglass) through the platform.
   void SetMousePointer(int shape);
+  // A short text shown beside the mouse pointer while it is over the client area, as a tooltip
+  // that covers nothing of the form's own area; empty: none.
+  const std::string& PointerTip() const { return pointerTip_; }
+  void SetPointerTip(const std::string& text);
 
   // --- Events ---
   std::function<void()> OnLoad;
@@ -171,6 +176,10 @@ class Form {
   std::function<void(int& keyAscii)> OnKeyPress;  // with KeyPreview only
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
+  // The mouse pointer moved over the client area (not over a control): where it is, in twips from
+  // the client area's top-left corner. OnMouseLeave: it left the client area.
+  std::function<void(double x, double y)> OnMouseMove;
+  std::function<void()> OnMouseLeave;
 
   // --- What the user did, reported by the platform or a scripted user ---
   // The user moved into a control (clicked it, used its mnemonic); returns true when the focus is
@@ -184,6 +193,9 @@ class Form {
   void UserResize(double clientWidth, double clientHeight);
   // The platform moved the window (no event).
   void UserMoved(double left, double top);
+  // The mouse pointer moved to (x, y) twips in the client area, or left it: MouseMove, MouseLeave.
+  void UserMouseMove(double x, double y);
+  void UserMouseLeave();
 
   // --- For platforms and controls ---
   void AttachView(FormView* view) { view_ = view; }
@@ -219,6 +231,7 @@ class Form {
   std::string fontName_;
   double fontSize_ = 0;
   bool keyPreview_ = false;
+  std::string pointerTip_;
 
   bool loaded_ = false;
   bool visible_ = false;

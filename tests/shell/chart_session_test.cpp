@@ -27,9 +27,9 @@ struct Window : ui::Form {
   }
 };
 
-const std::vector<bool> kNone(10, false);
-const std::vector<bool> kAll(10, true);
-const std::vector<bool> kAllButSave = {true, false, true, true, true, true, true, true, true, true};
+const std::vector<bool> kNone(11, false);
+const std::vector<bool> kAll(11, true);
+const std::vector<bool> kAllButSave = {true, false, true, true, true, true, true, true, true, true, true};
 
 ChartSession Quadrx() {
   ChartSession s;

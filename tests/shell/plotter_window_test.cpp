@@ -18,8 +18,8 @@ namespace {
 using ui::RecordedOp;
 
 const std::vector<std::string> kChartCommands = {
-    "mnuFileNsave", "mnuFileSave", "mnuFilePrint", "mnuFilePreview", "mnuData",
-    "mnuAxis",      "mnuLabel",    "mnuExpl",      "mnuSpcl",        "mnuExport"};
+    "mnuFileNsave", "mnuFileSave", "mnuFilePrint", "mnuFilePreview", "mnuData",    "mnuAxis",
+    "mnuLabel",     "mnuExpl",     "mnuSpcl",      "mnuExport",      "mnuAnalysis"};
 
 bool Enabled(const ui::Form& w, const std::string& name) {
   const ui::MenuItem* item = w.FindMenu(name);
@@ -95,6 +95,7 @@ TYPED_TEST(SharedWindow, MenuBarNamesCaptionsAndOrder) {
        {{"mnuClip", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞ出力(&C)"},
         {"mnuWMF", "ﾒﾀﾌｧｲﾙ出力(&M)"},
         {"mnuH31", "花子Ver.3.1ﾍﾞｸﾄﾙﾌｧｲﾙ出力(&H)"}}},
+      {"mnuAnalysis", "解析(&A)", {}},
   };
   const std::vector<ui::MenuItem*>& bar = this->window->Menus();
   ASSERT_EQ(bar.size(), expected.size());

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWindow>
 #include <cmath>
 #include <exception>
@@ -141,6 +142,17 @@ void FormWindow::Build() {
   client_->setObjectName(ToQString(form_->Name() + "_client"));
   client_->setFocusPolicy(Qt::NoFocus);
   ClaimAccessibleInterface(*client_);
+  // The pointer's moves over the client area go to the model as they come (no queue: they change
+  // nothing but what the form shows of them).
+  client_->setMouseTracking(true);
+  client_->onMouseMove = [this](QPoint p) {
+    lastPointer_ = p;
+    if (form_ != nullptr && form_->OnMouseMove)
+      Run([this, p] { form_->UserMouseMove(TwipsX(p.x()), TwipsY(p.y())); });
+  };
+  client_->onMouseLeave = [this] {
+    if (form_ != nullptr && form_->OnMouseLeave) Run([this] { form_->UserMouseLeave(); });
+  };
   BuildMenus();
   SyncFont();
   for (Control* control : form_->Controls()) {
@@ -398,6 +410,16 @@ void FormWindow::FormChanged(FormAspect aspect) {
       break;
     case FormAspect::kSurface:
       client_->SetSurface(dynamic_cast<ShownSurface*>(form_->ExistingSurface()));
+      break;
+    case FormAspect::kPointerTip:
+      // A tooltip beside the pointer: a window of its own above the form, so the client area and
+      // what it shows stay as they are.
+      if (form_->PointerTip().empty()) {
+        QToolTip::hideText();
+      } else {
+        QToolTip::showText(client_->mapToGlobal(lastPointer_ + QPoint(16, 16)),
+                           ToQString(form_->PointerTip()), client_);
+      }
       break;
   }
 }

@@ -15,6 +15,7 @@
 //   go through the same queue. The queue runs in order and never re-entrantly.
 // - An error thrown by a form's handler is shown in a message box instead of unwinding through Qt.
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <deque>
@@ -115,6 +116,8 @@ class FormWindow : public QObject, public FormView {
   bool syncingGeometry_ = false;
   bool resizePosted_ = false;
   QPointer<QEventLoop> modalLoop_;
+  // Where the pointer was last seen over the client area, in its pixels: the tooltip goes beside it.
+  QPoint lastPointer_;
 };
 
 }  // namespace ui::qt

@@ -1,6 +1,7 @@
 #include "ui/qt/widgets.h"
 
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/qt/shown_surface.h"
@@ -50,6 +51,16 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
   if (surface_ == nullptr) return;
   QPainter painter(this);
   painter.drawImage(contentsRect().topLeft(), surface_->Image());
+}
+
+void SurfaceWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (onMouseMove) onMouseMove(event->position().toPoint() - contentsRect().topLeft());
+  QFrame::mouseMoveEvent(event);
+}
+
+void SurfaceWidget::leaveEvent(QEvent* event) {
+  if (onMouseLeave) onMouseLeave();
+  QFrame::leaveEvent(event);
 }
 
 }  // namespace ui::qt

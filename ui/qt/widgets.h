@@ -37,9 +37,15 @@ class SurfaceWidget : public QFrame {
   SurfaceWidget& operator=(const SurfaceWidget&) = delete;
   // The surface to show (null: none); the widget repaints whenever it reports a change.
   void SetSurface(ShownSurface* surface);
+  // The pointer moved over the widget (with mouse tracking on), to this point of the surface's
+  // image; and it left the widget.
+  std::function<void(QPoint)> onMouseMove;
+  std::function<void()> onMouseLeave;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   ShownSurface* surface_ = nullptr;
