@@ -41,4 +41,10 @@ std::string CompleteExtension(std::string_view text, std::string_view extension)
   return std::string(text.substr(0, dot + 1)) + std::string(extension);
 }
 
+std::string PathIdentity(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
+}
+
 }  // namespace base

@@ -1,6 +1,7 @@
 #pragma once
 // The file-name rules every file dialog of the tool set shares: joining a folder and a name, and
-// completing or replacing a name's extension when the name field is left.
+// completing or replacing a name's extension when the name field is left; and telling two spellings
+// of one path apart from two paths.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,5 +27,9 @@ bool NamesAFile(std::string_view text);
 // A.wmf). Only the file name after the last separator is looked at, never the folders before it; a
 // text without a file name (empty, or ending with the separator) is kept as it is.
 std::string CompleteExtension(std::string_view text, std::string_view extension);
+
+// The same file however its path was spelled (relative or absolute, with "." and ".." or doubled
+// separators), to notice one name given twice: the absolute, normal form, links not followed.
+std::string PathIdentity(const std::string& path);
 
 }  // namespace base

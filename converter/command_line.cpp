@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/file_error.h"
+#include "base/file_names.h"
 #include "base/standard_output.h"
 #include "base/version.h"
 #include "converter/conversion.h"
@@ -79,13 +80,6 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
   return o;
 }
 
-// The same output path however it was spelled, to notice two inputs of one batch aiming at it.
-std::string Identity(const std::string& path) {
-  std::error_code ec;
-  const auto absolute = std::filesystem::absolute(path, ec);
-  return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
-}
-
 class Batch {
  public:
   Batch(bool force, std::ostream& err) : force_(force), err_(err) {}
@@ -106,7 +100,7 @@ class Batch {
     }
     if (base::IsStandardOutputName(output)) return ConvertToStandardOutput(input);
     // A second input of the same batch must not replace the first one's output, even with --force.
-    const bool madeHere = written_.count(Identity(output)) > 0;
+    const bool madeHere = written_.count(base::PathIdentity(output)) > 0;
     if (check.outputExists && (!force_ || madeHere)) {
       return Report(output, kOutputExists, madeHere ? "written by this run" : "use --force to overwrite");
     }
@@ -116,7 +110,8 @@ class Batch {
     if (r.outputFailed && r.errorNumber == base::kErrFileExists) {
       return Report(output, kOutputExists, "use --force to overwrite");
     }
-    if (!r.outputFailed && r.inputFault != codecs::PdtFault::OpenFailed) written_.insert(Identity(output));
+    if (!r.outputFailed && r.inputFault != codecs::PdtFault::OpenFailed)
+      written_.insert(base::PathIdentity(output));
     switch (r.status) {
       case ConversionStatus::Converted:
         return true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/file_error.h"
+#include "base/file_names.h"
 #include "documents/export_target.h"
 #include "documents/print_settings.h"
 #include "shell/batch_export.h"
@@ -28,13 +29,6 @@ namespace shell {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The same file however it was spelled, to notice two documents aiming at one output.
-std::string Identity(const std::string& path) {
-  std::error_code ec;
-  const fs::path absolute = fs::absolute(path, ec);
-  return (ec ? fs::path(path) : absolute).lexically_normal().string();
-}
 
 // Runs jobs on threads of their own while the caller goes on: the files' writing (each is flushed
 // to disk before it takes its name, which takes the disk's time, not the processor's) overlaps the
@@ -173,12 +167,12 @@ class ManyCharts {
       for (const ExportKind kind : o_.formats) {
         const std::string output =
             (fs::path(*o_.outputFolder) / (stem + "." + ExportKindName(kind))).string();
-        const auto [taken, isNew] = takenBy.emplace(Identity(output), chart);
+        const auto [taken, isNew] = takenBy.emplace(base::PathIdentity(output), chart);
         if (!isNew) {
           Report(platform, output,
                  std::string(kOutputExists) + " (written for " + taken->second + " in this run)");
           d.ok = false;
-        } else if (Identity(output) == Identity(chart)) {
+        } else if (base::PathIdentity(output) == base::PathIdentity(chart)) {
           Report(platform, chart, "is both a chart and an output");
           d.ok = false;
         } else if (!CheckBatchOutput(platform, output, o_.force)) {

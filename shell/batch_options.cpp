@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "base/file_names.h"
 #include "base/version.h"
 #include "documents/print_settings.h"
 
@@ -34,13 +35,6 @@ std::string Extension(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename().string();
   const size_t dot = name.rfind('.');
   return dot == std::string::npos || dot == 0 ? std::string() : Lower(name.substr(dot + 1));
-}
-
-// The same file however it was spelled, to notice one name given for two outputs.
-std::string Identity(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  return (ec ? std::filesystem::path(path) : absolute).lexically_normal().string();
 }
 
 std::optional<double> Number(const std::string& text) {
@@ -316,7 +310,7 @@ class Parser {
     }
     std::set<std::string> named;
     for (const std::string& output : o.Outputs()) {
-      if (!named.insert(Identity(output)).second) return Fail(output + " is named for two outputs");
+      if (!named.insert(base::PathIdentity(output)).second) return Fail(output + " is named for two outputs");
     }
     // Standard output takes one of them: --metrics - is not among the files.
     const bool exportsToStandardOutput =
@@ -325,7 +319,7 @@ class Parser {
     // Saving over the chart read is the way to bring it up to date; drawing over it is a slip.
     if (o.chart) {
       for (const std::string& output : o.Outputs()) {
-        if (output != o.saveTo && Identity(output) == Identity(*o.chart)) {
+        if (output != o.saveTo && base::PathIdentity(output) == base::PathIdentity(*o.chart)) {
           return Fail(*o.chart + " is both the chart and an output");
         }
       }
