@@ -83,6 +83,19 @@ TEST_P(ManyCharts, EveryDocumentInEveryFormatAsARunOfItsOwn) {
   EXPECT_NE(ReadAll(Out("a.svg")), ReadAll(Out("b.svg")));
 }
 
+// The options of the exports are those of a run of one chart: --normalise on every document, --dpi.
+TEST_P(ManyCharts, NormalisedAtTheResolutionGiven) {
+  const std::string a = MakeChart("a", {"HORN_H.PDT", "DIPOLE_E.PDT"});
+  const Result r = Run({"-d", out.string(), "--format", "h31,png", "--normalise", "both", "--dpi", "50", a});
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(Run({"--normalise", "both", "--dpi", "50", "--export", dir.File("a.h31"), "--export",
+                 dir.File("a.png"), a})
+                .code,
+            0);
+  EXPECT_TRUE(ReadAll(Out("a.h31")) == ReadAll(dir.File("a.h31"))) << "the record files differ";
+  EXPECT_TRUE(ReadAll(Out("a.png")) == ReadAll(dir.File("a.png"))) << "the pictures differ";
+}
+
 TEST_P(ManyCharts, FilesThereAreKeptWithoutForceAndReplacedWithIt) {
   const std::string a = MakeChart("a", {"HORN_H.PDT"});
   const std::string b = MakeChart("b", {"DIPOLE_E.PDT"});
