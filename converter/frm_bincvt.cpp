@@ -19,7 +19,9 @@ frmBincvt::frmBincvt(ui::Platform& platform) : Form(platform, "frmBincvt") {
 
 void frmBincvt::Layout() {
   SetCaption(std::string(kCaption));
-  Move(960, 1245, 6420, 5775);
+  // The lowest list ends 180 twips above the bottom of the client area, as the first label starts
+  // 180 below its top.
+  Move(960, 1245, 6420, 5970);
 
   lblFilin.SetCaption("入力ﾌｧｲﾙ名(ﾊﾞｲﾅﾘ,*.PDT)：");
   lblFilin.Move(240, 180, 2835, 315);

@@ -46,8 +46,8 @@ ChartFileDialog::ChartFileDialog(ui::Platform& platform, const std::string& form
   SetCaption(caption);
   ui::MakeDialogFrame(*this);
   // The same arrangement as the export dialogs: name across the top, files on the left, folders
-  // and drives on the right with the buttons below them.
-  Move(1080, 1200, 6390, 4560);
+  // and drives on the right with the buttons below them, and below those the margin of the sides.
+  Move(1080, 1200, 6390, 4920);
   lblFileName.SetCaption(LabelFor(kind));
   lblFileName.Move(240, 180, 3000, 255);
   txtFileName.Move(240, 480, 5775, 330);

@@ -20,7 +20,8 @@ ExportFileDialog::ExportFileDialog(ui::Platform& platform, chart::SharedFlags& f
                                    const ExportDialogTexts& texts)
     : Form(platform, texts.formName), flags_(flags), extension_(texts.extension) {
   SetCaption(texts.caption);
-  ui::MakeDialogFrame(*this, 1080, 1200, 6390, 4560);
+  // Tall enough for the buttons and a margin below them as wide as the sides'.
+  ui::MakeDialogFrame(*this, 1080, 1200, 6390, 4920);
   lblFileName.SetCaption(texts.label);
   lblFileName.Move(240, 180, 3000, 255);
   txtFileName.Move(240, 480, 5775, 330);

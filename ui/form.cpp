@@ -39,7 +39,9 @@ MenuItem* FindIn(const std::vector<MenuItem*>& items, const std::string& name) {
 
 }  // namespace
 
-Form::Form(Platform& platform, std::string name) : platform_(&platform), name_(std::move(name)) {}
+Form::Form(Platform& platform, std::string name) : platform_(&platform), name_(std::move(name)) {
+  platform_->FormCreated(*this);
+}
 
 Form::~Form() {
   platform_->FormDestroyed(*this);

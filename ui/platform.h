@@ -32,6 +32,9 @@ class Platform {
   virtual void ShowModeless(Form& form) = 0;
   // Called by a form when it hides, so a modal show can return.
   virtual void FormHidden(Form& form) = 0;
+  // Called by every form as it is made, before its controls are: a platform may keep a list of the
+  // program's forms (the form is not yet whole, so nothing of it may be asked here).
+  virtual void FormCreated(Form& /*form*/) {}
   // Called by a form when it has been unloaded, and when it is destroyed: the platform lets go of
   // what it made for it.
   virtual void FormUnloaded(Form& /*form*/) {}

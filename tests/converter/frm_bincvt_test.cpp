@@ -85,7 +85,7 @@ TEST_F(BincvtWindow, LayoutInTwips) {
   EXPECT_EQ(form_.Left(), 960);
   EXPECT_EQ(form_.Top(), 1245);
   EXPECT_EQ(form_.Width(), 6420);
-  EXPECT_EQ(form_.Height(), 5775);
+  EXPECT_EQ(form_.Height(), 5970);
   EXPECT_FALSE(form_.HasMenuBar());
   struct Place {
     ui::Control* control;

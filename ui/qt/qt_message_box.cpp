@@ -49,8 +49,9 @@ int QtPlatform::MsgBox(const std::string& text, int flags, const std::string& ti
   std::string shownTitle = title.empty() ? DefaultTitle() : title;
   if (shownTitle.empty()) shownTitle = FromQString(QApplication::applicationName());
 
+  // A box with an owner opens centred over it (and stays above it), not at the screen's centre.
   QMessageBox box(IconOf(flags), ToQString(shownTitle), ToQPlainText(text), QMessageBox::NoButton,
-                  QApplication::activeWindow());
+                  MessageOwner());
   box.setObjectName(QStringLiteral("msgbox"));
   box.setTextFormat(Qt::PlainText);
   std::map<QAbstractButton*, int> answers;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <iostream>
 
 #include "ui/form.h"
@@ -51,25 +52,48 @@ QWidget* QtPlatform::WidgetOf(const Control& control) const {
   return binding != nullptr ? binding->Widget() : nullptr;
 }
 
+QWidget* QtPlatform::MessageOwner() const {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
+    const FormWindow* window = WindowOf(**it);
+    if (window != nullptr && window->TopWidget()->isVisible()) return window->TopWidget();
+  }
+  return nullptr;
+}
+
+void QtPlatform::MarkShown(const Form& form) {
+  ForgetShown(form);
+  shownOrder_.push_back(&form);
+}
+
+void QtPlatform::ForgetShown(const Form& form) {
+  std::erase(shownOrder_, &form);
+}
+
 void QtPlatform::ShowModal(Form& form) {
   if (!form.Visible()) {
     form.Show(kModal);
     return;
   }
   FormWindow& window = EnsureWindow(form);
+  MarkShown(form);
   window.ShowWindow(true);
   window.RunModal();
 }
 
 void QtPlatform::ShowModeless(Form& form) {
-  EnsureWindow(form).ShowWindow(false);
+  FormWindow& window = EnsureWindow(form);
+  MarkShown(form);
+  window.ShowWindow(false);
 }
 
 void QtPlatform::FormHidden(Form& form) {
+  ForgetShown(form);
   if (FormWindow* window = WindowOf(form)) window->HideWindow();
 }
 
 void QtPlatform::FormUnloaded(Form& form) {
+  ForgetShown(form);
   const auto it = windows_.find(&form);
   if (it != windows_.end()) {
     // The window may be running the action that unloaded the form: it goes once that is done.
@@ -83,6 +107,7 @@ void QtPlatform::FormUnloaded(Form& form) {
 }
 
 void QtPlatform::FormDestroyed(Form& form) {
+  ForgetShown(form);
   const auto it = windows_.find(&form);
   if (it == windows_.end()) return;
   std::unique_ptr<FormWindow> window = std::move(it->second);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/platform.h"
 
@@ -50,12 +51,20 @@ class QtPlatform : public Platform {
   // The window of a form, once it has been shown; its control widgets; for tests and tools.
   FormWindow* WindowOf(const Form& form) const;
   QWidget* WidgetOf(const Control& control) const;
+  // The window a message box belongs over: the active one, else the form window shown last that
+  // is still on the screen (a dialog that has just closed leaves no window active); null when no
+  // form is shown.
+  QWidget* MessageOwner() const;
 
  private:
   FormWindow& EnsureWindow(Form& form);
   void QuitIfNothingShown();
+  void MarkShown(const Form& form);
+  void ForgetShown(const Form& form);
 
   std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+  // The forms in the order they were last shown, the latest last.
+  std::vector<const Form*> shownOrder_;
   int pointer_ = kPointerDefault;
   bool quitsApplication_ = false;
   bool quitRequested_ = false;
