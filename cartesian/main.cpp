@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   if (shell::IsBatchInvocation(argc, argv)) return RunCommandLine(argc, argv);
   const std::string commandLine = shell::JoinedArguments(argc, argv);
   ui::qt::QtOutputDevices devices;
-  return ui::qt::RunProgram(argc, argv, [&commandLine, &devices](ui::Platform& platform) {
+  constexpr ui::qt::ProgramIdentity kQuadrx{"quadrx", "io.zorvex.Quadrx", "quadrx --help"};
+  return ui::qt::RunProgram(argc, argv, kQuadrx, [&commandLine, &devices](ui::Platform& platform) {
     platform.SetDefaultTitle("Quadrx");
     platform.SetOutputDevices(&devices);
     auto form = std::make_unique<QuadrxProgram>(platform, devices, ui::qt::CreateClipboard(), commandLine);

@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     return converter::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
   }
-  return ui::qt::RunProgram(argc, argv, [](ui::Platform& platform) {
+  constexpr ui::qt::ProgramIdentity kBincvt{"bincvt", "io.zorvex.Bincvt",
+                                            "bincvt IN.PDT OUT.txt (bincvt --help)"};
+  return ui::qt::RunProgram(argc, argv, kBincvt, [](ui::Platform& platform) {
     auto form = std::make_unique<converter::frmBincvt>(platform);
     form->Show();
     return form;

@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   if (shell::IsBatchInvocation(argc, argv)) return RunCommandLine(argc, argv);
   const std::string commandLine = shell::JoinedArguments(argc, argv);
   ui::qt::QtOutputDevices devices;
-  return ui::qt::RunProgram(argc, argv, [&](ui::Platform& platform) -> std::unique_ptr<ui::Form> {
+  constexpr ui::qt::ProgramIdentity kRondax{"rondax", "io.zorvex.Rondax", "rondax --help"};
+  return ui::qt::RunProgram(argc, argv, kRondax, [&](ui::Platform& platform) -> std::unique_ptr<ui::Form> {
     platform.SetDefaultTitle("Rondax");
     platform.SetOutputDevices(&devices);
     auto window = std::make_unique<RondaxProgram>(platform, devices, ui::qt::CreateClipboard(), commandLine);
