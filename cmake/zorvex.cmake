@@ -40,6 +40,10 @@ function(zx_library name)
   zx_warnings(${name})
 endfunction()
 
+# The tests' own settings folder: a Qt window whose program keeps settings (window places) would
+# otherwise write into the user's ~/.config.
+set(ZX_TEST_SETTINGS "XDG_CONFIG_HOME=${PROJECT_BINARY_DIR}/tests/settings")
+
 # zx_test(NAME SOURCE_DIR DEPS...): one GoogleTest executable per test folder, each test known to ctest.
 function(zx_test name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
@@ -54,7 +58,7 @@ function(zx_test name dir)
   # A parameter's name or index in the test's name, not its printed value: those can hold
   # addresses and would change from build to build.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "-*DrawingEnds.*"
-                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ZX_TEST_SETTINGS}"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # Suites named ...DrawingEnds draw what once never finished: a time limit makes a return of such
   # a walk a failure instead of a suite that hangs. Sanitized code runs several times slower.
@@ -63,7 +67,7 @@ function(zx_test name dir)
     set(limit 30)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "*DrawingEnds.*"
-                       PROPERTIES TIMEOUT ${limit} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                       PROPERTIES TIMEOUT ${limit} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ZX_TEST_SETTINGS}"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

@@ -4,6 +4,7 @@
 #include "converter/messages.h"
 #include "converter/output_name.h"
 #include "converter/path_checks.h"
+#include "ui/form_placement.h"
 
 namespace converter {
 namespace {
@@ -65,8 +66,14 @@ void frmBincvt::ConnectEvents() {
   txtFilinp.OnChange = [this] { InputTextChanged(); };
   cmdRun.OnClick = [this] { cmdRun_Click(); };
   cmdEnd.OnClick = [this] { cmdEnd_Click(); };
+  // The window opens where it was last left; its controls stay where they are at any size, so its
+  // size stays the one laid out.
+  OnLoad = [this] { ui::RestorePlacement(*this, ui::PlacementPart::kPlaceOnly); };
   // Closing the window ends the program as the end button does.
-  OnUnload = [this](bool&) { GetPlatform().Quit(); };
+  OnUnload = [this](bool&) {
+    ui::KeepPlacement(*this);
+    GetPlatform().Quit();
+  };
 }
 
 void frmBincvt::DriveChanged(const Side& side) {

@@ -147,7 +147,29 @@ void Device::ExtendByDeviceBox(double x1, double y1, double x2, double y2) {
 
 // --- set-up ---
 
-void Device::BeginOutput(ui::Surface* target) {
+namespace {
+
+// The page's size on a surface of sw x sh twips at zoom 1: 90 % of the surface across or down,
+// whichever the page's proportions fill first (the height negative: y runs downwards).
+std::pair<double, double> FittedPage(double pageWidth, double pageHeight, double sw, double sh) {
+  const double rw = Ratio(pageWidth, sw);
+  const double rh = Ratio(pageHeight, sh);
+  if (rw > rh) {
+    const double dw = 0.9 * sw;
+    return {dw, -dw * Ratio(pageHeight, pageWidth)};
+  }
+  const double dh = -0.9 * sh;
+  return {-dh * Ratio(pageWidth, pageHeight), dh};
+}
+
+}  // namespace
+
+double Device::TrueSizeZoom(const ui::Surface& target) const {
+  const double fitted = FittedPage(pageWidth_, pageHeight_, target.ScaleWidth(), target.ScaleHeight()).first;
+  return fitted > 0 ? pageWidth_ * kTwipsPerMm / fitted : 1;
+}
+
+void Device::BeginOutput(ui::Surface* target, const PageView& view) {
   patternEndsLeft_ = kPatternEndsPerPass;
   if (printer_ != nullptr) {
     pageWidth_ = static_cast<float>(printer_->ScaleWidth() / kTwipsPerMm);
@@ -158,21 +180,18 @@ void Device::BeginOutput(ui::Surface* target) {
       if (target == nullptr) return;
       const double sw = target->ScaleWidth();
       const double sh = target->ScaleHeight();
-      const double rw = Ratio(pageWidth_, sw);
-      const double rh = Ratio(pageHeight_, sh);
-      double dw = 0;
-      double dh = 0;
-      if (rw > rh) {
-        dw = 0.9 * sw;
-        dh = -dw * Ratio(pageHeight_, pageWidth_);
+      auto [dw, dh] = FittedPage(pageWidth_, pageHeight_, sw, sh);
+      if (view.Fitted()) {
+        frame_.x0 = static_cast<float>((sw - dw) / 2);
+        frame_.y0 = static_cast<float>((sh - dh) / 2);
       } else {
-        dh = -0.9 * sh;
-        dw = -dh * Ratio(pageWidth_, pageHeight_);
+        dw *= view.zoom;
+        dh *= view.zoom;
+        frame_.x0 = static_cast<float>(sw / 2 - view.centreX * dw);
+        frame_.y0 = static_cast<float>(sh / 2 - (1 - view.centreY) * dh);
       }
       frame_.width = static_cast<float>(dw);
       frame_.height = static_cast<float>(dh);
-      frame_.x0 = static_cast<float>((sw - dw) / 2);
-      frame_.y0 = static_cast<float>((sh - dh) / 2);
       if (!measuring_)
         target->Box(frame_.x0, frame_.y0, frame_.x0 + frame_.width, frame_.y0 + frame_.height, ui::kWhite,
                     true);
@@ -213,8 +232,8 @@ void Device::BeginOutput(ui::Surface* target) {
   }
 }
 
-void Device::BeginPageOutput(ui::Surface* target) {
-  BeginOutput(target);
+void Device::BeginPageOutput(ui::Surface* target, const PageView& view) {
+  BeginOutput(target, view);
   SetWorldWindow(0, 0, pageWidth_, pageHeight_);
 }
 

@@ -28,6 +28,16 @@ struct FontEntry {
   int pitchAndFamily = 0;
 };
 
+// How a surface shows the page (kSurface): zoom 1 is the page fitted into 90 % of the surface,
+// as the preview has always shown it; the centre is the point of the page, in fractions of its
+// width from the left and of its height from the top, that lies at the middle of the surface.
+struct PageView {
+  double zoom = 1;
+  double centreX = 0.5;
+  double centreY = 0.5;
+  bool Fitted() const { return zoom == 1 && centreX == 0.5 && centreY == 0.5; }
+};
+
 // Where the primitives draw.
 enum class OutputMode : int16_t {
   kSurface,     // the target surface handed to each primitive: a window or picture (twips, y down)
@@ -95,13 +105,16 @@ class Device {
   float PageHeight() const { return pageHeight_; }
   // Maps the page for the current mode (a surface's own frame fitted to it in kSurface) and, in
   // kMetafile, sizes the frame to the extent box.
-  void BeginOutput(ui::Surface* target);
+  void BeginOutput(ui::Surface* target, const PageView& view = {});
   // The units per inch of the kMetafile frame that BeginOutput sized: 1440 (twips) while the
   // picture fits 16-bit coordinates in twips, else the most that fit (at least 1), so that a large
   // picture keeps its true size at a coarser grid.
   uint16_t MetafileUnitsPerInch() const { return metafileUnitsPerInch_; }
-  // BeginOutput, then the world window on the whole page.
-  void BeginPageOutput(ui::Surface* target);
+  // BeginOutput, then the world window on the whole page; on a surface (kSurface) shown as the
+  // view says (the preview's zoom).
+  void BeginPageOutput(ui::Surface* target, const PageView& view = {});
+  // The zoom of a PageView that shows the page on this surface at its size on paper (100 %).
+  double TrueSizeZoom(const ui::Surface& target) const;
   // Maps the whole of the surface, cleared to its back colour.
   void BeginPictureOutput(ui::Surface* target);
   // A device frame of the given size in twips with its origin at the lower-left corner.

@@ -38,6 +38,7 @@
 #include "shell/pointer_readout.h"
 #include "ui/clipboard.h"
 #include "ui/controls.h"
+#include "ui/form_placement.h"
 #include "ui/platform.h"
 
 namespace shell {
@@ -121,7 +122,10 @@ class ChartMainWindow : public ui::Form {
 
     OnLoad = [this] { Form_Load(); };
     OnQueryUnload = [this](bool& cancel, int /*mode*/) { Form_QueryUnload(cancel); };
-    OnUnload = [this](bool& /*cancel*/) { GetPlatform().Quit(); };
+    OnUnload = [this](bool& /*cancel*/) {
+      ui::KeepPlacement(*this);
+      GetPlatform().Quit();
+    };
     // A resize keeps the arrow pointer: nothing about the chart changes.
     OnResize = [this] { FitViewToWindow(); };
     OnMouseMove = [this](double x, double y) { ShowPointerReadout(x, y); };
@@ -196,6 +200,8 @@ class ChartMainWindow : public ui::Form {
 
  private:
   void Form_Load() {
+    // Where the user left the window last time (the first run keeps the size set above).
+    ui::RestorePlacement(*this);
     ui::Platform& platform = GetPlatform();
     core::Device& device = state_.device;
     state_.session.NoChartYet = true;

@@ -375,6 +375,10 @@ void Form::UserResize(double clientWidth, double clientHeight) {
   if (loaded_) Raise(OnResize);
 }
 
+void Form::UserWheel(int steps, int shift) {
+  if (loaded_ && steps != 0) Raise(OnMouseWheel, steps, shift);
+}
+
 void Form::UserMoved(double left, double top) {
   left_ = left;
   top_ = top;

@@ -180,6 +180,9 @@ class Form {
   // the client area's top-left corner. OnMouseLeave: it left the client area.
   std::function<void(double x, double y)> OnMouseMove;
   std::function<void()> OnMouseLeave;
+  // The mouse wheel turned over the form's own area (not over a control): whole notches, positive
+  // away from the user, with the Shift/Ctrl/Alt state (key_codes.h).
+  std::function<void(int steps, int shift)> OnMouseWheel;
 
   // --- What the user did, reported by the platform or a scripted user ---
   // The user moved into a control (clicked it, used its mnemonic); returns true when the focus is
@@ -196,6 +199,8 @@ class Form {
   // The mouse pointer moved to (x, y) twips in the client area, or left it: MouseMove, MouseLeave.
   void UserMouseMove(double x, double y);
   void UserMouseLeave();
+  // The user turned the mouse wheel over the form's area: MouseWheel.
+  void UserWheel(int steps, int shift);
 
   // --- For platforms and controls ---
   void AttachView(FormView* view) { view_ = view; }

@@ -1,6 +1,7 @@
 #include "ui/menu_item.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/form.h"
 
@@ -45,6 +46,11 @@ void MenuItem::SetEnabled(bool enabled) {
 void MenuItem::SetChecked(bool checked) {
   if (checked_ == checked) return;
   checked_ = checked;
+  Changed();
+}
+
+void MenuItem::SetShortcuts(std::vector<std::string> keys) {
+  shortcuts_ = std::move(keys);
   Changed();
 }
 

@@ -37,6 +37,10 @@ class MenuItem {
   void SetVisible(bool visible);
   // Enabled and visible, and so is every menu above it, and the form is enabled.
   bool Usable() const;
+  // Keys that choose the item while its window is active, without opening its menu, as Qt's
+  // portable key texts ("Ctrl++", "Ctrl+0"); the menu shows the first.
+  const std::vector<std::string>& Shortcuts() const { return shortcuts_; }
+  void SetShortcuts(std::vector<std::string> keys);
 
   // Raised when the item is chosen; for an item with sub-items, when its menu opens.
   std::function<void()> OnClick;
@@ -53,6 +57,7 @@ class MenuItem {
   bool enabled_ = true;
   bool checked_ = false;
   bool visible_ = true;
+  std::vector<std::string> shortcuts_;
   std::vector<MenuItem*> items_;
 };
 

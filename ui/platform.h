@@ -2,6 +2,7 @@
 // Everything a form or a command asks of the windowing platform goes through this interface, so
 // that the same forms run in a real Qt window or headless under a scripted user in tests.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@ namespace ui {
 
 class Form;
 class OutputDevices;
+
+// Where a window stands: its outer rectangle in twips, as Form::Move takes it.
+struct Placement {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
 
 class Platform {
  public:
@@ -56,6 +65,13 @@ class Platform {
   // The control or form behind a surface changed size: the surface takes the new size (its drawing
   // may be lost; the owner redraws on Resize).
   virtual void ResizeSurface(Surface& /*surface*/, double /*widthTwips*/, double /*heightTwips*/) {}
+
+  // Where the user last left the window kept under this key (a main window's form name), from an
+  // earlier run: kept outside every document and defaults file, in the user's settings. Nothing
+  // on a platform that keeps no settings (the command line's, the tests'); a platform may move a
+  // rectangle that no longer lies on any screen back onto one.
+  virtual std::optional<Placement> RememberedPlacement(const std::string& /*key*/) { return std::nullopt; }
+  virtual void RememberPlacement(const std::string& /*key*/, const Placement& /*placement*/) {}
 
   // The drives the drive lists offer: the file system roots (on Linux "/").
   virtual std::vector<std::string> FileSystemRoots() const;

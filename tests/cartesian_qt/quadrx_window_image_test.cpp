@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -183,6 +185,63 @@ TEST_F(QtQuadrx, PreviewCoversTheMainWindowWithThePage) {
   EXPECT_GT(PixelsOf(preview, kRed), 50);
   EXPECT_FALSE(state->session.ChartDirty);
   EXPECT_FALSE(window->rprev.Visible());
+}
+
+// The preview's keys and wheel, as Qt delivers them: in, the true size, out with Ctrl and the
+// wheel, and the whole page again, which is the picture the preview opened with.
+TEST_F(QtQuadrx, PreviewZoomsWithItsKeysAndTheWheel) {
+  NewChart();
+  DecorateChart();
+  documents::PreviewWindow& p = window->rprev;
+  bool looked = false;
+  QTimer::singleShot(0, [&] {
+    const auto image = [&p] { return dynamic_cast<ui::qt::ImageSurface&>(*p.GetSurface()).Image().copy(); };
+    QWidget* top = platform.WindowOf(p)->TopWidget();
+    QWidget* client = platform.WindowOf(p)->ClientWidget();
+    const QImage fitted = image();
+    // The keys are the active window's: the preview's, once the window system has made it so.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    // What the window has still to do (its activation, the focus) is done before the key; the key
+    // goes through the window system's queue to the shortcut, whose menu command then runs from
+    // the window's queue.
+    const auto settle = [this, &p] {
+      QCoreApplication::processEvents();
+      platform.WindowOf(p)->Flush();
+    };
+    const auto press = [&settle, top](Qt::Key key) {
+      settle();
+      QTest::keyClick(top, key, Qt::ControlModifier);
+      settle();
+    };
+
+    press(Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(p.View().zoom, documents::kPreviewZoomStep);
+    EXPECT_NE(image(), fitted);
+    press(Qt::Key_1);
+    EXPECT_GT(p.View().zoom, documents::kPreviewZoomStep);
+    Keep(top->grab().toImage(), "quadrx_preview_true_size");
+    // A notch towards the user with Ctrl: one step out.
+    const double before = p.View().zoom;
+    QWheelEvent notch(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &notch);
+    EXPECT_NEAR(p.View().zoom, before / documents::kPreviewZoomStep, 1e-9);
+    // Without Ctrl the wheel moves the page down the window.
+    const double centre = p.View().centreY;
+    QWheelEvent scroll(QPointF(50, 50), client->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(client, &scroll);
+    EXPECT_LT(p.View().centreY, centre);
+    Keep(top->grab().toImage(), "quadrx_preview_zoomed");
+
+    press(Qt::Key_0);
+    EXPECT_TRUE(p.View().Fitted());
+    EXPECT_EQ(image(), fitted);
+    looked = true;
+    p.mnuEnd.UserClick();
+  });
+  window->mnuFilePreview.UserClick();
+  EXPECT_TRUE(looked);
 }
 
 // Every label of the axis dialogs shows its whole caption.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "documents/preview_window.h"
 #include "tests/support/export_test_support.h"
 #include "tests/support/headless_platform.h"
+#include "ui/key_codes.h"
 #include "ui/recording_surface.h"
 
 namespace documents::testing {
@@ -118,6 +120,99 @@ TEST_F(Preview, LeavesTheMainWindowsMappingAndDrawsAfreshEachTime) {
   // The page's corners, as the second chart draws them: the last page area fits the width now.
   const ui::RecordedOp line = platform.last->OpsOf(Kind::Line).back();
   EXPECT_NEAR(line.x2 - line.x1, 0.9 * preview.ScaleWidth(), 0.5);
+}
+
+// The page as the last drawing put it: its box (x1, y2 top-left; x2, y1 bottom-right) and the
+// primitives drawn, as comparable values.
+struct Drawing {
+  ui::RecordedOp page;
+  std::vector<std::vector<double>> ops;
+};
+
+Drawing TakeDrawing(ui::RecordingSurface& surface) {
+  Drawing d;
+  for (const ui::RecordedOp& op : surface.Ops()) {
+    if (op.kind == Kind::FilledBox) d.page = op;
+    d.ops.push_back({static_cast<double>(op.kind), op.x1, op.y1, op.x2, op.y2});
+  }
+  surface.ClearOps();
+  return d;
+}
+
+TEST_F(Preview, ZoomsAroundTheMiddleScrollsWithinThePageAndComesBackToTheFittedPage) {
+  platform.QueueModal("frmHpreview", [&](ui::User& user) {
+    ui::RecordingSurface& s = *platform.last;
+    const double sw = preview.ScaleWidth(), sh = preview.ScaleHeight();
+    const Drawing fitted = TakeDrawing(s);
+    const double fw = fitted.page.x2 - fitted.page.x1, fh = fitted.page.y1 - fitted.page.y2;
+    EXPECT_TRUE(preview.View().Fitted());
+
+    // In: larger about the middle of the window; the chart's lines grow with it.
+    user.Click(preview.mnuZoomIn);
+    Drawing d = TakeDrawing(s);
+    EXPECT_NEAR(d.page.x2 - d.page.x1, fw * kPreviewZoomStep, 0.5);
+    EXPECT_NEAR((d.page.x1 + d.page.x2) / 2, sw / 2, 0.5);
+    EXPECT_NEAR((d.page.y1 + d.page.y2) / 2, sh / 2, 0.5);
+    // The page is still narrower than the window: across, the wheel leaves it where it is.
+    preview.UserWheel(-1, ui::kShiftMask);
+    EXPECT_TRUE(TakeDrawing(s).ops.empty());
+
+    // Ctrl with the wheel zooms too; at the true size the page is 200 mm of screen twips wide.
+    preview.UserWheel(2, ui::kCtrlMask);
+    d = TakeDrawing(s);
+    EXPECT_NEAR(d.page.x2 - d.page.x1, fw * std::pow(kPreviewZoomStep, 3), 0.5);
+    user.Click(preview.mnuZoomActual);
+    d = TakeDrawing(s);
+    EXPECT_NEAR(d.page.x2 - d.page.x1, 200 * 56.69, 0.5);
+    const double th = d.page.y1 - d.page.y2;
+    ASSERT_GT(th, sh);
+
+    // The wheel moves the page up by a tenth of the window a notch, and stops at its bottom edge.
+    preview.UserWheel(-1, 0);
+    Drawing moved = TakeDrawing(s);
+    EXPECT_NEAR(moved.page.y2, d.page.y2 - 0.1 * sh, 0.5);
+    for (int i = 0; i < 40; ++i) preview.UserWheel(-3, 0);
+    TakeDrawing(s);
+    preview.UserWheel(-1, 0);
+    EXPECT_TRUE(TakeDrawing(s).ops.empty());  // at the edge nothing moves, nothing is drawn
+    // Zoomed in about the middle from there, the page still fills the window.
+    user.Click(preview.mnuZoomIn);
+    d = TakeDrawing(s);
+    EXPECT_LE(d.page.y2, 0);
+    EXPECT_GE(d.page.y1, sh);
+    // Shift turns the wheel across.
+    preview.UserWheel(1, ui::kShiftMask);
+    moved = TakeDrawing(s);
+    EXPECT_NEAR(moved.page.x1, d.page.x1 + 0.1 * sw, 0.5);
+
+    // Out as far as it goes: half the fitted page, centred again.
+    for (int i = 0; i < 30; ++i) user.Click(preview.mnuZoomOut);
+    TakeDrawing(s);
+    user.Click(preview.mnuZoomOut);
+    EXPECT_TRUE(TakeDrawing(s).ops.empty());
+    EXPECT_DOUBLE_EQ(preview.View().zoom, kPreviewZoomMin);
+
+    // Fitted again: the very drawing the preview opened with; so are steps in and out again.
+    user.Click(preview.mnuZoomFit);
+    EXPECT_EQ(TakeDrawing(s).ops, fitted.ops);
+    user.Click(preview.mnuZoomIn);
+    user.Click(preview.mnuZoomIn);
+    user.Click(preview.mnuZoomOut);
+    user.Click(preview.mnuZoomOut);
+    d = TakeDrawing(s);
+    EXPECT_TRUE(preview.View().Fitted());
+    EXPECT_NEAR(d.page.y1 - d.page.y2, fh, 1e-6);
+    user.Click(preview.mnuEnd);
+  });
+  preview.ShowPreview(mainWindow, chart.Drawer());
+  // The main window's mapping is as it was.
+  EXPECT_EQ(chart.device.World().x0, 1);
+  EXPECT_EQ(chart.device.World().width, 2);
+  EXPECT_EQ(preview.mnuView.Caption(), "表示(&V)");
+  EXPECT_EQ(preview.mnuZoomIn.Shortcuts().front(), "Ctrl++");
+  EXPECT_EQ(preview.mnuZoomOut.Shortcuts().front(), "Ctrl+-");
+  EXPECT_EQ(preview.mnuZoomFit.Shortcuts().front(), "Ctrl+0");
+  EXPECT_EQ(preview.mnuZoomActual.Shortcuts().front(), "Ctrl+1");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The programs as a desktop user meets them, run as built: started for their window where there is
 // no display, they say so in one line and how to go on; on a display (Xvfb), their windows carry
-// their icons.
+// their icons and open where they were last left.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -135,8 +135,8 @@ class VirtualDisplay {
     int fds[2];
     if (pipe(fds) != 0) return;
     server_.emplace("/usr/bin/Xvfb",
-                    std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1200x24", "-nolisten",
-                                             "tcp"},
+                    std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1200x24",
+                                             "-nolisten", "tcp"},
                     Environment(), fds[1]);
     close(fds[1]);
     std::string number;
@@ -154,7 +154,8 @@ class VirtualDisplay {
 
 // The titled X windows of the program on the display, by the program's name in their class, as
 // xwininfo lists them: 0x400007 "Zorvex(Rondax)": ("rondax" "rondax")  533x307+...
-std::vector<std::string> WindowsOf(const std::string& display, const std::string& name, const std::string& cwd) {
+std::vector<std::string> WindowsOf(const std::string& display, const std::string& name,
+                                   const std::string& cwd) {
   std::vector<std::string> env = Without({"DISPLAY=" + display});
   const Result r = Spawn("xwininfo", {"xwininfo", "-root", "-tree"}, env, cwd);
   std::vector<std::string> ids;
@@ -168,7 +169,8 @@ std::vector<std::string> WindowsOf(const std::string& display, const std::string
 }
 
 // Waits (boundedly) until the program has put up its window.
-std::vector<std::string> AwaitWindow(const std::string& display, const std::string& name, const std::string& cwd) {
+std::vector<std::string> AwaitWindow(const std::string& display, const std::string& name,
+                                     const std::string& cwd) {
   for (int i = 0; i < 200; ++i) {
     std::vector<std::string> ids = WindowsOf(display, name, cwd);
     if (!ids.empty()) return ids;
@@ -187,7 +189,8 @@ class OnADisplay : public ::testing::TestWithParam<Desktop> {
     ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
   }
   std::vector<std::string> ProgramEnv() const {
-    return Without({"DISPLAY=" + display.Name(), "XDG_CONFIG_HOME=" + dir.File("config"), "HOME=" + dir.File("home")});
+    return Without(
+        {"DISPLAY=" + display.Name(), "XDG_CONFIG_HOME=" + dir.File("config"), "HOME=" + dir.File("home")});
   }
 
   TempDir dir;
@@ -205,8 +208,40 @@ TEST_P(OnADisplay, TheMainWindowCarriesTheProgramsIcon) {
   EXPECT_EQ(icon.code, 0) << icon.err;
   // Qt hands the window manager the sizes up to 128 pixels of the icon's six.
   for (const char* size : {"16 x 16", "32 x 32", "48 x 48", "64 x 64", "128 x 128"}) {
-    EXPECT_NE(icon.out.find(std::string("Icon (") + size + ")"), std::string::npos) << size << "\n"
-                                                                                    << icon.out.substr(0, 200);
+    EXPECT_NE(icon.out.find(std::string("Icon (") + size + ")"), std::string::npos)
+        << size << "\n"
+        << icon.out.substr(0, 200);
+  }
+}
+
+// The geometry xwininfo gives a window: "  Absolute upper-left X:  200" and the like.
+int WindowValue(const std::string& info, const std::string& label) {
+  const size_t at = info.find(label + ":");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + label.size() + 1));
+}
+
+TEST_P(OnADisplay, TheMainWindowOpensWhereTheUsersSettingsSayItWasLeft) {
+  const Desktop& p = GetParam();
+  const std::string name = p.name;
+  // What an earlier run kept when its window was closed, in pixels.
+  const std::string form = name == "rondax" ? "frmRondax" : name == "quadrx" ? "frmQuadrx" : "frmBincvt";
+  std::filesystem::create_directories(dir.File("config") + "/zorvex");
+  test_support::WriteAll(dir.File("config") + "/zorvex/" + name + ".conf",
+                         "[" + form + "]\nx=210\ny=140\nwidth=900\nheight=640\n");
+  const Background program(p.path, {p.path}, ProgramEnv());
+  ASSERT_TRUE(program.Started());
+  const std::vector<std::string> windows = AwaitWindow(display.Name(), p.name, dir.path().string());
+  ASSERT_FALSE(windows.empty()) << p.name << " showed no window";
+  const Result info = Spawn("xwininfo", {"xwininfo", "-id", windows.front()},
+                            Without({"DISPLAY=" + display.Name()}), dir.path().string());
+  // No window manager: the window stands exactly where it was asked to.
+  EXPECT_EQ(WindowValue(info.out, "Absolute upper-left X"), 210) << info.out;
+  EXPECT_EQ(WindowValue(info.out, "Absolute upper-left Y"), 140) << info.out;
+  const int width = WindowValue(info.out, "Width");
+  if (name == "bincvt") {
+    EXPECT_EQ(width, 420) << "Bincvt keeps its laid-out size";
+  } else {
+    EXPECT_EQ(width, 900 - 2 * 4) << "the client area of the remembered window";
   }
 }
 

@@ -90,7 +90,8 @@ std::vector<std::string> CheckForm(FormListPlatform& platform, ui::Form& form, d
   for (const ui::Control* control : form.Controls()) {
     const ui::qt::ControlBinding* binding = window.BindingFor(*control);
     if (binding == nullptr || binding->Widget() == nullptr) continue;
-    for (std::string& o : Overhangs(*control, binding->Widget(), client)) found.push_back(form.Name() + "." + o);
+    for (std::string& o : Overhangs(*control, binding->Widget(), client))
+      found.push_back(form.Name() + "." + o);
   }
   top->hide();
   return found;
@@ -144,7 +145,8 @@ TEST_P(FormsFit, EveryControlOfEveryFormInsideItsClientArea) {
     more = false;
     const std::vector<ui::Form*> forms = platform.Forms();
     for (ui::Form* form : forms) {
-      const bool alive = std::find(platform.Forms().begin(), platform.Forms().end(), form) != platform.Forms().end();
+      const bool alive =
+          std::find(platform.Forms().begin(), platform.Forms().end(), form) != platform.Forms().end();
       if (!alive || !seen.insert(form).second) continue;
       more = true;
       names.insert(form->Name());
@@ -152,11 +154,14 @@ TEST_P(FormsFit, EveryControlOfEveryFormInsideItsClientArea) {
     }
   }
   RecordProperty("forms", static_cast<int>(names.size()));
-  for (const std::string& name : GetParam().someForms) EXPECT_TRUE(names.count(name)) << name << " not walked";
+  for (const std::string& name : GetParam().someForms)
+    EXPECT_TRUE(names.count(name)) << name << " not walked";
   EXPECT_TRUE(overhangs.empty()) << ::testing::PrintToString(overhangs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FormsFit, ::testing::ValuesIn(kPrograms),
-                         [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Program>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -128,4 +128,10 @@ std::vector<std::string> HeadlessPlatform::FileSystemRoots() const {
   return roots_;
 }
 
+std::optional<Placement> HeadlessPlatform::RememberedPlacement(const std::string& key) {
+  const auto it = placements_.find(key);
+  if (it == placements_.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace ui

@@ -72,6 +72,9 @@ class HeadlessPlatform : public Platform {
   void SetFonts(std::vector<std::string> fonts) { fonts_ = std::move(fonts); }
   void SetRoots(std::vector<std::string> roots) { roots_ = std::move(roots); }
   void SetTwipsPerPixel(double x, double y);
+  // The windows' places kept between runs (the user's settings), by key; none at first. One
+  // platform object stands for the user's machine across several program runs.
+  const std::map<std::string, Placement>& Placements() const { return placements_; }
 
   int MsgBox(const std::string& text, int flags, const std::string& title) override;
   void Beep() override;
@@ -87,6 +90,10 @@ class HeadlessPlatform : public Platform {
   void ResizeSurface(Surface& surface, double widthTwips, double heightTwips) override;
   std::vector<std::string> FileSystemRoots() const override;
   void Quit() override { quit_ = true; }
+  std::optional<Placement> RememberedPlacement(const std::string& key) override;
+  void RememberPlacement(const std::string& key, const Placement& placement) override {
+    placements_[key] = placement;
+  }
 
  private:
   std::map<std::string, std::deque<Script>> queued_;
@@ -103,6 +110,7 @@ class HeadlessPlatform : public Platform {
   std::vector<std::string> roots_;
   double tppX_ = 15;
   double tppY_ = 15;
+  std::map<std::string, Placement> placements_;
 };
 
 }  // namespace ui

@@ -17,7 +17,8 @@ namespace {
 
 class Window : public ui::Form {
  public:
-  Window(ui::Platform& platform, std::string name, double left, double top) : Form(platform, std::move(name)) {
+  Window(ui::Platform& platform, std::string name, double left, double top)
+      : Form(platform, std::move(name)) {
     Move(left, top, 4500, 3000);
     cmdOK.Move(240, 240, 1200, 400);
   }

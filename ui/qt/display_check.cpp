@@ -51,22 +51,24 @@ std::string MissingDisplay() {
   const bool x11 = !Environment("DISPLAY").empty();
   const bool wayland = !Environment("WAYLAND_DISPLAY").empty();
   // Qt picks X11 or Wayland by itself when the session names no platform.
-  if (first.empty() && !x11 && !wayland) return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+  if (first.empty() && !x11 && !wayland)
+    return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
   if (first == "xcb" && !x11) return "no display to open a window on (DISPLAY is not set)";
   return "";
 }
 
 std::string NoDisplayMessage(const ProgramIdentity& program, const std::string& reason) {
-  return std::string(program.name) + ": " + reason + "; run it on a desktop, under a virtual display (xvfb-run -a " +
-         program.name + "), or from the command line: " + program.withoutWindow;
+  return std::string(program.name) + ": " + reason +
+         "; run it on a desktop, under a virtual display (xvfb-run -a " + program.name +
+         "), or from the command line: " + program.withoutWindow;
 }
 
 DisplayStartGuard::DisplayStartGuard(const ProgramIdentity& program) {
   Held& held = TheHeld();
   const std::string display = Environment("DISPLAY");
-  held.line = NoDisplayMessage(
-      program, display.empty() ? "cannot open a window: the window system did not answer"
-                               : "cannot connect to the display " + display);
+  held.line =
+      NoDisplayMessage(program, display.empty() ? "cannot open a window: the window system did not answer"
+                                                : "cannot connect to the display " + display);
   held.messages.clear();
   held.previous = qInstallMessageHandler(HoldMessage);
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 #include <exception>
@@ -153,6 +154,8 @@ void FormWindow::Build() {
   client_->onMouseLeave = [this] {
     if (form_ != nullptr && form_->OnMouseLeave) Run([this] { form_->UserMouseLeave(); });
   };
+  // The wheel over the form's own area is the form's (MouseWheel).
+  client_->installEventFilter(this);
   BuildMenus();
   SyncFont();
   for (Control* control : form_->Controls()) {
@@ -220,6 +223,10 @@ void FormWindow::SyncMenu(MenuItem& item) {
   action->setCheckable(item.Checked() || action->isCheckable());
   action->setChecked(item.Checked());
   action->setVisible(item.Visible());
+  QList<QKeySequence> keys;
+  for (const std::string& key : item.Shortcuts())
+    keys.append(QKeySequence(ToQString(key), QKeySequence::PortableText));
+  action->setShortcuts(keys);
 }
 
 void FormWindow::Watch(ControlBinding& binding) {
@@ -475,6 +482,8 @@ void FormWindow::MenuRemoved(MenuItem& item) {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (form_ == nullptr) return false;
+  if (watched == client_)
+    return event->type() == QEvent::Wheel && ClientWheel(static_cast<QWheelEvent*>(event));
   ControlBinding* binding = BindingOfWidget(watched);
   if (binding == nullptr) return false;
   Control& control = binding->GetControl();
@@ -552,6 +561,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool FormWindow::ClientWheel(QWheelEvent* event) {
+  // Fine-grained wheels and touchpads report parts of a notch: whole notches reach the form.
+  wheelTurn_ += event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+  const int steps = wheelTurn_ / QWheelEvent::DefaultDeltasPerStep;
+  wheelTurn_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+  if (steps != 0) {
+    const int shift = ShiftState(event->modifiers());
+    Run([this, steps, shift] { form_->UserWheel(steps, shift); });
+  }
+  event->accept();
+  return true;
 }
 
 bool FormWindow::HandleKey(ControlBinding& binding, QKeyEvent* event) {

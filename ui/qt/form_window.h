@@ -30,6 +30,7 @@ class QMenuBar;
 class QMenu;
 class QAction;
 class QKeyEvent;
+class QWheelEvent;
 
 namespace ui::qt {
 
@@ -95,6 +96,7 @@ class FormWindow : public QObject, public FormView {
   void SyncFocusWidget();
   void Watch(ControlBinding& binding);
   bool HandleKey(ControlBinding& binding, QKeyEvent* event);
+  bool ClientWheel(QWheelEvent* event);
   void ClientResized();
   ControlBinding* BindingOfWidget(QObject* watched) const;
   bool Usable() const { return form_ != nullptr; }
@@ -115,6 +117,7 @@ class FormWindow : public QObject, public FormView {
   const Control* refusedFocus_ = nullptr;
   bool syncingGeometry_ = false;
   bool resizePosted_ = false;
+  int wheelTurn_ = 0;  // eighths of a degree not yet a whole notch
   QPointer<QEventLoop> modalLoop_;
   // Where the pointer was last seen over the client area, in its pixels: the tooltip goes beside it.
   QPoint lastPointer_;

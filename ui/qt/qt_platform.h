@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,18 @@ class QtPlatform : public Platform {
   std::unique_ptr<Surface> CreateSurface(double widthTwips, double heightTwips) override;
   void ResizeSurface(Surface& surface, double widthTwips, double heightTwips) override;
   void Quit() override;
+  // Kept in the user's settings: $XDG_CONFIG_HOME/zorvex/PROGRAM.conf (~/.config/zorvex/), in
+  // pixels, one group per window. Only once SetRemembersPlacements is on.
+  std::optional<Placement> RememberedPlacement(const std::string& key) override;
+  void RememberPlacement(const std::string& key, const Placement& placement) override;
 
   // Whether Quit ends the application's event loop (RunProgram turns this on; tests leave it off
   // and look at QuitRequested). With it on, the program also ends when its last shown form unloads.
   void SetQuitsApplication(bool on) { quitsApplication_ = on; }
   bool QuitRequested() const { return quitRequested_; }
+  // Whether the windows' places are read from and kept in the user's settings (RunProgram turns
+  // this on; tests leave it off, or point XDG_CONFIG_HOME at a folder of their own first).
+  void SetRemembersPlacements(bool on) { remembersPlacements_ = on; }
 
   // Shows an error a form's handler raised (it must not unwind through Qt).
   void ReportError(const std::string& what);
@@ -68,6 +76,7 @@ class QtPlatform : public Platform {
   int pointer_ = kPointerDefault;
   bool quitsApplication_ = false;
   bool quitRequested_ = false;
+  bool remembersPlacements_ = false;
 };
 
 }  // namespace ui::qt

@@ -37,6 +37,7 @@ int RunProgram(int argc, char** argv, const ProgramIdentity& program, const Star
   {
     QtPlatform platform;
     platform.SetQuitsApplication(true);
+    platform.SetRemembersPlacements(true);
     std::unique_ptr<Form> mainForm = start(platform);
     if (mainForm != nullptr && !platform.QuitRequested()) result = QApplication::exec();
     // The form goes while the platform and the application still exist.
