@@ -192,7 +192,8 @@ std::string_view ReferenceMaskCitation(ReferenceMask mask) {
              "more)";
     case ReferenceMask::kFcc25209:
       return "47 CFR 25.209(a)(1), Earth station antenna performance standards: co-polarization gain in the "
-             "plane tangent to the GSO arc";
+             "plane tangent to the GSO arc, for earth stations outside the conventional Ku-band, "
+             "24.75-25.25 GHz and 27.5-30 GHz";
     case ReferenceMask::kItuRF699:
       return "Recommendation ITU-R F.699-8 (01/2018): Reference radiation patterns for fixed wireless system "
              "antennas for use in coordination studies and interference assessment in the frequency range "

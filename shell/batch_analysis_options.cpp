@@ -266,6 +266,7 @@ std::string AnalysisUsage() {
          "                     s580:d_lambda=D/λ       ITU-R S.580-6 (01/2004), design objective,\n"
          "                                             D/λ 50 or more\n"
          "                     fcc25209                47 CFR 25.209(a)(1), plane tangent to the GSO arc\n"
+         "                                             (not the conventional Ku-band, nor Ka)\n"
          "                     f699:d_lambda=D/λ,gmax=G  ITU-R F.699-8 (01/2018), recommends 2.1 and 2.2\n"
          "                                             (1 to 70 GHz), Gmax in dBi\n"
          "                   relative takes Gmax (gmax=G) off every line, for a pattern normalised to\n"
