@@ -90,7 +90,7 @@ TEST_P(NoDisplay, TheWindowlessStartSaysInOneLineWhatIsMissingAndHowToGoOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, NoDisplay, ::testing::ValuesIn(kDesktops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // --- On a display ---
 
@@ -246,6 +246,6 @@ TEST_P(OnADisplay, TheMainWindowOpensWhereTheUsersSettingsSayItWasLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, OnADisplay, ::testing::ValuesIn(kDesktops),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_P(FormsFit, EveryControlOfEveryFormInsideItsClientArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FormsFit, ::testing::ValuesIn(kPrograms),
-                         [](const ::testing::TestParamInfo<Program>& info) {
-                           return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Program>& p) {
+                           return std::string(p.param.name);
                          });
 
 }  // namespace
