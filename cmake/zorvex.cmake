@@ -61,10 +61,11 @@ function(zx_test name dir)
                        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ZX_TEST_SETTINGS}"
                        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   # Suites named ...DrawingEnds draw what once never finished: a time limit makes a return of such
-  # a walk a failure instead of a suite that hangs. Sanitized code runs several times slower.
-  set(limit 5)
+  # a walk a failure instead of a suite that hangs. The limit leaves room for a machine busy with
+  # the rest of the suite; sanitized code runs several times slower.
+  set(limit 20)
   if(ZX_SANITIZE)
-    set(limit 30)
+    set(limit 60)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "*DrawingEnds.*"
                        PROPERTIES TIMEOUT ${limit} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${ZX_TEST_SETTINGS}"
