@@ -207,7 +207,11 @@ TEST_P(ManyCharts, FourThreadsWriteWhatOneWrites) {
                                                         {},
                                                         {"ARRAY2_E.PDT", "HORN_H.PDT", "DIPOLE_E.PDT"}};
   std::vector<std::string> args = {"--format", "png,svg,pdf,h31,wmf", "--dpi", "120"};
-  for (size_t k = 0; k < traces.size(); ++k) args.push_back(MakeChart("c" + std::to_string(k), traces[k]));
+  for (size_t k = 0; k < traces.size(); ++k) {
+    std::string name = "c";
+    name += std::to_string(k);
+    args.push_back(MakeChart(name, traces[k]));
+  }
   const fs::path one = dir.path() / "one";
   const fs::path four = dir.path() / "four";
   fs::create_directory(one);
@@ -249,7 +253,7 @@ TEST_P(ManyCharts, AnExportToStandardOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ManyCharts, ::testing::Values(kRondax, kQuadrx),
-                         [](const ::testing::TestParamInfo<Program>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<Program>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace plotter_e2e
