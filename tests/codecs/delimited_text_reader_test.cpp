@@ -154,7 +154,7 @@ TEST(DelimitedTextReader, ProblemsNameTheirLineAndColumn) {
        0,
        "there is no column 3"},
       {"open quote", "Angle,Gain\n0,1\n\"10,2\n", {}, 3, 0, "quote is not closed"},
-      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 24), {}, 0, 0, ""},
+      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20), {}, 0, 0, ""},
   };
   for (const auto& c : cases) {
     const CutsRead read = ReadText(c.bytes, c.options);

@@ -14,25 +14,20 @@ done
 scratch=$(mktemp -d)
 xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
-# A display number of its own, at random and away from the low ones that desktops and other test
-# runners take (a server leaving a number may take the next one's socket with it).
-attempt=0
-while [ -z "$xvfb" ] && [ $attempt -lt 8 ]; do
-  attempt=$((attempt + 1))
-  display=$(($(od -An -N2 -tu2 /dev/urandom) % 800 + 200))
-  [ -e "/tmp/.X$display-lock" ] && continue
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp 2> "$scratch/xvfb.log" &
-  xvfb=$!
-  i=0
-  while [ ! -S "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb" 2> /dev/null && [ $i -lt 100 ]; do
-    sleep 0.1
-    i=$((i + 1))
-  done
-  if [ ! -S "/tmp/.X11-unix/X$display" ] || ! kill -0 "$xvfb" 2> /dev/null; then
-    kill "$xvfb" 2> /dev/null
-    xvfb=""
-  fi
+# A display number of its own: the server takes the first free one itself (its lock file is
+# made exclusively, so runs at the same moment never share one) and names it once it answers.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
+xvfb=$!
+i=0
+while [ ! -s "$scratch/display" ] && kill -0 "$xvfb" 2> /dev/null && [ $i -lt 100 ]; do
+  sleep 0.1
+  i=$((i + 1))
 done
+display=$(cat "$scratch/display")
+if [ -z "$display" ] || ! kill -0 "$xvfb" 2> /dev/null; then
+  kill "$xvfb" 2> /dev/null
+  xvfb=""
+fi
 [ -n "$xvfb" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
 
 cd "$scratch" || exit 1
