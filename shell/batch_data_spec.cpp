@@ -81,7 +81,8 @@ bool IsStyleKey(std::string_view key) {
   return key == "color" || key == "colour" || key == "type" || key == "width";
 }
 
-// A part of the spec made of KEY=VALUE items only, the first of them a key this spec knows.
+// A colon-separated piece of a --data argument made of KEY=VALUE items only, the first of them a
+// key the argument knows.
 bool IsKeyPart(std::string_view part) {
   const size_t eq = part.find('=');
   if (eq == std::string_view::npos) return false;

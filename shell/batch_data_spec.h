@@ -42,7 +42,7 @@ struct DataSpec {
   std::optional<std::string> legend;
 };
 
-// The spec, or nothing with a one-line reason in error.
+// The --data argument read, or nothing with a one-line reason in error.
 std::optional<DataSpec> ParseDataSpec(std::string_view text, std::string& error);
 
 // The cuts of a read that a cut= SPEC takes; nothing, with the reason in error, when none matches
@@ -53,7 +53,7 @@ std::optional<std::vector<codecs::PatternCut>> ChooseCuts(const std::string& spe
 // The line of trace n (1-based) when its --data argument names none: core::NextTraceLine.
 core::LineAttributes DefaultTraceLine(int n);
 
-// The line a spec gives trace n.
+// The line a --data argument gives trace n.
 core::LineAttributes TraceLine(const DataSpec& spec, int n);
 
 }  // namespace shell
