@@ -16,6 +16,17 @@ std::vector<std::string_view> SplitCrLf(std::string_view text) {
   }
 }
 
+std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
+    start = at + 1;
+  }
+}
+
 std::string OneLineMessage(std::string_view text) {
   std::string line;
   line.reserve(text.size());

@@ -511,16 +511,7 @@ CutsRead ReadDelimitedText(TextLineReader& file, const DelimitedReadOptions& opt
 }
 
 CutsRead ReadDelimitedTextFile(const std::string& path, const DelimitedReadOptions& options) {
-  FileByteSource source(path);
-  if (!source.IsOpen()) {
-    CutsRead read;
-    read.fileError = source.ErrorNumber();
-    return read;
-  }
-  TextLineReader file(source);
-  CutsRead read = ReadDelimitedText(file, options);
-  if (file.Failed()) read.fileError = source.ErrorNumber();
-  return read;
+  return ReadCutsFile(path, [&](TextLineReader& file) { return ReadDelimitedText(file, options); });
 }
 
 }  // namespace codecs

@@ -221,16 +221,7 @@ CutsRead ReadNecOutput(TextLineReader& file, const NecReadOptions& options) {
 }
 
 CutsRead ReadNecOutputFile(const std::string& path, const NecReadOptions& options) {
-  FileByteSource source(path);
-  if (!source.IsOpen()) {
-    CutsRead read;
-    read.fileError = source.ErrorNumber();
-    return read;
-  }
-  TextLineReader file(source);
-  CutsRead read = ReadNecOutput(file, options);
-  if (file.Failed()) read.fileError = source.ErrorNumber();
-  return read;
+  return ReadCutsFile(path, [&](TextLineReader& file) { return ReadNecOutput(file, options); });
 }
 
 }  // namespace codecs

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "codecs/text_line_reader.h"
 
 namespace codecs {
 
@@ -49,6 +50,19 @@ std::vector<CutPoint> ResolveNulls(const std::vector<CutValue>& values, NullPoin
     }
   }
   return points;
+}
+
+CutsRead ReadCutsFile(const std::string& path, const std::function<CutsRead(TextLineReader&)>& read) {
+  FileByteSource source(path);
+  if (!source.IsOpen()) {
+    CutsRead cuts;
+    cuts.fileError = source.ErrorNumber();
+    return cuts;
+  }
+  TextLineReader file(source);
+  CutsRead cuts = read(file);
+  if (file.Failed()) cuts.fileError = source.ErrorNumber();
+  return cuts;
 }
 
 }  // namespace codecs

@@ -4,12 +4,15 @@
 // The readers show nothing; the import turns a problem into its message.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace codecs {
+
+class TextLineReader;
 
 struct CutPoint {
   float angle = 0;      // degrees
@@ -71,5 +74,9 @@ struct CutValue {
   bool null = false;
 };
 std::vector<CutPoint> ResolveNulls(const std::vector<CutValue>& values, NullPoints nulls);
+
+// A file read by one of the readers: what it found, or the file error when the file cannot be
+// opened or stops giving bytes.
+CutsRead ReadCutsFile(const std::string& path, const std::function<CutsRead(TextLineReader&)>& read);
 
 }  // namespace codecs

@@ -112,6 +112,18 @@ class Batch {
     }
     if (!r.outputFailed && r.inputFault != codecs::PdtFault::OpenFailed)
       written_.insert(base::PathIdentity(output));
+    return Outcome(r, input, output);
+  }
+
+ private:
+  // "-": the lines go to standard output, where nothing is ever replaced, so --force has no say.
+  bool ConvertToStandardOutput(const std::string& input) {
+    const ConversionResult r = ConvertPdtToStandardOutput(input, format_);
+    return Outcome(r, input, "standard output");
+  }
+
+  // What a conversion's result says, reported under the input's name or the output's.
+  bool Outcome(const ConversionResult& r, const std::string& input, const std::string& output) {
     switch (r.status) {
       case ConversionStatus::Converted:
         return true;
@@ -121,21 +133,6 @@ class Batch {
         break;
     }
     return Report(r.outputFailed ? output : input, kConversionFailed.text, DescribeFailure(r));
-  }
-
- private:
-  // "-": the lines go to standard output, where nothing is ever replaced, so --force has no say.
-  bool ConvertToStandardOutput(const std::string& input) {
-    const ConversionResult r = ConvertPdtToStandardOutput(input, format_);
-    switch (r.status) {
-      case ConversionStatus::Converted:
-        return true;
-      case ConversionStatus::StepAxisNotOff:
-        return Report(input, kStepAxisNotOff.text);
-      case ConversionStatus::Failed:
-        break;
-    }
-    return Report(r.outputFailed ? "standard output" : input, kConversionFailed.text, DescribeFailure(r));
   }
 
   bool Report(const std::string& path, std::string_view message, const std::string& detail = {}) {

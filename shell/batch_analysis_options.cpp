@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/text_lines.h"
+
 namespace shell {
 namespace {
 
@@ -26,17 +28,6 @@ std::optional<double> FiniteNumber(std::string_view text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
 }
 
 std::string Refused(std::string_view value, const char* hint) {
@@ -64,7 +55,7 @@ bool SameLevel(double a, double b) {
 }
 
 bool ParseBeamwidths(std::string_view text, AnalysisOptions& o, std::string& error) {
-  for (std::string_view item : Split(text, ',')) {
+  for (std::string_view item : base::SplitAt(text, ',')) {
     const std::optional<double> level = FiniteNumber(item);
     if (!level || *level <= 0) {
       error = Refused(item, "dB below the peak, a number above 0");
@@ -160,7 +151,7 @@ std::optional<MaskRequest> ParseMaskSpec(std::string_view text, std::string& err
   analysis::MaskParameters& p = request.parameters;
   bool dGiven = false, gmaxGiven = false, relativeGiven = false, appendGiven = false;
   if (colon != std::string_view::npos) {
-    for (std::string_view item : Split(text.substr(colon + 1), ',')) {
+    for (std::string_view item : base::SplitAt(text.substr(colon + 1), ',')) {
       const size_t eq = item.find('=');
       const std::string key = Lower(item.substr(0, eq));
       const std::string_view value = eq == std::string_view::npos ? std::string_view() : item.substr(eq + 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/number_parse.h"
+#include "base/text_lines.h"
 #include "core/line_style.h"
 
 namespace shell {
@@ -31,17 +32,6 @@ bool IsWholeNumber(std::string_view text) {
     return (c >= '0' && c <= '9') || c == '-' || c == '+';
   });
   return digits && WholeNumber(text).has_value();
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -190,7 +180,7 @@ bool ChooseKind(DataSpec& spec, bool columnsGiven, std::string& error) {
 }
 
 bool ParseStyle(std::string_view text, DataSpec& spec, std::string& error) {
-  for (std::string_view item : Split(text, ',')) {
+  for (std::string_view item : base::SplitAt(text, ',')) {
     const size_t eq = item.find('=');
     if (eq == std::string_view::npos) {
       error = "line style \"" + std::string(item) + "\" is not KEY=VALUE";
@@ -243,7 +233,7 @@ bool ColumnNumber(std::string_view text, int& column, std::string& error) {
 
 std::optional<DataSpec> ParseDataSpec(std::string_view text, std::string& error) {
   DataSpec spec;
-  std::vector<std::string_view> parts = Split(text, ':');
+  std::vector<std::string_view> parts = base::SplitAt(text, ':');
   // The key parts at the end, read left to right. The first one may be any KEY=VALUE list, as it
   // always could; before it only parts that start with a key of their own.
   size_t keyParts = 0;
