@@ -128,7 +128,8 @@ class Background {
 };
 
 // A virtual display of its own (Xvfb picks a free number and tells it); empty when Xvfb is not
-// installed.
+// installed. It never starts over when its last client leaves (-noreset): a client that connects
+// while it does is refused.
 class VirtualDisplay {
  public:
   VirtualDisplay() {
@@ -136,7 +137,7 @@ class VirtualDisplay {
     if (pipe(fds) != 0) return;
     server_.emplace("/usr/bin/Xvfb",
                     std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", "1600x1200x24",
-                                             "-nolisten", "tcp"},
+                                             "-nolisten", "tcp", "-noreset"},
                     Environment(), fds[1]);
     close(fds[1]);
     std::string number;

@@ -16,7 +16,10 @@ xvfb=""
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; rm -rf "$scratch"' EXIT
 # A display number of its own: the server takes the first free one itself (its lock file is
 # made exclusively, so runs at the same moment never share one) and names it once it answers.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" 2> "$scratch/xvfb.log" &
+# -noreset: by default the server starts over each time its last client leaves, and a client that
+# connects in that moment is refused; here the bus launcher's brief visit is often the last one
+# just as the program under test connects.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$scratch/display" 2> "$scratch/xvfb.log" &
 xvfb=$!
 i=0
 while [ ! -s "$scratch/display" ] && kill -0 "$xvfb" 2> /dev/null && [ $i -lt 100 ]; do
@@ -38,5 +41,11 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export DISPLAY XDG_RUNTIME_DIR QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 dbus-run-session -- /usr/bin/python3 "$script" "$@" 2> "$scratch/session.log"
 status=$?
-[ $status -eq 0 ] || { echo "--- the session said:"; cat "$scratch/session.log"; }
+if [ $status -ne 0 ]; then
+  echo "--- the session said:"
+  cat "$scratch/session.log"
+  echo "--- the display server said:"
+  grep -v '^_XSERVTrans' "$scratch/xvfb.log"
+  kill -0 "$xvfb" 2> /dev/null || echo "(the display server has ended)"
+fi
 exit $status
