@@ -1,5 +1,6 @@
 #include "ui/qt/font_faces.h"
 
+#include <fontconfig/fontconfig.h>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -24,6 +25,23 @@ QString WithoutFoundry(const QString& family) {
 }
 
 }  // namespace
+
+void LoadFontConfiguration() {
+  static const bool loaded = [] {
+    FcConfig* config = FcConfigCreate();
+    if (config == nullptr) return false;
+    // The default file: FONTCONFIG_FILE when set, else the system's fonts.conf with its rules.
+    if (FcConfigParseAndLoad(config, nullptr, FcTrue) != FcTrue || FcConfigBuildFonts(config) != FcTrue ||
+        FcConfigSetCurrent(config) != FcTrue) {
+      FcConfigDestroy(config);
+      return false;
+    }
+    // Kept for the program's life: older libraries take it over as it is, newer ones add a
+    // reference of their own, so releasing it here would free it under the older ones.
+    return true;
+  }();
+  static_cast<void>(loaded);
+}
 
 void RegisterFontSubstitutions() {
   for (const FaceSubstitute& s : kFaceSubstitutes) {

@@ -63,6 +63,7 @@ void EnsureGuiApplication() {
     static int argc = 1;
     static char name[] = "zorvex";
     static char* argv[] = {name, nullptr};
+    LoadFontConfiguration();
     static QApplication app(argc, argv);
   }
   RegisterFontSubstitutions();

@@ -21,6 +21,7 @@ int RunProgram(int argc, char** argv, const ProgramIdentity& program, const Star
   }
   const RuntimeFolder runtime;
   std::optional<DisplayStartGuard> guard(std::in_place, program);
+  LoadFontConfiguration();
   QApplication app(argc, argv);
   guard.reset();
   app.setQuitOnLastWindowClosed(false);
