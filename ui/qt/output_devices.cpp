@@ -8,6 +8,7 @@
 
 #include "ui/drawing_list.h"
 #include "ui/qt/font_faces.h"
+#include "ui/qt/pdf_compression.h"
 #include "ui/qt/png_bands.h"
 #include "ui/qt/printer.h"
 #include "ui/qt/svg_device.h"
@@ -101,6 +102,8 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
       writer.setCreator(QStringLiteral("Zorvex"));
       DeviceSurface surface(&writer, kTwipsPerInch / kPdfResolution);
       draw(surface);
+      // The pages are compressed when the document ends.
+      const FastPdfCompression fast;
       return Finish(surface, buffer, bytes, error);
     }
     case ui::PictureFormat::kPng: {
