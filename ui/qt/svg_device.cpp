@@ -24,32 +24,40 @@ constexpr int kDashDecimals = 5;
 // Farther than any picture reaches; bounds the integer arithmetic of the formatting.
 constexpr double kMaxCoordinate = 1e12;
 
-// Appends v with at most `decimals` decimals, trailing zeros dropped ("12.5", "-3", "0").
-void AppendNumber(std::string& out, double v, int decimals) {
+// Appends v with at most kDecimals decimals, trailing zeros dropped ("12.5", "-3", "0"). The
+// number of decimals is fixed where it is called: a picture writes hundreds of thousands of numbers,
+// and the divisions by a constant power of ten are cheap.
+template <int kDecimals>
+void AppendNumber(std::string& out, double v) {
+  static_assert(kDecimals >= 0 && kDecimals <= 6);
+  constexpr int64_t kScale = [] {
+    int64_t scale = 1;
+    for (int k = 0; k < kDecimals; ++k) scale *= 10;
+    return scale;
+  }();
   if (!std::isfinite(v)) v = 0;
   v = std::clamp(v, -kMaxCoordinate, kMaxCoordinate);
-  int64_t scale = 1;
-  for (int k = 0; k < decimals; ++k) scale *= 10;
-  int64_t n = std::llround(v * static_cast<double>(scale));
+  int64_t n = std::llround(v * static_cast<double>(kScale));
+  char digits[32];
+  char* end = digits;
   if (n < 0) {
-    out += '-';
+    *end++ = '-';
     n = -n;
   }
-  char digits[24];
-  auto end = std::to_chars(digits, digits + sizeof digits, n / scale).ptr;
-  int64_t fraction = n % scale;
+  end = std::to_chars(end, digits + sizeof digits, n / kScale).ptr;
+  int64_t fraction = n % kScale;
   if (fraction != 0) {
     *end++ = '.';
-    for (int64_t place = scale / 10; place > 0 && fraction != 0; place /= 10) {
+    for (int64_t place = kScale / 10; place > 0 && fraction != 0; place /= 10) {
       *end++ = static_cast<char>('0' + fraction / place);
       fraction %= place;
     }
   }
-  out.append(digits, end);
+  out.append(digits, static_cast<size_t>(end - digits));
 }
 
 void AppendCoordinate(std::string& out, double v) {
-  AppendNumber(out, v, kCoordinateDecimals);
+  AppendNumber<kCoordinateDecimals>(out, v);
 }
 
 void AppendPoint(std::string& out, QPointF p) {
@@ -85,7 +93,7 @@ void AppendPaint(std::string& out, std::string_view name, const QColor& colour) 
     out += ' ';
     out += name;
     out += "-opacity=\"";
-    AppendNumber(out, colour.alphaF(), 3);
+    AppendNumber<3>(out, colour.alphaF());
     out += '"';
   }
 }
@@ -148,7 +156,7 @@ std::string StrokeAttributes(const QPen& pen) {
     const QList<qreal> dashes = pen.dashPattern();
     for (qsizetype k = 0; k < dashes.size(); ++k) {
       if (k > 0) out += ',';
-      AppendNumber(out, dashes[k] * width, kDashDecimals);
+      AppendNumber<kDashDecimals>(out, dashes[k] * width);
     }
     out += '"';
   }
@@ -156,11 +164,18 @@ std::string StrokeAttributes(const QPen& pen) {
 }
 
 // stroke-dashoffset="..." with a leading space, or nothing when the pattern starts at its start.
+// Whether two pens have the same stroke attributes (their dash offsets aside).
+bool SameStroke(const QPen& a, const QPen& b) {
+  return a.style() == b.style() && a.widthF() == b.widthF() && a.color() == b.color() &&
+         a.capStyle() == b.capStyle() && a.joinStyle() == b.joinStyle() && a.miterLimit() == b.miterLimit() &&
+         (a.style() == Qt::SolidLine || a.style() == Qt::NoPen || a.dashPattern() == b.dashPattern());
+}
+
 std::string DashOffsetAttribute(const QPen& pen) {
   std::string out;
   if (pen.style() == Qt::SolidLine || pen.style() == Qt::NoPen || pen.dashOffset() == 0) return out;
   out += " stroke-dashoffset=\"";
-  AppendNumber(out, pen.dashOffset() * (pen.widthF() > 0 ? pen.widthF() : 1), kDashDecimals);
+  AppendNumber<kDashDecimals>(out, pen.dashOffset() * (pen.widthF() > 0 ? pen.widthF() : 1));
   out += '"';
   return out;
 }
@@ -189,9 +204,9 @@ class SvgPaintEngine : public QPaintEngine {
     doc_.clear();
     group_.clear();
     doc_ += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n<svg width=\"";
-    AppendNumber(doc_, width_ * kMmPerInch / dpi_, kSizeDecimals);
+    AppendNumber<kSizeDecimals>(doc_, width_ * kMmPerInch / dpi_);
     doc_ += "mm\" height=\"";
-    AppendNumber(doc_, height_ * kMmPerInch / dpi_, kSizeDecimals);
+    AppendNumber<kSizeDecimals>(doc_, height_ * kMmPerInch / dpi_);
     doc_ += "mm\" viewBox=\"0 0 " + std::to_string(width_) + ' ' + std::to_string(height_) +
             "\" xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\">\n";
     return true;
@@ -211,8 +226,10 @@ class SvgPaintEngine : public QPaintEngine {
   void updateState(const QPaintEngineState& changed) override {
     const DirtyFlags flags = changed.state();
     if (flags & DirtyPen) {
-      pen_ = changed.pen();
-      strokeAttributes_ = StrokeAttributes(pen_);
+      const QPen pen = changed.pen();
+      // The runs of a dashed line change only the pen's place in its pattern.
+      if (!SameStroke(pen, pen_)) strokeAttributes_ = StrokeAttributes(pen);
+      pen_ = pen;
       dashOffset_ = DashOffsetAttribute(pen_);
       dashed_ = pen_.style() != Qt::SolidLine && pen_.style() != Qt::NoPen;
     }
@@ -350,7 +367,7 @@ class SvgPaintEngine : public QPaintEngine {
     }
     doc_ += '"';
     doc_ += " font-size=\"";
-    AppendNumber(doc_, size, kSizeDecimals);
+    AppendNumber<kSizeDecimals>(doc_, size);
     doc_ += '"';
     doc_ += " font-weight=\"" + std::to_string(font.weight()) + '"';
     doc_ += font.italic() ? " font-style=\"italic\"" : " font-style=\"normal\"";
