@@ -213,6 +213,12 @@ class Device {
   void DropCp932Font();
   void MetafileText(double x, double y, const std::string& text);
   void Line(ui::Surface* target, double x1, double y1, double x2, double y2);
+  // DrawPolyline's two halves, after the pen is set: the measuring pass's (which remembers what
+  // it measured) and the walk along the line that both draw.
+  void MeasurePolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0, float ax1,
+                       float ay0, float ay1, int n, int16_t lineType, double u);
+  void WalkPolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0, float ax1,
+                    float ay0, float ay1, int n, int16_t lineType, double u);
   // The target that a patterned line goes to as whole runs instead of dash by dash; null when it
   // goes dash by dash.
   ui::Surface* DashRunTarget(ui::Surface* target) const;
@@ -255,6 +261,17 @@ class Device {
   // metre-long dotted lines, which a document may hold, then costs seconds and megabytes, not
   // minutes and gigabytes. No chart meant to be read comes near it.
   long patternEndsLeft_ = kPatternEndsPerPass;
+  // What measuring a polyline found: the box its pieces span and the pattern ends it used up, by
+  // a key of everything the measuring depends on (its points, frame, axes, line type, pattern
+  // unit, output mode and the ends left when it began). The box is in world units, which no
+  // mapping changes: a window's fit measures the chart twice in a row, and every resize again.
+  struct MeasuredPolyline {
+    uint64_t key = 0;
+    int n = 0;
+    ExtentBox box;
+    long endsUsed = 0;
+  };
+  std::vector<MeasuredPolyline> measuredPolylines_;
 };
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 
 #include "chart/trace_store.h"
@@ -31,6 +32,35 @@ using Element = PatternElement;
 constexpr long kMaxElementsPerCall = 1L << 26;
 // Element ends closer than this to the frame may still be drawn (the dots' tolerance is 0.0001).
 constexpr double kSkipMargin = 0.01;
+
+// A measured polyline is looked up by this much of its input, mixed into 64 bits.
+class KeyMixer {
+ public:
+  void Add(uint64_t word) {
+    h_ = (h_ ^ word) * 0x9E3779B97F4A7C15ULL;
+    h_ ^= h_ >> 29;
+  }
+  void Add(float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    Add(static_cast<uint64_t>(bits));
+  }
+  void Add(std::span<const float> a, std::span<const float> b) {
+    for (size_t i = 0; i < a.size(); ++i) {
+      uint32_t x = 0, y = 0;
+      std::memcpy(&x, &a[i], sizeof x);
+      std::memcpy(&y, &b[i], sizeof y);
+      Add((static_cast<uint64_t>(x) << 32) | y);
+    }
+  }
+  uint64_t Value() const { return h_; }
+
+ private:
+  uint64_t h_ = 0x243F6A8885A308D3ULL;
+};
+
+// At most this many measured polylines are kept (a chart has at most a few hundred).
+constexpr size_t kMaxMeasuredPolylines = 1024;
 
 // Walks a polyline with a repeating pattern. Along pen-down elements the pieces are drawn as
 // lines, clipped to the frame; with `dots` set, every element end inside the (slightly widened)
@@ -208,7 +238,54 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
   const double u = std::isfinite(unit) && unit > 0 ? static_cast<double>(unit) : 1.0;
 
   SetPen(target, width, color);
+  if (measuring_) {
+    MeasurePolyline(target, fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1, n, lineType, u);
+    return;
+  }
+  WalkPolyline(target, fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1, n, lineType, u);
+}
 
+// Measuring a polyline grows the extent box by its pieces' ends and uses up pattern ends, both
+// fixed by its input alone: a polyline measured before is not walked again.
+void Device::MeasurePolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0,
+                             float ax1, float ay0, float ay1, int n, int16_t lineType, double u) {
+  KeyMixer key;
+  for (const float v : {fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1}) key.Add(v);
+  key.Add(static_cast<uint64_t>(lineType));
+  uint64_t unitBits = 0;
+  std::memcpy(&unitBits, &u, sizeof unitBits);
+  key.Add(unitBits);
+  key.Add(static_cast<uint64_t>(mode_));
+  key.Add(static_cast<uint64_t>(patternEndsLeft_));
+  if (n >= 1) {
+    const auto count = static_cast<size_t>(n);
+    key.Add(std::span<const float>(buffer_.BufferAngle).subspan(1, count),
+            std::span<const float>(buffer_.BufferAmplitude).subspan(1, count));
+  }
+  for (const MeasuredPolyline& m : measuredPolylines_) {
+    if (m.key != key.Value() || m.n != n) continue;
+    extent_.xmin = std::min(extent_.xmin, m.box.xmin);
+    extent_.xmax = std::max(extent_.xmax, m.box.xmax);
+    extent_.ymin = std::min(extent_.ymin, m.box.ymin);
+    extent_.ymax = std::max(extent_.ymax, m.box.ymax);
+    patternEndsLeft_ -= m.endsUsed;
+    return;
+  }
+  // Walked into an empty box, which then joins the extent.
+  const ExtentBox outer = extent_;
+  const long endsBefore = patternEndsLeft_;
+  extent_ = ExtentBox{};
+  WalkPolyline(target, fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1, n, lineType, u);
+  if (measuredPolylines_.size() >= kMaxMeasuredPolylines) measuredPolylines_.clear();
+  measuredPolylines_.push_back({key.Value(), n, extent_, endsBefore - patternEndsLeft_});
+  extent_.xmin = std::min(extent_.xmin, outer.xmin);
+  extent_.xmax = std::max(extent_.xmax, outer.xmax);
+  extent_.ymin = std::min(extent_.ymin, outer.ymin);
+  extent_.ymax = std::max(extent_.ymax, outer.ymax);
+}
+
+void Device::WalkPolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0,
+                          float ax1, float ay0, float ay1, int n, int16_t lineType, double u) {
   const ClipFrame frame{fx0, fx1, fy0, fy1};
   const double kx = Ratio(static_cast<double>(fx1) - fx0, static_cast<double>(ax1) - ax0);
   const double ky = Ratio(static_cast<double>(fy1) - fy0, static_cast<double>(ay1) - ay0);

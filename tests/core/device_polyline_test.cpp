@@ -187,6 +187,47 @@ TEST_F(PolylineTest, MeasuringGrowsTheBoxByTheClippedPath) {
   EXPECT_FLOAT_EQ(device.Extent().ymax, 20);
 }
 
+// A polyline measured again is not walked again: what it adds to the box, and the pattern ends it
+// uses up, must be what walking it would give, for its points, its frame and the ends left.
+TEST_F(PolylineTest, MeasuringALineAgainFindsWhatWalkingItFinds) {
+  const auto measure = [&](const std::vector<std::pair<float, float>>& points, int16_t type) {
+    device.StartMeasuring();
+    Draw(points, type);
+    const core::ExtentBox box = device.Extent();
+    device.StopMeasuring();
+    return box;
+  };
+  // The line ends in the gap after its first dash: the box holds the dash, not the line's end.
+  EXPECT_FLOAT_EQ(measure({{0, 0}, {4, 0}}, 3).xmax, 3);
+  EXPECT_FLOAT_EQ(measure({{0, 0}, {4, 0}}, 3).xmax, 3);
+  EXPECT_FLOAT_EQ(measure({{0, 0}, {5, 0}}, 3).xmax, 5);
+  EXPECT_FLOAT_EQ(measure({{0, 0}, {4, 0}}, 1).xmax, 4);
+  // The same points in a narrower frame (and data window) are clipped at its edge.
+  device.StartMeasuring();
+  SetPoints({{0, 0}, {4, 0}});
+  device.DrawPolyline(&window, -100, 2, -100, 100, -100, 2, -100, 100, 2, ui::kBlack, 3, 0.3f, 1);
+  EXPECT_FLOAT_EQ(device.Extent().xmax, 2);
+  device.StopMeasuring();
+
+  // A dotted zigzag over the lower half that walks every pattern end a pass may: the dashed line
+  // after it is drawn solid, to its end (54); alone, it stops at its dash's end (53).
+  std::vector<std::pair<float, float>> zigzag;
+  for (int k = 0; k <= 40; ++k) zigzag.emplace_back(k % 2 == 0 ? -100.f : 100.f, -100.f + k);
+  const std::vector<std::pair<float, float>> dashed{{0, 50}, {0, 54}};
+  const auto pass = [&](bool withZigzag) {
+    device.StartMeasuring();
+    if (withZigzag) Draw(zigzag, 2, 0.0075f);
+    Draw(dashed, 3);
+    const float top = device.Extent().ymax;
+    device.StopMeasuring();
+    return top;
+  };
+  EXPECT_FLOAT_EQ(pass(true), 54);
+  EXPECT_FLOAT_EQ(pass(true), 54);
+  EXPECT_FLOAT_EQ(pass(false), 53);
+  EXPECT_FLOAT_EQ(pass(true), 54);
+}
+
 TEST_F(PolylineTest, UnknownLineTypesDrawNothingAndKeepThePen) {
   window.SetDrawWidth(7);
   for (int16_t type : {0, 7, -1, 100}) Draw({{0, 0}, {10, 0}}, type);
