@@ -132,6 +132,40 @@ void Device::Extend(double x, double y) {
   if (fy > extent_.ymax) extent_.ymax = fy;
 }
 
+namespace {
+
+// At most this many measured shapes are kept (a chart has at most a few hundred).
+constexpr size_t kMaxMeasuredShapes = 1024;
+
+void Join(ExtentBox& box, const ExtentBox& other) {
+  box.xmin = std::min(box.xmin, other.xmin);
+  box.xmax = std::max(box.xmax, other.xmax);
+  box.ymin = std::min(box.ymin, other.ymin);
+  box.ymax = std::max(box.ymax, other.ymax);
+}
+
+}  // namespace
+
+void Device::MeasureOnce(MeasureKey key, const std::function<void()>& measure) {
+  // The output mode (dots on a screen) and the pattern ends left decide too.
+  key.Add(static_cast<uint64_t>(mode_));
+  key.Add(static_cast<uint64_t>(patternEndsLeft_));
+  for (const MeasuredShape& m : measuredShapes_) {
+    if (m.key != key.Value()) continue;
+    Join(extent_, m.box);
+    patternEndsLeft_ -= m.endsUsed;
+    return;
+  }
+  // Measured into an empty box, which then joins the extent.
+  const ExtentBox outer = extent_;
+  const long endsBefore = patternEndsLeft_;
+  extent_ = ExtentBox{};
+  measure();
+  if (measuredShapes_.size() >= kMaxMeasuredShapes) measuredShapes_.clear();
+  measuredShapes_.push_back({key.Value(), extent_, endsBefore - patternEndsLeft_});
+  Join(extent_, outer);
+}
+
 // The box of a text or text block given by its device corners (x1, y1) top-left and (x2, y2)
 // bottom-right: the first x and y bound xmin and ymax, the second ones xmax and ymin.
 void Device::ExtendByDeviceBox(double x1, double y1, double x2, double y2) {

@@ -4,6 +4,7 @@
 // In measuring mode nothing is drawn and the primitives only grow the extent box.
 // The mode and the targets change only for the length of an OutputScope (core/output_scope.h).
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "codecs/record_file.h"
 #include "core/dash_array.h"
+#include "core/measure_key.h"
 #include "core/pattern_reach.h"
 #include "ui/metafile_dc.h"
 #include "ui/surface.h"
@@ -95,6 +97,12 @@ class Device {
   void ResumeMeasuring() { measuring_ = true; }
   void StopMeasuring() { measuring_ = false; }
   const ExtentBox& Extent() const { return extent_; }
+  // For a measuring pass: measure() measures a shape that its key fixes wholly, together with the
+  // output mode and the pattern ends left, which are added here: what it adds to the extent box in
+  // world units, and the pattern ends it uses up. A shape measured before is not measured again;
+  // what it found is taken instead. A window's fit measures its chart twice in a row, and every
+  // resize again.
+  void MeasureOnce(MeasureKey key, const std::function<void()>& measure);
   void ResetExtent() { extent_ = ExtentBox{}; }
 
   // --- mapping ---
@@ -261,17 +269,13 @@ class Device {
   // metre-long dotted lines, which a document may hold, then costs seconds and megabytes, not
   // minutes and gigabytes. No chart meant to be read comes near it.
   long patternEndsLeft_ = kPatternEndsPerPass;
-  // What measuring a polyline found: the box its pieces span and the pattern ends it used up, by
-  // a key of everything the measuring depends on (its points, frame, axes, line type, pattern
-  // unit, output mode and the ends left when it began). The box is in world units, which no
-  // mapping changes: a window's fit measures the chart twice in a row, and every resize again.
-  struct MeasuredPolyline {
+  // What measuring a shape found, by its key (MeasureOnce).
+  struct MeasuredShape {
     uint64_t key = 0;
-    int n = 0;
     ExtentBox box;
     long endsUsed = 0;
   };
-  std::vector<MeasuredPolyline> measuredPolylines_;
+  std::vector<MeasuredShape> measuredShapes_;
 };
 
 }  // namespace core

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <span>
 
 #include "chart/trace_store.h"
 #include "core/device.h"
 #include "core/device_support.h"
+#include "core/measure_key.h"
 #include "core/pattern_runs.h"
 #include "core/polyline_walk.h"
 #include "core/segment_clip.h"
@@ -32,35 +32,6 @@ using Element = PatternElement;
 constexpr long kMaxElementsPerCall = 1L << 26;
 // Element ends closer than this to the frame may still be drawn (the dots' tolerance is 0.0001).
 constexpr double kSkipMargin = 0.01;
-
-// A measured polyline is looked up by this much of its input, mixed into 64 bits.
-class KeyMixer {
- public:
-  void Add(uint64_t word) {
-    h_ = (h_ ^ word) * 0x9E3779B97F4A7C15ULL;
-    h_ ^= h_ >> 29;
-  }
-  void Add(float v) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    Add(static_cast<uint64_t>(bits));
-  }
-  void Add(std::span<const float> a, std::span<const float> b) {
-    for (size_t i = 0; i < a.size(); ++i) {
-      uint32_t x = 0, y = 0;
-      std::memcpy(&x, &a[i], sizeof x);
-      std::memcpy(&y, &b[i], sizeof y);
-      Add((static_cast<uint64_t>(x) << 32) | y);
-    }
-  }
-  uint64_t Value() const { return h_; }
-
- private:
-  uint64_t h_ = 0x243F6A8885A308D3ULL;
-};
-
-// At most this many measured polylines are kept (a chart has at most a few hundred).
-constexpr size_t kMaxMeasuredPolylines = 1024;
 
 // Walks a polyline with a repeating pattern. Along pen-down elements the pieces are drawn as
 // lines, clipped to the frame; with `dots` set, every element end inside the (slightly widened)
@@ -246,42 +217,15 @@ void Device::DrawPolyline(ui::Surface* target, float fx0, float fx1, float fy0, 
 }
 
 // Measuring a polyline grows the extent box by its pieces' ends and uses up pattern ends, both
-// fixed by its input alone: a polyline measured before is not walked again.
+// fixed by its input alone.
 void Device::MeasurePolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0,
                              float ax1, float ay0, float ay1, int n, int16_t lineType, double u) {
-  KeyMixer key;
+  MeasureKey key;
   for (const float v : {fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1}) key.Add(v);
   key.Add(static_cast<uint64_t>(lineType));
-  uint64_t unitBits = 0;
-  std::memcpy(&unitBits, &u, sizeof unitBits);
-  key.Add(unitBits);
-  key.Add(static_cast<uint64_t>(mode_));
-  key.Add(static_cast<uint64_t>(patternEndsLeft_));
-  if (n >= 1) {
-    const auto count = static_cast<size_t>(n);
-    key.Add(std::span<const float>(buffer_.BufferAngle).subspan(1, count),
-            std::span<const float>(buffer_.BufferAmplitude).subspan(1, count));
-  }
-  for (const MeasuredPolyline& m : measuredPolylines_) {
-    if (m.key != key.Value() || m.n != n) continue;
-    extent_.xmin = std::min(extent_.xmin, m.box.xmin);
-    extent_.xmax = std::max(extent_.xmax, m.box.xmax);
-    extent_.ymin = std::min(extent_.ymin, m.box.ymin);
-    extent_.ymax = std::max(extent_.ymax, m.box.ymax);
-    patternEndsLeft_ -= m.endsUsed;
-    return;
-  }
-  // Walked into an empty box, which then joins the extent.
-  const ExtentBox outer = extent_;
-  const long endsBefore = patternEndsLeft_;
-  extent_ = ExtentBox{};
-  WalkPolyline(target, fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1, n, lineType, u);
-  if (measuredPolylines_.size() >= kMaxMeasuredPolylines) measuredPolylines_.clear();
-  measuredPolylines_.push_back({key.Value(), n, extent_, endsBefore - patternEndsLeft_});
-  extent_.xmin = std::min(extent_.xmin, outer.xmin);
-  extent_.xmax = std::max(extent_.xmax, outer.xmax);
-  extent_.ymin = std::min(extent_.ymin, outer.ymin);
-  extent_.ymax = std::max(extent_.ymax, outer.ymax);
+  key.Add(u);
+  key.AddPoints(buffer_, n);
+  MeasureOnce(key, [&] { WalkPolyline(target, fx0, fx1, fy0, fy1, ax0, ax1, ay0, ay1, n, lineType, u); });
 }
 
 void Device::WalkPolyline(ui::Surface* target, float fx0, float fx1, float fy0, float fy1, float ax0,

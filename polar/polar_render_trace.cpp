@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/measure_key.h"
 #include "core/pattern_reach.h"
 #include "core/pattern_runs.h"
 #include "core/polyline_walk.h"
@@ -359,11 +360,25 @@ void DrawPolarTrace(core::Device& device, ui::Surface* target, const chart::Poin
   if (count < 1) {
     return;
   }
-  if (style.type == 1) {
-    DrawSolid(device, target, buffer, frame, count);
-  } else {
-    DrawPatterned(device, target, buffer, frame, count, style.type, UsablePatternUnit(patternUnit));
+  const auto draw = [&] {
+    if (style.type == 1) {
+      DrawSolid(device, target, buffer, frame, count);
+    } else {
+      DrawPatterned(device, target, buffer, frame, count, style.type, UsablePatternUnit(patternUnit));
+    }
+  };
+  if (!device.Measuring()) {
+    draw();
+    return;
   }
+  // What measuring the trace finds depends on nothing else: its points, the disc, the pattern.
+  core::MeasureKey key;
+  for (const float v : {frame.cx, frame.cy, frame.radius, frame.outer, frame.centre, frame.top}) key.Add(v);
+  key.Add(static_cast<uint64_t>(static_cast<uint16_t>(frame.direction)));
+  key.Add(static_cast<uint64_t>(static_cast<uint16_t>(style.type)));
+  key.Add(patternUnit);
+  key.AddPoints(buffer, count);
+  device.MeasureOnce(key, draw);
 }
 
 }  // namespace polar

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "polar/polar_render_fit.h"
+#include "polar/polar_render_geometry.h"
+#include "polar/polar_render_trace.h"
 #include "tests/polar/chart_fixture.h"
 
 namespace polar {
@@ -230,6 +232,49 @@ TEST(DrawPolarChart, MeasuringDrawsNothingAndGrowsTheExtentBox) {
   EXPECT_GT(t.device.Extent().xmax, 180);
   EXPECT_GT(t.device.Extent().ymax, 130);
   EXPECT_LT(t.device.Extent().ymin, 40);
+}
+
+// A trace measured again is not walked again; what measuring it adds to the box must still be
+// what walking it finds, for its points, its disc and its pattern.
+TEST(DrawPolarTrace, MeasuringATraceAgainFindsWhatWalkingItFinds) {
+  struct Case {
+    std::vector<std::pair<float, float>> points;  // angle, amplitude
+    PolarFrame frame;
+    int16_t type;
+  };
+  const PolarFrame disc{100, 50, 80, 0, -40, 0, 1};
+  PolarFrame turned = disc;
+  turned.top = 30;
+  PolarFrame smaller = disc;
+  smaller.radius = 40;
+  const std::vector<Case> cases{
+      {{{-60, -10}, {0, -5}, {60, -20}}, disc, 3},    {{{-60, -10}, {0, -30}, {60, -20}}, disc, 3},
+      {{{-60, -10}, {0, -5}, {60, -20}}, disc, 1},    {{{-60, -10}, {0, -5}, {60, -20}}, turned, 3},
+      {{{-60, -10}, {0, -5}, {60, -20}}, smaller, 3},
+  };
+  const auto measure = [](testing::ScreenTarget& t, const Case& c) {
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      t.buffer.BufferAngle[i + 1] = c.points[i].first;
+      t.buffer.BufferAmplitude[i + 1] = c.points[i].second;
+    }
+    t.device.StartMeasuring();
+    DrawPolarTrace(t.device, &t.surface, t.buffer, c.frame, static_cast<int>(c.points.size()),
+                   LineStyle{ui::kBlack, c.type, 0.3f}, 1);
+    t.device.StopMeasuring();
+    return t.device.Extent();
+  };
+  testing::ScreenTarget shared;
+  for (int round = 0; round < 2; ++round) {
+    for (size_t k = 0; k < cases.size(); ++k) {
+      testing::ScreenTarget fresh;
+      const core::ExtentBox expected = measure(fresh, cases[k]);
+      const core::ExtentBox box = measure(shared, cases[k]);
+      EXPECT_EQ(box.xmin, expected.xmin) << k;
+      EXPECT_EQ(box.xmax, expected.xmax) << k;
+      EXPECT_EQ(box.ymin, expected.ymin) << k;
+      EXPECT_EQ(box.ymax, expected.ymax) << k;
+    }
+  }
 }
 
 TEST(FitWorldWindow, FivePercentMarginOnTheLimitingSideAndEqualScales) {
