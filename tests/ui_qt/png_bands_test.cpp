@@ -16,8 +16,11 @@
 #include <thread>
 
 #include "tests/support/qt_app.h"
+#include "ui/drawing_list.h"
+#include "ui/qt/band_surface.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/output_devices.h"
+#include "ui/qt/text_outlines.h"
 
 namespace {
 
@@ -166,6 +169,112 @@ TEST(PngBands, AChartInManyBandsLooksAsInOne) {
   EXPECT_GT(inked, 5000) << "the drawing is there";
 
   EXPECT_LE(differing, inked / 200) << "largest difference " << largest;
+}
+
+// Small texts, each band's with glyphs of its own at a fraction of a pixel, a large one (too large
+// for Qt's glyph cache) across the seam between the second and third band, and in the last band a
+// small text and then a large one of glyphs the first large one had.
+constexpr int kBandRows = 100;
+constexpr int kWidth = 700;
+constexpr int kHeight = 4 * kBandRows - 30;
+constexpr double kTextDpi = 300;
+constexpr double kTwipsPerPixel = 1440 / kTextDpi;
+void DrawLargeAndSmallTexts(ui::Printer& s) {
+  const auto print = [&](double points, double x, double y, const char* text) {
+    s.SetFontSize(points);
+    s.SetCurrentX(x * kTwipsPerPixel);
+    s.SetCurrentY(y * kTwipsPerPixel);
+    s.Print(text);
+  };
+  s.SetFontName("ＭＳ 明朝");
+  print(11, 20, 5, "abc 123");
+  print(11, 20.37, 105, "defg 456");
+  print(11, 20.74, 205, "hijk 789");
+  print(24, 233.3, 150, "Pattern 電界");  // 100 pixels
+  print(11, 21.11, 305, "lmno 0");
+  print(24, 233.6, 300, "tern");
+}
+
+// Paints the picture of DrawLargeAndSmallTexts band by band: each list of bands on a thread of its
+// own, in its order, as the PNG export paints them.
+QImage PaintBands(const std::vector<std::vector<int>>& threads, int bandRows = kBandRows) {
+  QImage measuringImage = ui::qt::PictureImage(1, 1, kTextDpi);
+  ui::qt::BandSurface measuring(&measuringImage, kTwipsPerPixel, kWidth, kHeight, 0);
+  ui::DrawingList drawing(measuring);
+  DrawLargeAndSmallTexts(drawing);
+  ui::qt::TextOutlines outlines;
+  std::vector<QImage> bands(static_cast<size_t>((kHeight + bandRows - 1) / bandRows));
+  std::vector<std::thread> painters;
+  for (const std::vector<int>& order : threads) {
+    painters.emplace_back([&, order] {
+      for (const int k : order) {
+        const int top = k * bandRows;
+        QImage band = ui::qt::PictureImage(kWidth, std::min(bandRows, kHeight - top), kTextDpi);
+        {
+          ui::qt::BandSurface surface(&band, kTwipsPerPixel, kWidth, kHeight, top, &outlines);
+          drawing.Replay(surface, top * kTwipsPerPixel, (top + band.height()) * kTwipsPerPixel);
+        }
+        bands[static_cast<size_t>(k)] = band;
+      }
+    });
+  }
+  for (std::thread& painter : painters) painter.join();
+  QImage picture = ui::qt::PictureImage(kWidth, kHeight, kTextDpi);
+  QPainter painter(&picture);
+  for (size_t k = 0; k < bands.size(); ++k) painter.drawImage(0, static_cast<int>(k) * bandRows, bands[k]);
+  return picture;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  return differing;
+}
+
+// Large texts are drawn by Qt as outlines that FreeType shifted by the sub-pixel position of the
+// last small glyph rendered on the thread: a band looked different according to which bands its
+// thread had painted before, and PNG files of one chart differed from run to run.
+TEST(PngBands, ABandLooksTheSameWhicheverBandsItsThreadPaintedBefore) {
+  test_support::QtApp();
+  ui::qt::RegisterFontSubstitutions();
+  const QImage apart = PaintBands({{0}, {1}, {2}, {3}});
+  int inked = 0;
+  for (int y = 0; y < apart.height(); ++y)
+    for (int x = 0; x < apart.width(); ++x) inked += (apart.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu;
+  EXPECT_GT(inked, 3000) << "the texts are there";
+  const std::vector<std::vector<std::vector<int>>> assignments = {
+      {{0, 1, 2, 3}}, {{3, 2, 1, 0}}, {{1, 3}, {2, 0}}, {{2, 1}, {0, 3}}};
+  for (const auto& assignment : assignments) {
+    std::string named;
+    for (const auto& order : assignment) {
+      named += " |";
+      for (const int k : order) named += " " + std::to_string(k);
+    }
+    EXPECT_EQ(DifferingPixels(apart, PaintBands(assignment)), 0) << "bands on threads" << named;
+  }
+}
+
+// The export itself, whatever its threads do: the same file every time, with the bands painted
+// apart.
+TEST(PngBands, TheSamePictureGivesTheSameFile) {
+  test_support::QtApp();
+  ui::qt::RegisterFontSubstitutions();
+  const auto render = [](int bandRows) {
+    const ui::PictureRequest request{ui::PictureFormat::kPng, kWidth / kTextDpi * 25.4,
+                                     kHeight / kTextDpi * 25.4, kTextDpi, kWidth * bandRows};
+    std::vector<uint8_t> png;
+    std::string error;
+    EXPECT_TRUE(ui::qt::RenderPicture(request, DrawLargeAndSmallTexts, png, error)) << error;
+    return png;
+  };
+  for (const int bandRows : {3, kBandRows, kHeight}) {
+    const std::vector<uint8_t> first = render(bandRows);
+    for (int run = 0; run < 3; ++run) EXPECT_TRUE(render(bandRows) == first) << bandRows << " rows a band";
+    std::vector<std::vector<int>> apart;
+    for (int k = 0; k * bandRows < kHeight; ++k) apart.push_back({k});
+    EXPECT_EQ(DifferingPixels(Decode(first), PaintBands(apart, bandRows)), 0) << bandRows << " rows a band";
+  }
 }
 
 }  // namespace

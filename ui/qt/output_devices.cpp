@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "ui/drawing_list.h"
+#include "ui/qt/band_surface.h"
 #include "ui/qt/font_faces.h"
 #include "ui/qt/pdf_compression.h"
 #include "ui/qt/png_bands.h"
 #include "ui/qt/printer.h"
 #include "ui/qt/svg_device.h"
+#include "ui/qt/text_outlines.h"
 #include "ui/qt/window_surface.h"
 
 namespace ui::qt {
@@ -30,17 +32,6 @@ class DeviceSurface : public PaintSurface {
     Bind(device, twipsPerPixel, twipsPerPixel);
   }
   ~DeviceSurface() override { EndPainting(); }
-};
-
-// A band of a picture on an image, smoothed as windows are.
-class BandSurface : public PaintSurface {
- public:
-  BandSurface(QImage* image, double twipsPerPixel, int pictureWidth, int pictureHeight, int top)
-      : PaintSurface(true) {
-    Bind(image, twipsPerPixel, twipsPerPixel);
-    SetBand(pictureWidth, pictureHeight, top);
-  }
-  ~BandSurface() override { EndPainting(); }
 };
 
 std::vector<uint8_t> Bytes(const QByteArray& data) {
@@ -125,10 +116,12 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
       ui::DrawingList drawing(measuring);
       draw(drawing);
       const PngPicture picture{width, height, dpi, request.bandPixels};
+      // Large texts look the same in every band whichever thread paints it: see text_outlines.h.
+      TextOutlines outlines;
       return EncodePngInBands(
           picture,
           [&](int top, QImage& band) {
-            BandSurface surface(&band, twipsPerPixel, width, height, top);
+            BandSurface surface(&band, twipsPerPixel, width, height, top, &outlines);
             drawing.Replay(surface, top * twipsPerPixel, (top + band.height()) * twipsPerPixel);
           },
           bytes, error);

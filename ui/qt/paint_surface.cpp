@@ -15,6 +15,7 @@
 #include "base/text_lines.h"
 #include "ui/qt/line_raster.h"
 #include "ui/qt/svg_device.h"
+#include "ui/qt/text_outlines.h"
 #include "ui/segment_clip.h"
 
 namespace ui::qt {
@@ -446,6 +447,15 @@ const QFont& PaintSurface::Font() const {
   return *font_;
 }
 
+bool PaintSurface::FillsOutline(const QPainter& painter) const {
+  if (outlines_ == nullptr || device_->devType() != QInternal::Image ||
+      painter.transform().type() > QTransform::TxTranslate) {
+    return false;
+  }
+  // The size Qt gives the font on this device.
+  return PaintedAsOutline(fontSize_ * device_->logicalDpiY() / 72.0);
+}
+
 void PaintSurface::Print(const std::string& text) {
   FlushLines();
   QPainter* painter = Painter();
@@ -460,7 +470,23 @@ void PaintSurface::Print(const std::string& text) {
       painter->setFont(Font());
       painter->setPen(ToQColor(foreColor_));
       penValid_ = false;
-      painter->drawText(QPointF(px, py + metrics.ascent()), ToQString(line));
+      const QPointF origin(px, py + metrics.ascent());
+      if (FillsOutline(*painter)) {
+        // As Qt fills a large text: moved to its place, smoothed as texts are.
+        const auto& image = static_cast<const QImage&>(*device_);
+        const QPainterPath outline = outlines_->Outline(Font().family(), fontSize_, image.dotsPerMeterX(),
+                                                        image.dotsPerMeterY(), ToQString(line));
+        const QTransform transform = painter->transform();
+        const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        // Qt places a text at its position cut to the 64ths of a pixel that glyph positions have.
+        painter->translate(std::trunc(origin.x() * 64) / 64, std::trunc(origin.y() * 64) / 64);
+        painter->fillPath(outline, ToQColor(foreColor_));
+        painter->setTransform(transform);
+        painter->setRenderHint(QPainter::Antialiasing, smooth);
+      } else {
+        painter->drawText(origin, ToQString(line));
+      }
     }
     currentX_ = 0;
     currentY_ += metrics.lineSpacing() * tppY_;

@@ -22,6 +22,7 @@ class QPdfWriter;
 namespace ui::qt {
 
 class SvgDevice;
+class TextOutlines;
 
 QColor ToQColor(Color color);
 
@@ -88,6 +89,9 @@ class PaintSurface : public ui::Printer {
   // given size in pixels, and the device shows its rows from top on. Drawing off the band is
   // skipped early, so a picture can be painted band by band from one drawing.
   void SetBand(int pictureWidthPixels, int pictureHeightPixels, int topPixel);
+  // Large texts are filled from these outlines (on image devices, translated only), made where
+  // nothing else was painted: see text_outlines.h. They must outlive the surface.
+  void SetTextOutlines(TextOutlines* outlines) { outlines_ = outlines; }
   void SetDeviceName(std::string name) { deviceName_ = std::move(name); }
   // Ends the painter, if one is active, so the device can be read or replaced.
   void EndPainting() const;
@@ -106,6 +110,8 @@ class PaintSurface : public ui::Printer {
   bool Visible(double& x1, double& y1, double& x2, double& y2, double margin) const;
   // Whether rows top to bottom (device pixels of the picture) lie wholly off the band.
   bool OffBand(double top, double bottom) const;
+  // Whether the text is to be filled from an outline of outlines_ rather than drawn by Qt.
+  bool FillsOutline(const QPainter& painter) const;
 
   QPaintDevice* device_ = nullptr;
   bool antialiased_;
@@ -122,6 +128,7 @@ class PaintSurface : public ui::Printer {
   std::string fontName_ = kDefaultFontName;
   double fontSize_ = kDefaultFontSize;
   mutable std::unique_ptr<QFont> font_;  // made on first use after a change
+  TextOutlines* outlines_ = nullptr;
   double currentX_ = 0, currentY_ = 0;
   bool penValid_ = false;
   Color penColor_ = 0;
