@@ -102,6 +102,13 @@ void DrawingList::Print(const std::string& text) {
   MoveTo(measuring_.ScaleLeft(), y + height);
 }
 
+void DrawingList::VisitTexts(
+    const std::function<void(const std::string& font, double points, const std::string& text)>& visit) const {
+  for (const Op& op : ops_) {
+    if (op.kind == Kind::kText) visit(fonts_[op.font].name, fonts_[op.font].size, texts_[op.text]);
+  }
+}
+
 void DrawingList::Replay(Surface& target) const {
   Replay(target, -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
 }

@@ -5,6 +5,7 @@
 // width, font, current point, with the measuring surface's own limits) and the text metrics are
 // those of a measuring surface, so the layout is the one the drawing would have had there.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class DrawingList : public Printer {
   // would be clipped away there anyway.
   void Replay(Surface& target, double top, double bottom) const;
   size_t Size() const { return ops_.size(); }
+  // Every text printed, in order, with the face and size it was printed in.
+  void VisitTexts(const std::function<void(const std::string& font, double points, const std::string& text)>&
+                      visit) const;
 
   double ScaleLeft() const override { return measuring_.ScaleLeft(); }
   double ScaleTop() const override { return measuring_.ScaleTop(); }

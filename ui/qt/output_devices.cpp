@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cmath>
+#include <string_view>
+#include "base/text_lines.h"
 
 #include "ui/drawing_list.h"
 #include "ui/qt/band_surface.h"
@@ -46,6 +48,21 @@ bool Finish(PaintSurface& surface, QBuffer& buffer, std::vector<uint8_t>& bytes,
   }
   bytes = Bytes(buffer.data());
   return true;
+}
+
+// Starts the outlines of the drawing's large texts, which the bands will want, before the bands.
+void PrepareOutlines(const ui::DrawingList& drawing, const QImage& device, TextOutlines& outlines) {
+  drawing.VisitTexts([&](const std::string& font, double points, const std::string& text) {
+    if (!PaintedAsOutline(points * device.logicalDpiY() / 72.0)) return;
+    // Named as the surfaces name it.
+    const QString family =
+        QFont(QString::fromUtf8(font.data(), static_cast<qsizetype>(font.size()))).family();
+    for (std::string_view line : base::SplitCrLf(text)) {
+      if (line.empty()) continue;
+      outlines.Prepare(family, points, device.dotsPerMeterX(), device.dotsPerMeterY(),
+                       QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
+  });
 }
 
 }  // namespace
@@ -118,6 +135,7 @@ bool RenderPicture(const ui::PictureRequest& request, const std::function<void(u
       const PngPicture picture{width, height, dpi, request.bandPixels};
       // Large texts look the same in every band whichever thread paints it: see text_outlines.h.
       TextOutlines outlines;
+      PrepareOutlines(drawing, measuringImage, outlines);
       return EncodePngInBands(
           picture,
           [&](int top, QImage& band) {

@@ -32,17 +32,25 @@ class TextOutlines {
   // Safe to call from several threads; each text is made once.
   QPainterPath Outline(const QString& family, double points, int dotsPerMetreX, int dotsPerMetreY,
                        const QString& text);
+  // Starts making an outline that will be asked for, so that it is ready by then.
+  void Prepare(const QString& family, double points, int dotsPerMetreX, int dotsPerMetreY,
+               const QString& text);
 
  private:
   using Key = std::tuple<QString, double, int, int, QString>;
+  // Queues the text unless it is made, queued or being made; the lock must be held. False when no
+  // thread could be had to make it.
+  bool Want(const Key& key);
   void Work();
 
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<Key, QPainterPath> made_;
   std::vector<Key> wanted_;
+  std::vector<Key> making_;
   bool stop_ = false;
-  std::thread worker_;  // started by the first text
+  size_t idle_ = 0;
+  std::vector<std::thread> workers_;  // started as texts are wanted, a few at most
 };
 
 }  // namespace ui::qt
