@@ -249,7 +249,10 @@ TEST(PngBands, ABandLooksTheSameWhicheverBandsItsThreadPaintedBefore) {
     std::string named;
     for (const auto& order : assignment) {
       named += " |";
-      for (const int k : order) named += " " + std::to_string(k);
+      for (const int k : order) {
+        named += ' ';
+        named += std::to_string(k);
+      }
     }
     EXPECT_EQ(DifferingPixels(apart, PaintBands(assignment)), 0) << "bands on threads" << named;
   }
