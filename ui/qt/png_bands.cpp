@@ -57,18 +57,22 @@ bool Compress(const QImage& image, bool last, Band& band) {
   band.adler = adler32(0, nullptr, 0);
   band.rawBytes = 0;
   bool ok = true;
+  // The output grows by at least kOutStep whenever less room than that is left, and is cut to what
+  // was written at the end: the rows are handed in one by one, and making room afresh for each
+  // (zeroed) cost more than compressing them.
+  size_t filled = 0;
   const auto pump = [&](int flush) {
-    do {
-      const size_t used = band.deflated.size();
-      band.deflated.resize(used + kOutStep);
-      z.next_out = band.deflated.data() + used;
-      z.avail_out = static_cast<uInt>(kOutStep);
+    for (;;) {
+      if (band.deflated.size() - filled < kOutStep) band.deflated.resize(filled + kOutStep);
+      const size_t room = band.deflated.size() - filled;
+      z.next_out = band.deflated.data() + filled;
+      z.avail_out = static_cast<uInt>(room);
       const int rc = deflate(&z, flush);
-      band.deflated.resize(used + kOutStep - z.avail_out);
+      filled += room - z.avail_out;
       if (rc == Z_STREAM_ERROR) return false;
       if (flush == Z_FINISH && rc == Z_STREAM_END) return true;
-    } while (z.avail_out == 0 || (flush == Z_FINISH));
-    return true;
+      if (z.avail_out != 0 && flush != Z_FINISH) return true;
+    }
   };
   for (int y = 0; y < image.height() && ok; ++y) {
     const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -88,6 +92,7 @@ bool Compress(const QImage& image, bool last, Band& band) {
     ok = pump(Z_NO_FLUSH);
   }
   if (ok) ok = pump(last ? Z_FINISH : Z_SYNC_FLUSH);
+  band.deflated.resize(filled);
   deflateEnd(&z);
   band.ok = ok;
   return ok;
