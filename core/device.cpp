@@ -134,8 +134,9 @@ void Device::Extend(double x, double y) {
 
 namespace {
 
-// At most this many measured shapes are kept (a chart has at most a few hundred).
-constexpr size_t kMaxMeasuredShapes = 1024;
+// At most this many measured shapes are kept: a chart's traces and standard lines are a few hundred,
+// a dense grid's lines may be tens of thousands.
+constexpr size_t kMaxMeasuredShapes = 4096;
 
 void Join(ExtentBox& box, const ExtentBox& other) {
   box.xmin = std::min(box.xmin, other.xmin);
@@ -150,10 +151,9 @@ void Device::MeasureOnce(MeasureKey key, const std::function<void()>& measure) {
   // The output mode (dots on a screen) and the pattern ends left decide too.
   key.Add(static_cast<uint64_t>(mode_));
   key.Add(static_cast<uint64_t>(patternEndsLeft_));
-  for (const MeasuredShape& m : measuredShapes_) {
-    if (m.key != key.Value()) continue;
-    Join(extent_, m.box);
-    patternEndsLeft_ -= m.endsUsed;
+  if (const auto found = measuredShapes_.find(key.Value()); found != measuredShapes_.end()) {
+    Join(extent_, found->second.box);
+    patternEndsLeft_ -= found->second.endsUsed;
     return;
   }
   // Measured into an empty box, which then joins the extent.
@@ -162,7 +162,7 @@ void Device::MeasureOnce(MeasureKey key, const std::function<void()>& measure) {
   extent_ = ExtentBox{};
   measure();
   if (measuredShapes_.size() >= kMaxMeasuredShapes) measuredShapes_.clear();
-  measuredShapes_.push_back({key.Value(), extent_, endsBefore - patternEndsLeft_});
+  measuredShapes_[key.Value()] = {extent_, endsBefore - patternEndsLeft_};
   Join(extent_, outer);
 }
 

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "codecs/record_file.h"
@@ -271,11 +272,10 @@ class Device {
   long patternEndsLeft_ = kPatternEndsPerPass;
   // What measuring a shape found, by its key (MeasureOnce).
   struct MeasuredShape {
-    uint64_t key = 0;
     ExtentBox box;
     long endsUsed = 0;
   };
-  std::vector<MeasuredShape> measuredShapes_;
+  std::unordered_map<uint64_t, MeasuredShape> measuredShapes_;
 };
 
 }  // namespace core
