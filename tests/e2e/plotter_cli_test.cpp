@@ -274,6 +274,25 @@ TEST_P(PlotterCli, OnlyPrintingLoadsThePrintSupport) {
   EXPECT_NE(r.err.find("printsupport"), std::string::npos) << r.err;
 }
 
+// The programs load the font configuration themselves; without a configuration file the font
+// library's own fallback takes over, once, as it did before, and finds the same fonts: the texts are
+// measured and named as with the system's file.
+TEST_P(PlotterCli, WithoutAFontConfigurationFileTheTextsComeOutAsWithIt) {
+  const std::string doc = MakeChart();
+  Result r = Run({"--export", dir.File("with.svg"), doc});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string noFile = "FONTCONFIG_FILE=";
+  noFile += dir.File("none.conf");
+  r = Run({"--export", dir.File("without.svg"), doc}, {noFile});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ReadAll(dir.File("without.svg")), ReadAll(dir.File("with.svg")));
+  size_t said = 0;
+  for (size_t at = r.err.find("Fontconfig error"); at != std::string::npos;
+       at = r.err.find("Fontconfig error", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u) << r.err;
+}
+
 // A chart that fits 16-bit twips is exported as before but for the header's type word, 1 now (a
 // memory metafile, which LibreOffice draws; it drew nothing of a disk metafile). The stored files
 // are an earlier build's exports of the corpus charts with that one word changed.

@@ -31,6 +31,14 @@ void LoadFontConfiguration() {
     FcConfig* config = FcConfigCreate();
     if (config == nullptr) return false;
     // The default file: FONTCONFIG_FILE when set, else the system's fonts.conf with its rules.
+    // Without one the font library falls back to a configuration of its own on first use, and
+    // says so once.
+    FcChar8* file = FcConfigGetFilename(config, nullptr);
+    if (file == nullptr) {
+      FcConfigDestroy(config);
+      return false;
+    }
+    FcStrFree(file);
     if (FcConfigParseAndLoad(config, nullptr, FcTrue) != FcTrue || FcConfigBuildFonts(config) != FcTrue ||
         FcConfigSetCurrent(config) != FcTrue) {
       FcConfigDestroy(config);
