@@ -3,7 +3,7 @@
 //
 // Qt's PDF writer compresses each page's drawing at zlib's default level, and it has no setting
 // for it. For a chart's long runs of coordinates that level spends four times as long as level 2,
-// which gives a page 15 % larger: compressing took more than half of a heavy chart's PDF export.
+// which gives a page 15 % larger: compressing took nearly half of a heavy chart's PDF export.
 namespace ui::qt {
 
 // While one lives on a thread, what Qt compresses there through zlib's plain entry point
