@@ -18,6 +18,10 @@ namespace {
 constexpr int kLevel = 1;
 constexpr int kStrategy = Z_RLE;
 constexpr int kMaxThreads = 12;
+// A thread makes the chart's fonts for itself before it paints its first band, which costs as much
+// as painting a few bands: a picture gets a thread for every four bands, so that a small one is not
+// spread over threads that spend their time on fonts (and memory on their copies of them).
+constexpr int kBandsPerThread = 4;
 constexpr size_t kOutStep = 1 << 16;
 
 struct Band {
@@ -145,7 +149,9 @@ bool EncodePngInBands(const PngPicture& picture, const std::function<void(int to
     }
   };
   const unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
-  const int threads = picture.parallel ? std::min({bandCount, static_cast<int>(hardware), kMaxThreads}) : 1;
+  const int threads = picture.parallel ? std::min({(bandCount + kBandsPerThread - 1) / kBandsPerThread,
+                                                   static_cast<int>(hardware), kMaxThreads})
+                                       : 1;
   // Every band is painted on a thread of its own making, never on the calling one: texts painted
   // on the thread where the chart's fonts were first made come out a shade differently from those
   // painted on fresh threads, and the picture must not depend on which thread took which band.
