@@ -16,17 +16,6 @@
 namespace codecs {
 namespace {
 
-// A vertical dipole, 290 and 300 MHz, theta 0..180 in 5-degree steps at phi 0 and 90.
-constexpr const char* kDipoleDeck = R"(CM half-wave dipole along z, two frequencies, two planes
-CE
-GW 1 21 0 0 -0.2375 0 0 0.2375 0.001
-GE 0
-EX 0 1 11 0 1 0
-FR 0 2 0 0 290 10
-RP 0 37 2 1000 0 0 5 90
-EN
-)";
-
 // Elements along y, boom along x: the horizontal plane (theta 90), phi -180..180 in 5-degree steps.
 constexpr const char* kYagiDeck = R"(CM six-element Yagi, horizontal plane
 CE
@@ -103,7 +92,7 @@ CutsRead ReadListing(std::string_view bytes, NecReadOptions options = {}) {
 }
 
 const std::string& DipoleListing() {
-  static const std::string listing = test_support::RunNec2c(kDipoleDeck);
+  static const std::string listing = test_support::RunNec2c(test_support::kDipoleDeck);
   return listing;
 }
 

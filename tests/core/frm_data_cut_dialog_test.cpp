@@ -13,17 +13,6 @@ using testing::DataWindowTest;
 using testing::MakeStore;
 using Texts = std::vector<std::string>;
 
-// A vertical dipole at 290 and 300 MHz in the planes phi 0 and 90, theta in 10-degree steps.
-constexpr const char* kDipoleDeck = R"(CM half-wave dipole along z
-CE
-GW 1 21 0 0 -0.2375 0 0 0.2375 0.001
-GE 0
-EX 0 1 11 0 1 0
-FR 0 2 0 0 290 10
-RP 0 19 2 1000 0 0 10 90
-EN
-)";
-
 class CutDialogTest : public DataWindowTest {
  protected:
   void SetUp() override {
@@ -37,7 +26,7 @@ class CutDialogTest : public DataWindowTest {
 TEST_F(CutDialogTest, SeveralCutsOfANecListingByTheTypeList) {
   state.store = MakeStore({3});
   // Not named .out: the type list says what it is.
-  const std::string path = dir.Write("dipole.lst", test_support::RunNec2c(kDipoleDeck));
+  const std::string path = dir.Write("dipole.lst", test_support::RunNec2c(test_support::kCoarseDipoleDeck));
   platform.QueueModal("frmDataInput", [&](ui::User& user) {
     frmDataInput& d = window.dataInput;
     EXPECT_EQ(d.cmbFileType.Text(), "全てのﾌｧｲﾙ (*.*)");

@@ -403,22 +403,11 @@ TEST_P(PlotterCli, DataFilesTheImportRefuses) {
   }
 }
 
-// A dipole at two frequencies in the planes phi 0 and 90, as nec2c computes it.
-constexpr const char* kDipoleDeck = R"(CM half-wave dipole along z
-CE
-GW 1 21 0 0 -0.2375 0 0 0.2375 0.001
-GE 0
-EX 0 1 11 0 1 0
-FR 0 2 0 0 290 10
-RP 0 37 2 1000 0 0 5 90
-EN
-)";
-
 // Every cut of a NEC listing a trace of its own, with its own line and legend text, and through a
 // saved document and back exactly as the reader gave them.
 TEST_P(PlotterCli, NecCutsRoundTripThroughADocument) {
   const std::string listing = dir.File("dipole.out");
-  WriteAll(listing, test_support::RunNec2c(kDipoleDeck));
+  WriteAll(listing, test_support::RunNec2c(test_support::kDipoleDeck));
   const Result r = Run({"--new", "--data", listing + ":cut=all", "--save", Doc("nec")});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");

@@ -106,19 +106,9 @@ TEST_F(BatchImportTest, TheStoresLimitsHold) {
   EXPECT_EQ(data.store.TraceCount, 100);
 }
 
-// A NEC-2 listing made by nec2c: a dipole at two frequencies in the planes phi 0 and 90.
-constexpr const char* kDipoleDeck = R"(CM half-wave dipole along z
-CE
-GW 1 21 0 0 -0.2375 0 0 0.2375 0.001
-GE 0
-EX 0 1 11 0 1 0
-FR 0 2 0 0 290 10
-RP 0 19 2 1000 0 0 10 90
-EN
-)";
-
 TEST_F(BatchImportTest, NecListingsByCut) {
-  const std::string listing = dir.Write("dipole.out", test_support::RunNec2c(kDipoleDeck));
+  const std::string listing =
+      dir.Write("dipole.out", test_support::RunNec2c(test_support::kCoarseDipoleDeck));
   const struct {
     std::string spec;
     std::vector<std::string> labels;
@@ -198,7 +188,7 @@ TEST_F(BatchImportTest, StandardInput) {
   EXPECT_FLOAT_EQ(data.store.PointAmplitude[0], -3.5F);
 
   // A NEC listing shows what it is; numbers in columns are read as always.
-  std::istringstream listing(test_support::RunNec2c(kDipoleDeck));
+  std::istringstream listing(test_support::RunNec2c(test_support::kCoarseDipoleDeck));
   ASSERT_TRUE(ImportDataSpec(data, platform, *ParseDataSpec("-", error), nullptr, &listing)) << err.str();
   EXPECT_EQ(data.store.Trace(2).Ndat, 19);
   std::istringstream columns("x y\n1 2\n3 4\n");
@@ -214,7 +204,8 @@ TEST_F(BatchImportTest, StandardInput) {
 
 TEST_F(BatchImportTest, ATraceWithoutADrawablePointIsAWarning) {
   // A vertical dipole has no horizontal field: NEC gives every direction -999.99.
-  const std::string listing = dir.Write("dipole.out", test_support::RunNec2c(kDipoleDeck));
+  const std::string listing =
+      dir.Write("dipole.out", test_support::RunNec2c(test_support::kCoarseDipoleDeck));
   ASSERT_TRUE(Import(listing + ":gain=horiz"));
   EXPECT_EQ(data.store.TraceCount, 1);
   EXPECT_NE(err.str().find("warning: trace 1 has no point that can be drawn"), std::string::npos)
